@@ -1,0 +1,15 @@
+#include "models/exam.h"
+
+namespace orvane {
+
+Json Exam::toJson() const {
+  return Json{{"id", id}, {"courseId", courseId}, {"name", name}, {"date", json::date(date)}};
+}
+
+Exam Exam::fromJson(const Json& json) {
+  json::requireObject(json, "exam");
+  return Exam{json::requireInt(json, "id"), json::requireInt(json, "courseId"), json::requireText(json, "name"),
+              json::requireDay(json, "date")};
+}
+
+}  // namespace orvane

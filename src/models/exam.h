@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "models/calendar.h"
+#include "models/json_fields.h"
+
+namespace orvane {
+
+struct Exam {
+  std::int64_t id = 0;
+  std::int64_t courseId = 0;
+  std::string name;
+  CalendarDay date;
+
+  Json toJson() const;
+  static Exam fromJson(const Json& json);
+};
+
+}  // namespace orvane

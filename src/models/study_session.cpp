@@ -1,0 +1,56 @@
+#include "models/study_session.h"
+
+#include "models/copy_with.h"
+
+namespace orvane {
+
+StudySession StudySession::withId(std::int64_t newId) const { return copyWith(*this, &StudySession::id, newId); }
+
+StudySession StudySession::withDate(CalendarDay newDate) const {
+  return copyWith(*this, &StudySession::date, newDate);
+}
+
+StudySession StudySession::withStartMinute(std::int64_t newStartMinute) const {
+  return copyWith(*this, &StudySession::startMinute, newStartMinute);
+}
+
+StudySession StudySession::withStatus(SessionStatus newStatus) const {
+  return copyWith(*this, &StudySession::status, newStatus);
+}
+
+StudySession StudySession::withTopicId(std::optional<std::int64_t> newTopicId) const {
+  return copyWith(*this, &StudySession::topicId, newTopicId);
+}
+
+StudySession StudySession::withSelfAssessment(std::optional<std::int64_t> rating) const {
+  return copyWith(*this, &StudySession::selfAssessment, rating);
+}
+
+Json StudySession::toJson() const {
+  return Json{{"id", id},
+              {"courseId", courseId},
+              {"topicId", json::optional(topicId)},
+              {"date", json::date(date)},
+              {"startMinute", startMinute},
+              {"durationMinutes", durationMinutes},
+              {"type", nameOf(type)},
+              {"status", nameOf(status)},
+              {"selfAssessment", json::optional(selfAssessment)}};
+}
+
+StudySession StudySession::fromJson(const Json& json) {
+  json::requireObject(json, "session");
+  StudySession session;
+  session.id = json::requireInt(json, "id");
+  session.courseId = json::requireInt(json, "courseId");
+  session.topicId = json::optionalInt(json, "topicId");
+  session.date = json::requireDay(json, "date");
+  session.startMinute = json::requireInt(json, "startMinute");
+  session.durationMinutes = json::requireInt(json, "durationMinutes");
+  session.type = sessionTypeByName(json::requireText(json, "type"));
+  session.status = sessionStatusByName(json::requireText(json, "status"));
+  session.selfAssessment = json::optionalInt(json, "selfAssessment");
+  return session;
+}
+
+}  // namespace orvane

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "models/calendar.h"
+#include "models/enums.h"
+#include "models/json_fields.h"
+
+namespace orvane {
+
+// One timed block of the plan.
+struct StudySession {
+  std::int64_t id = 0;
+  std::int64_t courseId = 0;
+  std::optional<std::int64_t> topicId;
+  CalendarDay date;
+  std::int64_t startMinute = 0;
+  std::int64_t durationMinutes = 0;
+  SessionType type = SessionType::study;
+  SessionStatus status = SessionStatus::planned;
+  std::optional<std::int64_t> selfAssessment;  // recall rating 1–5 once done
+
+  StudySession withId(std::int64_t newId) const;
+  StudySession withDate(CalendarDay newDate) const;
+  StudySession withStartMinute(std::int64_t newStartMinute) const;
+  StudySession withStatus(SessionStatus newStatus) const;
+  StudySession withTopicId(std::optional<std::int64_t> newTopicId) const;  // nullopt clears
+  StudySession withSelfAssessment(std::optional<std::int64_t> rating) const;  // nullopt clears
+
+  Json toJson() const;
+  static StudySession fromJson(const Json& json);
+};
+
+}  // namespace orvane

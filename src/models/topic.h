@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "models/calendar.h"
+#include "models/json_fields.h"
+
+namespace orvane {
+
+// A topic of a course, reviewed by spaced repetition.
+struct Topic {
+  std::int64_t id = 0;
+  std::int64_t courseId = 0;
+  std::string name;
+  std::int64_t box = 1;  // review box 1–4
+  std::optional<LocalDateTime> lastReviewedAt;
+
+  Topic withId(std::int64_t newId) const;
+  Topic withBox(std::int64_t newBox) const;
+  // A review time can be set through a copy but never cleared.
+  Topic withLastReviewedAt(LocalDateTime reviewedAt) const;
+
+  Json toJson() const;
+  static Topic fromJson(const Json& json);
+};
+
+}  // namespace orvane
