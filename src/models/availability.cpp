@@ -30,7 +30,8 @@ std::int64_t clampedMinutes(const Json& value, const std::string& key) {
     if (std::isnan(real)) return 0;
     return static_cast<std::int64_t>(std::clamp(std::trunc(real), 0.0, static_cast<double>(kMinutesPerDay)));
   }
-  if (value.is_number_unsigned()) return static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), kMinutesPerDay));
+  if (value.is_number_unsigned())
+    return static_cast<std::int64_t>(std::min<std::uint64_t>(value.get<std::uint64_t>(), kMinutesPerDay));
   return std::clamp<std::int64_t>(value.get<std::int64_t>(), 0, kMinutesPerDay);
 }
 
@@ -38,7 +39,8 @@ std::int64_t clampedMinutes(const Json& value, const std::string& key) {
 
 Availability::Availability(const std::map<std::int64_t, std::int64_t>& minutesByWeekday) {
   for (const auto& [weekday, minutes] : minutesByWeekday)
-    if (weekday >= 1 && weekday <= 7) minutes_[weekday - 1] = std::clamp<std::int64_t>(minutes, 0, kMinutesPerDay);
+    if (weekday >= 1 && weekday <= 7)
+      minutes_[weekday - 1] = std::clamp<std::int64_t>(minutes, 0, kMinutesPerDay);
 }
 
 Availability Availability::defaults() {

@@ -119,7 +119,9 @@ class DateTextReader {
   std::size_t pos_ = 0;
 };
 
-LocalDateTime utcToLocal(sys_time<microseconds> instant) {
+}  // namespace
+
+LocalDateTime localTimeOf(sys_time<microseconds> instant) {
   const auto wholeSeconds = floor<seconds>(instant);
   const std::time_t t = system_clock::to_time_t(time_point_cast<system_clock::duration>(wholeSeconds));
   std::tm tm{};
@@ -129,17 +131,21 @@ LocalDateTime utcToLocal(sys_time<microseconds> instant) {
          (instant - wholeSeconds);
 }
 
-}  // namespace
-
-CalendarDay dateOnly(LocalDateTime time) { return floor<days>(time); }
+CalendarDay dateOnly(LocalDateTime time) {
+  return floor<days>(time);
+}
 
 std::int64_t daysBetween(LocalDateTime from, LocalDateTime to) {
   return (dateOnly(to) - dateOnly(from)).count();
 }
 
-int weekdayOf(LocalDateTime time) { return static_cast<int>(weekday{dateOnly(time)}.iso_encoding()); }
+int weekdayOf(LocalDateTime time) {
+  return static_cast<int>(weekday{dateOnly(time)}.iso_encoding());
+}
 
-CalendarDay referenceDayForWeekday(int weekday) { return local_days{2024y / January / 1} + days{weekday - 1}; }
+CalendarDay referenceDayForWeekday(int weekday) {
+  return local_days{2024y / January / 1} + days{weekday - 1};
+}
 
 std::string toDateText(LocalDateTime time) {
   const CalendarDay day = dateOnly(time);
@@ -154,7 +160,8 @@ std::string toDateText(LocalDateTime time) {
                      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
                      static_cast<int>(clock.hours().count()), static_cast<int>(clock.minutes().count()),
                      static_cast<int>(clock.seconds().count()), static_cast<int>(micros / 1000));
-  if (micros % 1000 != 0) std::snprintf(buffer + n, sizeof buffer - n, "%03d", static_cast<int>(micros % 1000));
+  if (micros % 1000 != 0)
+    std::snprintf(buffer + n, sizeof buffer - n, "%03d", static_cast<int>(micros % 1000));
   return buffer;
 }
 
@@ -162,9 +169,11 @@ LocalDateTime parseTimestamp(std::string_view text) {
   const ParsedDate parsed = DateTextReader(text).read();
   const LocalDateTime wall = LocalDateTime{local_days{parsed.date}} + parsed.timeOfDay;
   if (!parsed.offset) return wall;
-  return utcToLocal(sys_time<microseconds>{wall.time_since_epoch()} - *parsed.offset);
+  return localTimeOf(sys_time<microseconds>{wall.time_since_epoch()} - *parsed.offset);
 }
 
-CalendarDay parseCalendarDay(std::string_view text) { return local_days{DateTextReader(text).read().date}; }
+CalendarDay parseCalendarDay(std::string_view text) {
+  return local_days{DateTextReader(text).read().date};
+}
 
 }  // namespace orvane

@@ -24,6 +24,9 @@ int weekdayOf(LocalDateTime time);
 // A fixed day of the given weekday (2024-01-01 + weekday − 1), for writing weekday names.
 CalendarDay referenceDayForWeekday(int weekday);
 
+// The local wall time of an instant, in the system's time zone.
+LocalDateTime localTimeOf(std::chrono::sys_time<std::chrono::microseconds> instant);
+
 // "2025-03-07T00:00:00.000", with three more digits when the microseconds are not zero.
 std::string toDateText(LocalDateTime time);
 

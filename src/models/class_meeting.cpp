@@ -5,9 +5,13 @@
 
 namespace orvane {
 
-ClassMeeting ClassMeeting::withId(std::int64_t newId) const { return copyWith(*this, &ClassMeeting::id, newId); }
+ClassMeeting ClassMeeting::withId(std::int64_t newId) const {
+  return copyWith(*this, &ClassMeeting::id, newId);
+}
 
-ClassMeeting ClassMeeting::withCourseId(std::int64_t newCourseId) const { return copyWith(*this, &ClassMeeting::courseId, newCourseId); }
+ClassMeeting ClassMeeting::withCourseId(std::int64_t newCourseId) const {
+  return copyWith(*this, &ClassMeeting::courseId, newCourseId);
+}
 
 bool ClassMeeting::occursOn(const Course& course, LocalDateTime day) const {
   return weekday == weekdayOf(day) && course.isActiveOn(day);

@@ -10,7 +10,8 @@ namespace orvane {
 
 void Course::validate() const {
   if (isBlank(name)) throw ArgumentError("Course name cannot be empty");
-  if (!std::isfinite(credits) || credits <= 0) throw ArgumentError("Credits must be a finite positive number");
+  if (!std::isfinite(credits) || credits <= 0)
+    throw ArgumentError("Credits must be a finite positive number");
   if (lecturesPerWeek < 0) throw ArgumentError("Lectures per week cannot be negative");
   if (!std::isfinite(weeklyLectureHours) || weeklyLectureHours < 0)
     throw ArgumentError("Lecture hours must be a finite non-negative number");
@@ -19,16 +20,22 @@ void Course::validate() const {
   if (endDate < startDate) throw ArgumentError("End date must be after the start date");
 }
 
-Course Course::withId(std::int64_t newId) const { return copyWith(*this, &Course::id, newId); }
+Course Course::withId(std::int64_t newId) const {
+  return copyWith(*this, &Course::id, newId);
+}
 
-Course Course::withOrigin(CourseOrigin newOrigin) const { return copyWith(*this, &Course::origin, newOrigin); }
+Course Course::withOrigin(CourseOrigin newOrigin) const {
+  return copyWith(*this, &Course::origin, newOrigin);
+}
 
 bool Course::isActiveOn(LocalDateTime day) const {
   const CalendarDay d = dateOnly(day);
   return d >= startDate && d <= endDate;
 }
 
-std::int64_t Course::weeklyStudyMinutes() const { return std::llround(weeklyStudyHours * 60); }
+std::int64_t Course::weeklyStudyMinutes() const {
+  return std::llround(weeklyStudyHours * 60);
+}
 
 Json Course::toJson() const {
   return Json{{"id", id},

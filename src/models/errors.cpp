@@ -3,7 +3,8 @@
 namespace orvane {
 namespace {
 
-std::string namedArgumentText(const std::string& name, const std::string& message, const std::string& valueText) {
+std::string namedArgumentText(const std::string& name, const std::string& message,
+                              const std::string& valueText) {
   return "Invalid argument (" + name + "): " + message + ": " + valueText;
 }
 
@@ -17,8 +18,8 @@ ArgumentError::ArgumentError(const std::string& name, const std::string& message
 ArgumentError::ArgumentError(const std::string& name, const std::string& message, std::string_view textValue)
     : AppError(namedArgumentText(name, message, "\"" + std::string(textValue) + "\"")) {}
 
-RangeError::RangeError(const std::string& name, const std::string& message, std::int64_t start, std::int64_t end,
-                       std::int64_t value)
+RangeError::RangeError(const std::string& name, const std::string& message, std::int64_t start,
+                       std::int64_t end, std::int64_t value)
     : AppError("RangeError (" + name + "): " + message + ": Not in inclusive range " + std::to_string(start) +
                ".." + std::to_string(end) + ": " + std::to_string(value)) {}
 

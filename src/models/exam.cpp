@@ -8,8 +8,8 @@ Json Exam::toJson() const {
 
 Exam Exam::fromJson(const Json& json) {
   json::requireObject(json, "exam");
-  return Exam{json::requireInt(json, "id"), json::requireInt(json, "courseId"), json::requireText(json, "name"),
-              json::requireDay(json, "date")};
+  return Exam{json::requireInt(json, "id"), json::requireInt(json, "courseId"),
+              json::requireText(json, "name"), json::requireDay(json, "date")};
 }
 
 }  // namespace orvane

@@ -57,7 +57,9 @@ std::int64_t toInt(const Json& value, std::string_view key) {
   wrongType(key, "a whole number within range");
 }
 
-std::int64_t requireInt(const Json& object, std::string_view key) { return toInt(require(object, key), key); }
+std::int64_t requireInt(const Json& object, std::string_view key) {
+  return toInt(require(object, key), key);
+}
 
 std::optional<std::int64_t> optionalInt(const Json& object, std::string_view key) {
   const Json* value = find(object, key);
@@ -65,7 +67,9 @@ std::optional<std::int64_t> optionalInt(const Json& object, std::string_view key
   return toInt(*value, key);
 }
 
-double requireReal(const Json& object, std::string_view key) { return toReal(require(object, key), key); }
+double requireReal(const Json& object, std::string_view key) {
+  return toReal(require(object, key), key);
+}
 
 std::optional<double> optionalReal(const Json& object, std::string_view key) {
   const Json* value = find(object, key);
@@ -73,7 +77,9 @@ std::optional<double> optionalReal(const Json& object, std::string_view key) {
   return toReal(*value, key);
 }
 
-std::string requireText(const Json& object, std::string_view key) { return toText(require(object, key), key); }
+std::string requireText(const Json& object, std::string_view key) {
+  return toText(require(object, key), key);
+}
 
 std::optional<std::string> optionalText(const Json& object, std::string_view key) {
   const Json* value = find(object, key);
@@ -95,10 +101,16 @@ std::optional<LocalDateTime> optionalTimestamp(const Json& object, std::string_v
   return parseTimestamp(*text);
 }
 
-Json date(LocalDateTime value) { return Json(toDateText(value)); }
+Json date(LocalDateTime value) {
+  return Json(toDateText(value));
+}
 
-Json optional(const std::optional<std::int64_t>& value) { return value ? Json(*value) : Json(nullptr); }
+Json optional(const std::optional<std::int64_t>& value) {
+  return value ? Json(*value) : Json(nullptr);
+}
 
-Json optional(const std::optional<LocalDateTime>& value) { return value ? date(*value) : Json(nullptr); }
+Json optional(const std::optional<LocalDateTime>& value) {
+  return value ? date(*value) : Json(nullptr);
+}
 
 }  // namespace orvane::json

@@ -6,7 +6,8 @@
 namespace orvane {
 namespace {
 
-void checkRange(std::int64_t value, std::int64_t low, std::int64_t high, const char* name, const char* message) {
+void checkRange(std::int64_t value, std::int64_t low, std::int64_t high, const char* name,
+                const char* message) {
   if (value < low || value > high) throw ArgumentError(name, message, value);
 }
 
@@ -45,10 +46,11 @@ Json PlannerSettings::toJson() const {
 PlannerSettings PlannerSettings::fromJson(const Json& json) {
   json::requireObject(json, "settings object");
   const PlannerSettings fallback;
-  return PlannerSettings{json::optionalInt(json, "sessionMinutes").value_or(fallback.sessionMinutes),
-                         json::optionalInt(json, "breakMinutes").value_or(fallback.breakMinutes),
-                         json::optionalInt(json, "studyStartMinute").value_or(fallback.studyStartMinute),
-                         json::optionalInt(json, "reminderMinutesBefore").value_or(fallback.reminderMinutesBefore)};
+  return PlannerSettings{
+      json::optionalInt(json, "sessionMinutes").value_or(fallback.sessionMinutes),
+      json::optionalInt(json, "breakMinutes").value_or(fallback.breakMinutes),
+      json::optionalInt(json, "studyStartMinute").value_or(fallback.studyStartMinute),
+      json::optionalInt(json, "reminderMinutesBefore").value_or(fallback.reminderMinutesBefore)};
 }
 
 }  // namespace orvane

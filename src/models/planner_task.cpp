@@ -12,7 +12,9 @@ void PlannerTask::validate() const {
     throw ArgumentError("The reminder must be before the due time");
 }
 
-PlannerTask PlannerTask::withId(std::int64_t newId) const { return copyWith(*this, &PlannerTask::id, newId); }
+PlannerTask PlannerTask::withId(std::int64_t newId) const {
+  return copyWith(*this, &PlannerTask::id, newId);
+}
 
 PlannerTask PlannerTask::withTitle(std::string newTitle) const {
   return copyWith(*this, &PlannerTask::title, std::move(newTitle));
@@ -43,7 +45,9 @@ std::optional<LocalDateTime> PlannerTask::reminderAt() const {
   return dueAt - std::chrono::minutes{*reminderMinutesBefore};
 }
 
-bool PlannerTask::isOverdue(LocalDateTime now) const { return !completedAt && dueAt < now; }
+bool PlannerTask::isOverdue(LocalDateTime now) const {
+  return !completedAt && dueAt < now;
+}
 
 Json PlannerTask::toJson() const {
   return Json{{"id", id},

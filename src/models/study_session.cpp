@@ -4,7 +4,9 @@
 
 namespace orvane {
 
-StudySession StudySession::withId(std::int64_t newId) const { return copyWith(*this, &StudySession::id, newId); }
+StudySession StudySession::withId(std::int64_t newId) const {
+  return copyWith(*this, &StudySession::id, newId);
+}
 
 StudySession StudySession::withDate(CalendarDay newDate) const {
   return copyWith(*this, &StudySession::date, newDate);

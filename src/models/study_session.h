@@ -25,7 +25,7 @@ struct StudySession {
   StudySession withDate(CalendarDay newDate) const;
   StudySession withStartMinute(std::int64_t newStartMinute) const;
   StudySession withStatus(SessionStatus newStatus) const;
-  StudySession withTopicId(std::optional<std::int64_t> newTopicId) const;  // nullopt clears
+  StudySession withTopicId(std::optional<std::int64_t> newTopicId) const;     // nullopt clears
   StudySession withSelfAssessment(std::optional<std::int64_t> rating) const;  // nullopt clears
 
   Json toJson() const;

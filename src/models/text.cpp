@@ -21,7 +21,11 @@ struct CodePoint {
 // Decodes the UTF-8 sequence starting at `pos`; nullopt for a malformed one (never white space).
 std::optional<CodePoint> decodeAt(std::string_view text, std::size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+  std::size_t length = lead < 0x80           ? 1
+                       : (lead >> 5) == 0x6  ? 2
+                       : (lead >> 4) == 0xE  ? 3
+                       : (lead >> 3) == 0x1E ? 4
+                                             : 0;
   if (length == 0 || pos + length > text.size()) return std::nullopt;
   char32_t value = length == 1 ? lead : lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
@@ -62,6 +66,8 @@ std::string trimmed(std::string_view text) {
   return std::string(text.substr(front, text.size() - front - trailingWhiteSpace(text)));
 }
 
-bool isBlank(std::string_view text) { return leadingWhiteSpace(text) == text.size(); }
+bool isBlank(std::string_view text) {
+  return leadingWhiteSpace(text) == text.size();
+}
 
 }  // namespace orvane

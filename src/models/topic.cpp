@@ -3,11 +3,17 @@
 #include "models/copy_with.h"
 namespace orvane {
 
-Topic Topic::withId(std::int64_t newId) const { return copyWith(*this, &Topic::id, newId); }
+Topic Topic::withId(std::int64_t newId) const {
+  return copyWith(*this, &Topic::id, newId);
+}
 
-Topic Topic::withBox(std::int64_t newBox) const { return copyWith(*this, &Topic::box, newBox); }
+Topic Topic::withBox(std::int64_t newBox) const {
+  return copyWith(*this, &Topic::box, newBox);
+}
 
-Topic Topic::withLastReviewedAt(LocalDateTime reviewedAt) const { return copyWith(*this, &Topic::lastReviewedAt, reviewedAt); }
+Topic Topic::withLastReviewedAt(LocalDateTime reviewedAt) const {
+  return copyWith(*this, &Topic::lastReviewedAt, reviewedAt);
+}
 
 Json Topic::toJson() const {
   return Json{{"id", id},

@@ -27,10 +27,11 @@ TEST(Availability, DefaultsAreTwoHoursOnWeekdays) {
 TEST(Availability, ReadsLenientlyButFailsOnNonNumbers) {
   EXPECT_EQ(Availability::fromJson(Json::parse(R"({"3":90})")).toJson().dump(),
             R"({"1":0,"2":0,"3":90,"4":0,"5":0,"6":0,"7":0})");
-  EXPECT_EQ(Availability::fromJson(Json::parse(R"({"1":90.9,"2":-3,"4":1e300,"6":18446744073709551615,"8":5})"))
-                .toJson()
-                .dump(),
-            R"({"1":90,"2":0,"3":0,"4":1440,"5":0,"6":1440,"7":0})");
+  EXPECT_EQ(
+      Availability::fromJson(Json::parse(R"({"1":90.9,"2":-3,"4":1e300,"6":18446744073709551615,"8":5})"))
+          .toJson()
+          .dump(),
+      R"({"1":90,"2":0,"3":0,"4":1440,"5":0,"6":1440,"7":0})");
   EXPECT_THROW(Availability::fromJson(Json::parse(R"({"mon":90})")), FormatException);
   EXPECT_THROW(Availability::fromJson(Json::parse(R"({"1":"90"})")), TypeError);
   EXPECT_THROW(Availability::fromJson(Json::parse(R"({"1":null})")), TypeError);

@@ -68,7 +68,8 @@ TEST(Calendar, ReadsTheStoredFormAndIsoVariants) {
 }
 
 TEST(Calendar, RoundTripsEveryWrittenForm) {
-  for (const auto time : {at(2025y / 3 / 30, 2, 30), at(2024y / 2 / 29, 23, 59, 59, 999999), at(1999y / 1 / 1)})
+  for (const auto time :
+       {at(2025y / 3 / 30, 2, 30), at(2024y / 2 / 29, 23, 59, 59, 999999), at(1999y / 1 / 1)})
     EXPECT_EQ(parseTimestamp(toDateText(time)), time);
 }
 
@@ -78,8 +79,8 @@ TEST(Calendar, ACalendarDayKeepsTheDateAsWritten) {
 }
 
 TEST(Calendar, RejectsMalformedAndImpossibleDates) {
-  for (const char* text : {"", "2025-13-45", "2025-02-30", "2025-02-29", "2025-3-7", "25-03-07", "2025-03-07T",
-                           "2025-03-07T24:00:00", "2025-03-07T10:60", "2025-03-07T10:00:61",
+  for (const char* text : {"", "2025-13-45", "2025-02-30", "2025-02-29", "2025-3-7", "25-03-07",
+                           "2025-03-07T", "2025-03-07T24:00:00", "2025-03-07T10:60", "2025-03-07T10:00:61",
                            "2025-03-07T10:00:00.", "2025-03-07T10:00:00.1234567", "2025-03-07T10:00:00+25:00",
                            "2025-03-07x", "tomorrow", "2025-03-07T10:00:00 Z Z", "2025-03-07T10"}) {
     SCOPED_TRACE(text);

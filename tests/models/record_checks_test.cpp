@@ -45,10 +45,14 @@ TEST(CourseCheck, ReportsTheFirstRuleThatFails) {
   };
   const Case cases[] = {
       {[](Course& c, double, double) { c.name = "   "; }, "Invalid argument(s): Course name cannot be empty"},
-      {[](Course& c, double i, double) { c.credits = i; }, "Invalid argument(s): Credits must be a finite positive number"},
-      {[](Course& c, double, double n) { c.credits = n; }, "Invalid argument(s): Credits must be a finite positive number"},
-      {[](Course& c, double, double) { c.credits = 0; }, "Invalid argument(s): Credits must be a finite positive number"},
-      {[](Course& c, double, double) { c.lecturesPerWeek = -1; }, "Invalid argument(s): Lectures per week cannot be negative"},
+      {[](Course& c, double i, double) { c.credits = i; },
+       "Invalid argument(s): Credits must be a finite positive number"},
+      {[](Course& c, double, double n) { c.credits = n; },
+       "Invalid argument(s): Credits must be a finite positive number"},
+      {[](Course& c, double, double) { c.credits = 0; },
+       "Invalid argument(s): Credits must be a finite positive number"},
+      {[](Course& c, double, double) { c.lecturesPerWeek = -1; },
+       "Invalid argument(s): Lectures per week cannot be negative"},
       {[](Course& c, double, double n) { c.weeklyLectureHours = n; },
        "Invalid argument(s): Lecture hours must be a finite non-negative number"},
       {[](Course& c, double, double) { c.weeklyLectureHours = -0.5; },
@@ -108,7 +112,8 @@ TEST(TaskCheck, TitleAndReminderRules) {
   EXPECT_EQ(errorOf([&] { task.validate(); }), "Invalid argument(s): Task title cannot be empty");
   task.title = "Essay";
   task.reminderMinutesBefore = -1;
-  EXPECT_EQ(errorOf([&] { task.validate(); }), "Invalid argument(s): The reminder must be before the due time");
+  EXPECT_EQ(errorOf([&] { task.validate(); }),
+            "Invalid argument(s): The reminder must be before the due time");
   for (const auto reminder : {std::optional<std::int64_t>{}, std::optional<std::int64_t>{0}}) {
     task.reminderMinutesBefore = reminder;
     EXPECT_NO_THROW(task.validate());
@@ -139,7 +144,8 @@ TEST(SettingsCheck, RangesAndMessages) {
       {{50, 10, 1440, 10}, "Invalid argument (studyStartMinute): must be within the day: 1440"},
       {{50, 10, 1080, 1441}, "Invalid argument (reminderMinutesBefore): must be between 0 and 1440: 1441"},
   };
-  for (const auto& [settings, expected] : failures) EXPECT_EQ(errorOf([&] { settings.validate(); }), expected);
+  for (const auto& [settings, expected] : failures)
+    EXPECT_EQ(errorOf([&] { settings.validate(); }), expected);
 }
 
 TEST(Copies, ClearableFieldsTellAbsentFromNone) {

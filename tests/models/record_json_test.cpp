@@ -26,7 +26,8 @@ std::string roundTrip(const char* text) {
 
 TEST(RecordJson, WritesEveryRecordWithItsKeyOrderAndTypes) {
   EXPECT_EQ(roundTrip<Course>(kCourse), kCourse);
-  const char* topic = R"({"id":1,"courseId":3,"name":"Groups","box":2,"lastReviewedAt":"2025-03-01T00:00:00.000"})";
+  const char* topic =
+      R"({"id":1,"courseId":3,"name":"Groups","box":2,"lastReviewedAt":"2025-03-01T00:00:00.000"})";
   EXPECT_EQ(roundTrip<Topic>(topic), topic);
   const char* exam = R"({"id":4,"courseId":3,"name":"Final","date":"2025-06-20T00:00:00.000"})";
   EXPECT_EQ(roundTrip<Exam>(exam), exam);
@@ -42,7 +43,8 @@ TEST(RecordJson, WritesEveryRecordWithItsKeyOrderAndTypes) {
       R"({"id":7,"title":"Essay","notes":"","courseId":null,"dueAt":"2025-03-07T09:30:00.000",)"
       R"("reminderMinutesBefore":15,"completedAt":null})";
   EXPECT_EQ(roundTrip<PlannerTask>(task), task);
-  const char* settings = R"({"sessionMinutes":25,"breakMinutes":5,"studyStartMinute":540,"reminderMinutesBefore":0})";
+  const char* settings =
+      R"({"sessionMinutes":25,"breakMinutes":5,"studyStartMinute":540,"reminderMinutesBefore":0})";
   EXPECT_EQ(roundTrip<PlannerSettings>(settings), settings);
 }
 
@@ -56,9 +58,9 @@ TEST(RecordJson, NumbersConvertBetweenIntegerAndReal) {
 }
 
 TEST(RecordJson, CourseFillsWeeklyHoursFromOlderForms) {
-  const Course perCredit = Course::fromJson(Json::parse(
-      R"({"id":1,"name":"A","credits":3,"classHoursPerCredit":2,"selfStudyHoursPerCredit":1.5,)"
-      R"("startDate":"2025-01-01","endDate":"2025-02-01"})"));
+  const Course perCredit = Course::fromJson(
+      Json::parse(R"({"id":1,"name":"A","credits":3,"classHoursPerCredit":2,"selfStudyHoursPerCredit":1.5,)"
+                  R"("startDate":"2025-01-01","endDate":"2025-02-01"})"));
   EXPECT_DOUBLE_EQ(perCredit.weeklyLectureHours, 6);
   EXPECT_DOUBLE_EQ(perCredit.weeklyStudyHours, 4.5);
   EXPECT_FALSE(perCredit.toJson().contains("classHoursPerCredit"));
@@ -72,7 +74,8 @@ TEST(RecordJson, CourseFillsWeeklyHoursFromOlderForms) {
 }
 
 TEST(RecordJson, CalendarDaysDropTheirTime) {
-  const Exam exam = Exam::fromJson(Json::parse(R"({"id":1,"courseId":1,"name":"X","date":"2025-03-07T17:45:00"})"));
+  const Exam exam =
+      Exam::fromJson(Json::parse(R"({"id":1,"courseId":1,"name":"X","date":"2025-03-07T17:45:00"})"));
   EXPECT_EQ(exam.date, local_days{2025y / 3 / 7});
   const Topic topic = Topic::fromJson(
       Json::parse(R"({"id":1,"courseId":1,"name":"X","lastReviewedAt":"2025-03-07T17:45:00.000"})"));
@@ -80,18 +83,19 @@ TEST(RecordJson, CalendarDaysDropTheirTime) {
 }
 
 TEST(RecordJson, OptionalKeysTakeTheirDefaults) {
-  const Topic topic = Topic::fromJson(Json::parse(R"({"id":1,"courseId":1,"name":"X","lastReviewedAt":null})"));
+  const Topic topic =
+      Topic::fromJson(Json::parse(R"({"id":1,"courseId":1,"name":"X","lastReviewedAt":null})"));
   EXPECT_EQ(topic.box, 1);
   EXPECT_EQ(topic.lastReviewedAt, std::nullopt);
 
-  const ClassMeeting meeting = ClassMeeting::fromJson(
-      Json::parse(R"({"id":1,"courseId":1,"weekday":1,"startMinute":0,"durationMinutes":60,"location":null})"));
+  const ClassMeeting meeting = ClassMeeting::fromJson(Json::parse(
+      R"({"id":1,"courseId":1,"weekday":1,"startMinute":0,"durationMinutes":60,"location":null})"));
   EXPECT_EQ(meeting.label, "Lecture");
   EXPECT_EQ(meeting.location, "");
   EXPECT_EQ(meeting.link, "");
 
-  const PlannerTask task =
-      PlannerTask::fromJson(Json::parse(R"({"id":1,"title":"T","notes":null,"dueAt":"2025-03-07T09:00:00"})"));
+  const PlannerTask task = PlannerTask::fromJson(
+      Json::parse(R"({"id":1,"title":"T","notes":null,"dueAt":"2025-03-07T09:00:00"})"));
   EXPECT_EQ(task.notes, "");
   EXPECT_EQ(task.toJson()["completedAt"], nullptr);
 
@@ -103,7 +107,8 @@ TEST(RecordJson, OptionalKeysTakeTheirDefaults) {
 }
 
 TEST(RecordJson, MalformedObjectsFailWholly) {
-  const char* session = R"("courseId":1,"date":"2025-03-07","startMinute":0,"durationMinutes":50,"type":"study")";
+  const char* session =
+      R"("courseId":1,"date":"2025-03-07","startMinute":0,"durationMinutes":50,"type":"study")";
   struct Case {
     std::string text;
     const char* why;
@@ -117,10 +122,12 @@ TEST(RecordJson, MalformedObjectsFailWholly) {
       {std::string(R"({"id":1,"status":5,)") + session + "}", "number for text"},
       {"[]", "not an object"},
   };
-  for (const auto& c : typeErrors) EXPECT_THROW(StudySession::fromJson(Json::parse(c.text)), TypeError) << c.why;
+  for (const auto& c : typeErrors)
+    EXPECT_THROW(StudySession::fromJson(Json::parse(c.text)), TypeError) << c.why;
 
-  EXPECT_THROW(StudySession::fromJson(Json::parse(std::string(R"({"id":1,"status":"Done",)") + session + "}")),
-               ArgumentError);
+  EXPECT_THROW(
+      StudySession::fromJson(Json::parse(std::string(R"({"id":1,"status":"Done",)") + session + "}")),
+      ArgumentError);
   EXPECT_THROW(
       Course::fromJson(Json::parse(
           R"({"id":1,"name":"A","credits":3,"startDate":"2025-01-01","endDate":"2025-02-01","origin":"archived"})")),

@@ -1,0 +1,89 @@
+#include "state/app_state.h"
+
+#include <optional>
+
+#include "state/preference_store.h"
+#include "state/reminder_service.h"
+#include "storage/app_database.h"
+
+namespace orvane {
+namespace {
+
+template <typename Record>
+RecordList<Record> share(std::vector<Record> records) {
+  return std::make_shared<const std::vector<Record>>(std::move(records));
+}
+
+// Decodes a stored JSON object with `read`; nothing when any step fails.
+template <typename Value, typename Read>
+std::optional<Value> decodeStored(const std::string& text, Read read) {
+  try {
+    const Json json = Json::parse(text);
+    if (!json.is_object()) return std::nullopt;
+    return read(json);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+AppState::AppState(AppDatabase& database, PreferenceStore& preferences, ReminderService* reminders,
+                   Clock clock)
+    : database_(database), preferences_(preferences), reminders_(reminders), clock_(std::move(clock)) {}
+
+void AppState::load() {
+  courses_ = share(database_.loadCourses());
+  exams_ = share(database_.loadExams());
+  topics_ = share(database_.loadTopics());
+  sessions_ = share(database_.loadSessions());
+  classMeetings_ = share(database_.loadClassMeetings());
+  tasks_ = share(database_.loadTasks());
+  loadPreferences();
+  if (reminders_) reminders_->setLanguage(languageCode_);
+  notifyListeners();
+}
+
+void AppState::loadPreferences() {
+  using namespace preference_keys;
+  if (const auto text = preferences_.getString(kAvailability))
+    availability_ =
+        decodeStored<Availability>(*text, &Availability::fromJson).value_or(Availability::defaults());
+  if (const auto text = preferences_.getString(kPlannerSettings)) {
+    settings_ = decodeStored<PlannerSettings>(*text, [](const Json& json) {
+                  PlannerSettings settings = PlannerSettings::fromJson(json);
+                  settings.validate();
+                  return settings;
+                }).value_or(PlannerSettings::defaults());
+  }
+  themeMode_ = themeModeByName(preferences_.getString(kThemeMode).value_or("")).value_or(ThemeMode::dark);
+  themeFlavor_ =
+      themeFlavorByName(preferences_.getString(kThemeFlavor).value_or("")).value_or(AppThemeFlavor::emerald);
+  notificationsEnabled_ = preferences_.getBool(kNotificationsEnabled).value_or(true);
+  languageCode_ = preferences_.getString(kLanguageCode) == "es" ? "es" : "en";
+}
+
+AppState::ListenerId AppState::addListener(std::function<void()> listener) {
+  const ListenerId id = nextListenerId_++;
+  listeners_.emplace(id, std::move(listener));
+  return id;
+}
+
+void AppState::removeListener(ListenerId id) {
+  listeners_.erase(id);
+}
+
+void AppState::notifyListeners() {
+  // A listener may add or remove listeners: those added now wait for the next change, and one
+  // removed before its turn is not called.
+  std::vector<ListenerId> ids;
+  for (const auto& entry : listeners_) ids.push_back(entry.first);
+  for (const ListenerId id : ids) {
+    const auto it = listeners_.find(id);
+    if (it == listeners_.end()) continue;
+    const auto listener = it->second;  // survives the listener removing itself
+    listener();
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,106 @@
+#pragma once
+// The one owner of everything the program knows at run time: the records, the availability, the
+// planner settings and the appearance and language choices. Lists handed out never change; every
+// change swaps in a new list and then notifies the listeners once.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "models/availability.h"
+#include "models/class_meeting.h"
+#include "models/course.h"
+#include "models/exam.h"
+#include "models/planner_settings.h"
+#include "models/planner_task.h"
+#include "models/study_session.h"
+#include "models/topic.h"
+#include "state/appearance.h"
+#include "state/clock.h"
+
+namespace orvane {
+
+class AppDatabase;
+class PreferenceStore;
+class ReminderService;
+
+template <typename Record>
+using RecordList = std::shared_ptr<const std::vector<Record>>;
+
+// The keys under which the state keeps its settings in the preference store.
+namespace preference_keys {
+inline constexpr const char* kAvailability = "availability";
+inline constexpr const char* kPlannerSettings = "planner_settings";
+inline constexpr const char* kThemeMode = "theme_mode";
+inline constexpr const char* kThemeFlavor = "theme_flavor";
+inline constexpr const char* kNotificationsEnabled = "notifications_enabled";
+inline constexpr const char* kLanguageCode = "language_code";
+}  // namespace preference_keys
+
+class AppState {
+ public:
+  using ListenerId = std::uint64_t;
+
+  // The reminder service may be null: reminders are then never synchronised.
+  AppState(AppDatabase& database, PreferenceStore& preferences, ReminderService* reminders,
+           Clock clock = systemNow);
+
+  // Fills the state from the database and the preference store, then notifies once.
+  // Raises only database errors; unreadable preferences fall back to their defaults.
+  void load();
+
+  // Records, in the orders the state keeps them.
+  const RecordList<Course>& courses() const { return courses_; }
+  const RecordList<Exam>& exams() const { return exams_; }
+  const RecordList<Topic>& topics() const { return topics_; }
+  const RecordList<StudySession>& sessions() const { return sessions_; }
+  const RecordList<ClassMeeting>& classMeetings() const { return classMeetings_; }
+  const RecordList<PlannerTask>& tasks() const { return tasks_; }
+
+  // Settings and choices.
+  const Availability& availability() const { return availability_; }
+  const PlannerSettings& settings() const { return settings_; }
+  ThemeMode themeMode() const { return themeMode_; }
+  AppThemeFlavor themeFlavor() const { return themeFlavor_; }
+  bool notificationsEnabled() const { return notificationsEnabled_; }
+  const std::string& languageCode() const { return languageCode_; }
+
+  // The clock's current local time, and its calendar day.
+  LocalDateTime now() const { return clock_(); }
+  CalendarDay today() const { return dateOnly(now()); }
+
+  // Listeners are called synchronously, once per change, in the order they were added.
+  ListenerId addListener(std::function<void()> listener);
+  void removeListener(ListenerId id);
+
+ private:
+  void loadPreferences();
+  void notifyListeners();
+
+  AppDatabase& database_;
+  PreferenceStore& preferences_;
+  ReminderService* reminders_;
+  Clock clock_;
+
+  RecordList<Course> courses_ = std::make_shared<const std::vector<Course>>();
+  RecordList<Exam> exams_ = std::make_shared<const std::vector<Exam>>();
+  RecordList<Topic> topics_ = std::make_shared<const std::vector<Topic>>();
+  RecordList<StudySession> sessions_ = std::make_shared<const std::vector<StudySession>>();
+  RecordList<ClassMeeting> classMeetings_ = std::make_shared<const std::vector<ClassMeeting>>();
+  RecordList<PlannerTask> tasks_ = std::make_shared<const std::vector<PlannerTask>>();
+
+  Availability availability_ = Availability::defaults();
+  PlannerSettings settings_ = PlannerSettings::defaults();
+  ThemeMode themeMode_ = ThemeMode::dark;
+  AppThemeFlavor themeFlavor_ = AppThemeFlavor::emerald;
+  bool notificationsEnabled_ = true;
+  std::string languageCode_ = "en";
+
+  std::map<ListenerId, std::function<void()>> listeners_;
+  ListenerId nextListenerId_ = 1;
+};
+
+}  // namespace orvane

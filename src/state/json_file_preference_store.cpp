@@ -1,0 +1,103 @@
+#include "state/json_file_preference_store.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include <unistd.h>
+
+#include "models/errors.h"
+
+namespace orvane {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void failWrite(const std::filesystem::path& file, const std::string& reason) {
+  throw StorageError("Could not save the preferences to " + file.string() + ": " + reason);
+}
+
+void writeDurably(const std::filesystem::path& file, const std::string& text) {
+  std::FILE* out = std::fopen(file.c_str(), "wb");
+  if (!out) failWrite(file, std::strerror(errno));
+  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
+                       std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+  const int writeErrno = errno;
+  if (std::fclose(out) != 0 || !written) {
+    std::error_code ignored;
+    std::filesystem::remove(file, ignored);
+    failWrite(file, std::strerror(written ? errno : writeErrno));
+  }
+}
+
+}  // namespace
+
+JsonFilePreferenceStore::JsonFilePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  std::error_code error;
+  if (!std::filesystem::exists(file_, error)) return;
+  std::ifstream in(file_, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  const Json parsed = Json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+  if (in.bad() || !in.is_open() || !parsed.is_object()) {
+    damaged_ = true;
+    return;
+  }
+  values_ = parsed;
+}
+
+std::optional<std::string> JsonFilePreferenceStore::getString(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end() || !it->is_string()) return std::nullopt;
+  return it->get<std::string>();
+}
+
+std::optional<bool> JsonFilePreferenceStore::getBool(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end() || !it->is_boolean()) return std::nullopt;
+  return it->get<bool>();
+}
+
+void JsonFilePreferenceStore::setString(std::string_view key, std::string_view value) {
+  write(key, Json(std::string(value)));
+}
+
+void JsonFilePreferenceStore::setBool(std::string_view key, bool value) {
+  write(key, Json(value));
+}
+
+void JsonFilePreferenceStore::write(std::string_view key, Json value) {
+  Json next = values_;
+  next[std::string(key)] = std::move(value);
+  replaceFile(next);
+  values_ = std::move(next);
+}
+
+void JsonFilePreferenceStore::replaceFile(const Json& values) {
+  std::filesystem::path temporary = file_;
+  temporary += ".tmp";
+  writeDurably(temporary, values.dump(2) + "\n");
+  std::error_code ignored;
+  if (damaged_) {
+    std::filesystem::path aside = file_;
+    aside += ".damaged";
+    std::error_code moveError;
+    std::filesystem::rename(file_, aside, moveError);
+    // A damaged file that vanished meanwhile needs no keeping; one that stayed must not be lost.
+    if (moveError && std::filesystem::exists(file_, ignored)) {
+      std::filesystem::remove(temporary, ignored);
+      failWrite(file_, "the damaged file could not be moved aside: " + moveError.message());
+    }
+    damaged_ = false;
+  }
+  std::error_code renameError;
+  std::filesystem::rename(temporary, file_, renameError);
+  if (renameError) {
+    std::filesystem::remove(temporary, ignored);
+    failWrite(file_, renameError.message());
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+#pragma once
+// The schema of the records' database and its upgrade from every earlier version.
+
+#include <cstdint>
+
+namespace orvane {
+
+class SqliteConnection;
+
+inline constexpr std::int64_t kSchemaVersion = 7;
+
+// Brings a file of user version `version` to the current schema: creates the tables of a new file
+// (version 0), upgrades versions 1–6, and leaves the tables of a newer file alone. The caller runs
+// it inside a transaction and sets the user version afterwards.
+void migrateSchema(SqliteConnection& connection, std::int64_t version);
+
+}  // namespace orvane

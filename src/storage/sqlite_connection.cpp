@@ -1,0 +1,154 @@
+#include "storage/sqlite_connection.h"
+
+#include <sqlite3.h>
+
+#include "models/errors.h"
+
+namespace orvane {
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
+  const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  if (rc != SQLITE_OK) {
+    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+    sqlite3_close(db_);
+    throw StorageError(message + ": " + file.string());
+  }
+  sqlite3_extended_result_codes(db_, 1);
+}
+
+SqliteConnection::~SqliteConnection() {
+  sqlite3_close_v2(db_);
+}
+
+void SqliteConnection::fail() const {
+  throw StorageError(sqlite3_errmsg(db_));
+}
+
+void SqliteConnection::execute(std::string_view sql) {
+  const std::string text(sql);
+  if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) fail();
+}
+
+SqliteStatement SqliteConnection::prepare(std::string_view sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK)
+    fail();
+  return SqliteStatement(*this, statement);
+}
+
+std::int64_t SqliteConnection::userVersion() {
+  SqliteStatement statement = prepare("PRAGMA user_version");
+  statement.step();
+  return statement.requireInt(0);
+}
+
+void SqliteConnection::setUserVersion(std::int64_t version) {
+  // PRAGMA takes no bound parameters; the version is our own integer, never outside input.
+  execute("PRAGMA user_version = " + std::to_string(version));
+}
+
+std::int64_t SqliteConnection::lastInsertRowId() const {
+  return sqlite3_last_insert_rowid(db_);
+}
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, sqlite3_stmt* statement)
+    : connection_(connection), statement_(statement) {}
+
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
+    : connection_(other.connection_), statement_(other.statement_) {
+  other.statement_ = nullptr;
+}
+
+SqliteStatement::~SqliteStatement() {
+  sqlite3_finalize(statement_);
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::int64_t value) {
+  if (sqlite3_bind_int64(statement_, index, value) != SQLITE_OK) connection_.fail();
+  return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, double value) {
+  if (sqlite3_bind_double(statement_, index, value) != SQLITE_OK) connection_.fail();
+  return *this;
+}
+
+SqliteStatement& SqliteStatement::bind(int index, std::string_view value) {
+  if (sqlite3_bind_text64(statement_, index, value.data(), value.size(), SQLITE_TRANSIENT, SQLITE_UTF8) !=
+      SQLITE_OK)
+    connection_.fail();
+  return *this;
+}
+
+SqliteStatement& SqliteStatement::bindNull(int index) {
+  if (sqlite3_bind_null(statement_, index) != SQLITE_OK) connection_.fail();
+  return *this;
+}
+
+bool SqliteStatement::step() {
+  const int rc = sqlite3_step(statement_);
+  if (rc == SQLITE_ROW) return true;
+  if (rc == SQLITE_DONE) return false;
+  connection_.fail();
+}
+
+void SqliteStatement::run() {
+  while (step()) {
+  }
+}
+
+bool SqliteStatement::isNull(int column) const {
+  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+}
+
+void SqliteStatement::wrongType(int column, std::string_view expected) const {
+  throw TypeError("Column " + std::string(sqlite3_column_name(statement_, column)) + " does not hold " +
+                  std::string(expected));
+}
+
+std::int64_t SqliteStatement::requireInt(int column) const {
+  if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) wrongType(column, "an integer");
+  return sqlite3_column_int64(statement_, column);
+}
+
+std::optional<std::int64_t> SqliteStatement::optionalInt(int column) const {
+  if (isNull(column)) return std::nullopt;
+  return requireInt(column);
+}
+
+double SqliteStatement::requireReal(int column) const {
+  const int type = sqlite3_column_type(statement_, column);
+  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongType(column, "a number");
+  return sqlite3_column_double(statement_, column);
+}
+
+std::string SqliteStatement::requireText(int column) const {
+  if (sqlite3_column_type(statement_, column) != SQLITE_TEXT) wrongType(column, "text");
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
+  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+}
+
+std::optional<std::string> SqliteStatement::optionalText(int column) const {
+  if (isNull(column)) return std::nullopt;
+  return requireText(column);
+}
+
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection) {
+  connection_.execute("BEGIN EXCLUSIVE");
+}
+
+SqliteTransaction::~SqliteTransaction() {
+  if (!open_) return;
+  try {
+    connection_.execute("ROLLBACK");
+  } catch (const StorageError&) {
+    // SQLite may already have rolled back on its own after the failure that brought us here.
+  }
+}
+
+void SqliteTransaction::commit() {
+  connection_.execute("COMMIT");
+  open_ = false;
+}
+
+}  // namespace orvane

@@ -1,0 +1,90 @@
+#pragma once
+// A thin RAII layer over the SQLite C library: one connection, prepared statements with bound
+// parameters, and typed column reads that refuse a value of the wrong type.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace orvane {
+
+class SqliteStatement;
+
+class SqliteConnection {
+ public:
+  explicit SqliteConnection(const std::filesystem::path& file);  // opened or created
+  ~SqliteConnection();
+  SqliteConnection(const SqliteConnection&) = delete;
+  SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+  // Runs statements that take no parameters and return no rows.
+  void execute(std::string_view sql);
+  SqliteStatement prepare(std::string_view sql);
+
+  std::int64_t userVersion();
+  void setUserVersion(std::int64_t version);
+  std::int64_t lastInsertRowId() const;
+
+  [[noreturn]] void fail() const;  // raises StorageError with SQLite's message
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
+class SqliteStatement {
+ public:
+  SqliteStatement(SqliteConnection& connection, sqlite3_stmt* statement);
+  ~SqliteStatement();
+  SqliteStatement(SqliteStatement&& other) noexcept;
+  SqliteStatement(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(const SqliteStatement&) = delete;
+  SqliteStatement& operator=(SqliteStatement&&) = delete;
+
+  // Parameters are numbered from 1.
+  SqliteStatement& bind(int index, std::int64_t value);
+  SqliteStatement& bind(int index, double value);
+  SqliteStatement& bind(int index, std::string_view value);
+  SqliteStatement& bindNull(int index);
+
+  // Advances to the next row; false when there is none.
+  bool step();
+  // Runs a statement that returns no rows.
+  void run();
+
+  // Column reads by index (from 0). The required forms raise TypeError on NULL or a wrong type;
+  // a real column accepts an integer.
+  std::int64_t requireInt(int column) const;
+  std::optional<std::int64_t> optionalInt(int column) const;
+  double requireReal(int column) const;
+  std::string requireText(int column) const;
+  std::optional<std::string> optionalText(int column) const;
+
+ private:
+  [[noreturn]] void wrongType(int column, std::string_view expected) const;
+  bool isNull(int column) const;
+
+  SqliteConnection& connection_;
+  sqlite3_stmt* statement_;
+};
+
+// Begins an exclusive transaction; rolls it back unless commit() ran.
+class SqliteTransaction {
+ public:
+  explicit SqliteTransaction(SqliteConnection& connection);
+  ~SqliteTransaction();
+  SqliteTransaction(const SqliteTransaction&) = delete;
+  SqliteTransaction& operator=(const SqliteTransaction&) = delete;
+
+  void commit();
+
+ private:
+  SqliteConnection& connection_;
+  bool open_ = true;
+};
+
+}  // namespace orvane

@@ -1,0 +1,72 @@
+#include "state/json_file_preference_store.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "models/errors.h"
+#include "support/temp_dir.h"
+
+namespace orvane {
+namespace {
+
+std::string contents(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class JsonFilePreferenceStoreTest : public ::testing::Test {
+ protected:
+  std::filesystem::path file() const { return dir.path() / "preferences.json"; }
+  testing::TempDir dir;
+};
+
+TEST_F(JsonFilePreferenceStoreTest, KeepsTextAndBooleansAcrossInstances) {
+  {
+    JsonFilePreferenceStore store(file());
+    EXPECT_EQ(store.getString("theme_mode"), std::nullopt);
+    store.setString("theme_mode", "light");
+    store.setBool("notifications_enabled", false);
+    store.setString("availability", R"({"1":120})");
+  }
+  JsonFilePreferenceStore reopened(file());
+  EXPECT_EQ(reopened.getString("theme_mode"), "light");
+  EXPECT_EQ(reopened.getBool("notifications_enabled"), false);
+  EXPECT_EQ(reopened.getString("availability"), R"({"1":120})");
+  // A value of the other kind reads as absent.
+  EXPECT_EQ(reopened.getBool("theme_mode"), std::nullopt);
+  EXPECT_EQ(reopened.getString("notifications_enabled"), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "preferences.json.tmp"));
+}
+
+TEST_F(JsonFilePreferenceStoreTest, ADamagedFileReadsEmptyAndIsKeptAsideOnTheFirstWrite) {
+  for (const std::string damaged : {"{\"theme_mode\": \"light\"", "[\"a list\"]", "\xff\xfe"}) {
+    SCOPED_TRACE(damaged);
+    std::filesystem::remove(dir.path() / "preferences.json.damaged");
+    std::ofstream(file()) << damaged;
+    JsonFilePreferenceStore store(file());
+    EXPECT_TRUE(store.wasDamaged());
+    EXPECT_EQ(store.getString("theme_mode"), std::nullopt);
+    EXPECT_EQ(contents(file()), damaged);  // reading never rewrites it
+
+    store.setString("language_code", "es");
+    EXPECT_EQ(contents(dir.path() / "preferences.json.damaged"), damaged);
+    EXPECT_EQ(JsonFilePreferenceStore(file()).getString("language_code"), "es");
+  }
+}
+
+TEST_F(JsonFilePreferenceStoreTest, AFailedWriteKeepsTheOldValues) {
+  JsonFilePreferenceStore store(file());
+  store.setString("language_code", "es");
+  // A directory where the temporary file would go makes the write fail, even for root.
+  std::filesystem::create_directory(dir.path() / "preferences.json.tmp");
+  EXPECT_THROW(store.setString("language_code", "en"), StorageError);
+  EXPECT_EQ(store.getString("language_code"), "es");
+  EXPECT_EQ(JsonFilePreferenceStore(file()).getString("language_code"), "es");
+}
+
+}  // namespace
+}  // namespace orvane

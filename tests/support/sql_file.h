@@ -1,0 +1,27 @@
+#pragma once
+// Builds database files from SQL scripts and reads them back, as an older program would have left them.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "storage/sqlite_connection.h"
+
+namespace orvane::testing {
+
+inline void runScript(const std::filesystem::path& file, const std::string& sql) {
+  SqliteConnection connection(file);
+  connection.execute(sql);
+}
+
+// The first column of each row of a query (NULL as "NULL"); queries build it as text, for example
+// with `name || '|' || typeof(credits)`.
+inline std::vector<std::string> queryRows(const std::filesystem::path& file, const std::string& sql) {
+  SqliteConnection connection(file);
+  SqliteStatement statement = connection.prepare(sql);
+  std::vector<std::string> rows;
+  while (statement.step()) rows.push_back(statement.optionalText(0).value_or("NULL"));
+  return rows;
+}
+
+}  // namespace orvane::testing
