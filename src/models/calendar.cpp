@@ -139,6 +139,10 @@ std::int64_t daysBetween(LocalDateTime from, LocalDateTime to) {
   return (dateOnly(to) - dateOnly(from)).count();
 }
 
+std::int64_t minuteOfDay(LocalDateTime time) {
+  return floor<minutes>(time - dateOnly(time)).count();
+}
+
 int weekdayOf(LocalDateTime time) {
   return static_cast<int>(weekday{dateOnly(time)}.iso_encoding());
 }

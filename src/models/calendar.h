@@ -18,6 +18,9 @@ CalendarDay dateOnly(LocalDateTime time);
 // Whole calendar days from the day of `from` to the day of `to`; negative when `to` is earlier.
 std::int64_t daysBetween(LocalDateTime from, LocalDateTime to);
 
+// Whole minutes after local midnight, 0–1439.
+std::int64_t minuteOfDay(LocalDateTime time);
+
 // 1 = Monday … 7 = Sunday.
 int weekdayOf(LocalDateTime time);
 

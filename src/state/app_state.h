@@ -3,10 +3,12 @@
 // planner settings and the appearance and language choices. Lists handed out never change; every
 // change swaps in a new list and then notifies the listeners once.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,12 @@ namespace orvane {
 class AppDatabase;
 class PreferenceStore;
 class ReminderService;
+
+// Minutes done and minutes planned over some days.
+struct MinuteTotals {
+  std::int64_t doneMinutes = 0;
+  std::int64_t totalMinutes = 0;
+};
 
 template <typename Record>
 using RecordList = std::shared_ptr<const std::vector<Record>>;
@@ -71,6 +79,27 @@ class AppState {
   // The clock's current local time, and its calendar day.
   LocalDateTime now() const { return clock_(); }
   CalendarDay today() const { return dateOnly(now()); }
+
+  // Progress figures and queries, derived from the current lists and clock at every call.
+  std::int64_t streak() const;
+  MinuteTotals todayProgress() const;
+  MinuteTotals weekProgress(std::optional<LocalDateTime> day = std::nullopt) const;  // Monday to Sunday
+  std::array<std::int64_t, 7> doneMinutesLastDays() const;                           // six days ago … today
+  std::optional<double> averageRecall() const;
+  std::optional<double> averageFocusMinutes() const;
+  std::int64_t masteredTopicCount() const;
+  std::optional<StudySession> upNext() const;
+  std::vector<Exam> upcomingExams() const;
+  std::optional<Exam> nextExamFor(std::int64_t courseId) const;
+  std::int64_t weeklyStudyDemandMinutes() const;
+  std::vector<StudySession> sessionsOn(LocalDateTime day) const;
+  std::vector<ClassMeeting> meetingsOn(LocalDateTime day) const;
+  std::vector<ClassMeeting> classMeetingsFor(std::int64_t courseId) const;
+  std::optional<Course> courseById(std::int64_t id) const;
+  // What the reminder schedule is built from: the next 32 sessions not yet started, and the next 16
+  // task reminders still ahead.
+  std::vector<StudySession> upcomingPlanned() const;
+  std::vector<PlannerTask> upcomingTaskReminders() const;
 
   // Listeners are called synchronously, once per change, in the order they were added.
   ListenerId addListener(std::function<void()> listener);

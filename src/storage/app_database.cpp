@@ -1,24 +1,13 @@
 #include "storage/app_database.h"
 
-#include <string>
 #include <system_error>
 
 #include "models/errors.h"
-#include "storage/row_mapping.h"
 #include "storage/schema.h"
+#include "storage/table_sql.h"
 
 namespace orvane {
 namespace {
-
-template <typename Record>
-std::vector<Record> loadAll(SqliteConnection& connection, const char* columns, const char* table,
-                            const char* order, Record (*fromRow)(const SqliteStatement&)) {
-  SqliteStatement statement =
-      connection.prepare(std::string("SELECT ") + columns + " FROM " + table + " ORDER BY " + order);
-  std::vector<Record> records;
-  while (statement.step()) records.push_back(fromRow(statement));
-  return records;
-}
 
 std::filesystem::path prepareDirectory(const std::filesystem::path& directory) {
   std::error_code error;
@@ -46,29 +35,31 @@ std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& dire
   return database;
 }
 
+template <typename Record>
+std::vector<Record> AppDatabase::loadAll() {
+  SqliteStatement statement = connection_.prepare(rows::selectAllSql<Record>());
+  std::vector<Record> records;
+  while (statement.step()) records.push_back(rows::Table<Record>::fromRow(statement));
+  return records;
+}
+
 std::vector<Course> AppDatabase::loadCourses() {
-  return loadAll(connection_, rows::kCourseColumns, "courses", "name", &rows::courseFromRow);
+  return loadAll<Course>();
 }
-
 std::vector<Exam> AppDatabase::loadExams() {
-  return loadAll(connection_, rows::kExamColumns, "exams", "date", &rows::examFromRow);
+  return loadAll<Exam>();
 }
-
 std::vector<Topic> AppDatabase::loadTopics() {
-  return loadAll(connection_, rows::kTopicColumns, "topics", "id", &rows::topicFromRow);
+  return loadAll<Topic>();
 }
-
 std::vector<StudySession> AppDatabase::loadSessions() {
-  return loadAll(connection_, rows::kSessionColumns, "sessions", "date, start_minute", &rows::sessionFromRow);
+  return loadAll<StudySession>();
 }
-
 std::vector<ClassMeeting> AppDatabase::loadClassMeetings() {
-  return loadAll(connection_, rows::kMeetingColumns, "class_meetings", "weekday, start_minute",
-                 &rows::meetingFromRow);
+  return loadAll<ClassMeeting>();
 }
-
 std::vector<PlannerTask> AppDatabase::loadTasks() {
-  return loadAll(connection_, rows::kTaskColumns, "tasks", "due_at, id", &rows::taskFromRow);
+  return loadAll<PlannerTask>();
 }
 
 }  // namespace orvane

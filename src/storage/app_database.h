@@ -1,6 +1,6 @@
 #pragma once
-// The one SQLite database of the planner's records: opening (with creation and upgrade) and the
-// loads that fill the state at start.
+// The one SQLite database of the planner's records: opening (with creation and upgrade), the loads
+// that fill the state at start, and the writes of every change.
 
 #include <filesystem>
 #include <memory>
@@ -25,6 +25,7 @@ class AppDatabase {
   // Raises StorageError when any of it fails; a failed upgrade is rolled back.
   static std::unique_ptr<AppDatabase> open(const std::filesystem::path& directory);
 
+  // Loads: every row of one table, in the table's order.
   std::vector<Course> loadCourses();
   std::vector<Exam> loadExams();
   std::vector<Topic> loadTopics();
@@ -32,8 +33,47 @@ class AppDatabase {
   std::vector<ClassMeeting> loadClassMeetings();
   std::vector<PlannerTask> loadTasks();
 
+  // Writes. Each raises StorageError with SQLite's message when it fails, and then changed nothing.
+  // Inserts return the id SQLite assigned; updating or deleting a missing id does nothing.
+  std::int64_t insertCourse(const Course& course);
+  void updateCourse(const Course& course);
+  void deleteCourse(std::int64_t id);  // cascades to its exams, topics, sessions and meetings
+  std::int64_t insertTopic(const Topic& topic);
+  void updateTopic(const Topic& topic);  // name, box and review time; never the course
+  void deleteTopic(std::int64_t id);     // its sessions lose their topic
+  std::int64_t insertExam(const Exam& exam);
+  void deleteExam(std::int64_t id);
+  std::int64_t insertClassMeeting(const ClassMeeting& meeting);
+  void updateClassMeeting(const ClassMeeting& meeting);
+  void deleteClassMeeting(std::int64_t id);
+  std::int64_t insertTask(const PlannerTask& task);
+  void updateTask(const PlannerTask& task);
+  void deleteTask(std::int64_t id);
+  void updateSession(const StudySession& session);
+
+  // All or nothing: the sessions with their new ids, in the given order.
+  std::vector<StudySession> insertSessions(const std::vector<StudySession>& sessions);
+  // Planned sessions dated on the calendar day of `day` or later.
+  void deletePlannedSessionsFrom(LocalDateTime day);
+  // Replaces the content of all six tables, keeping every record's id; all or nothing.
+  void replaceAll(const std::vector<Course>& courses, const std::vector<Exam>& exams,
+                  const std::vector<StudySession>& sessions, const std::vector<Topic>& topics,
+                  const std::vector<ClassMeeting>& classMeetings = {},
+                  const std::vector<PlannerTask>& tasks = {});
+
  private:
   explicit AppDatabase(const std::filesystem::path& file);
+
+  template <typename Record>
+  std::vector<Record> loadAll();
+  template <typename Record>
+  std::int64_t insert(const Record& record);
+  template <typename Record>
+  void update(const Record& record);
+  template <typename Record>
+  void remove(std::int64_t id);
+  template <typename Record>
+  void insertKeepingIds(const std::vector<Record>& records);
 
   SqliteConnection connection_;
 };

@@ -11,9 +11,24 @@ std::optional<LocalDateTime> optionalTimestamp(const SqliteStatement& row, int c
   return parseTimestamp(*text);
 }
 
+void bindValue(SqliteStatement& statement, int index, std::int64_t value) {
+  statement.bind(index, value);
+}
+void bindValue(SqliteStatement& statement, int index, LocalDateTime value) {
+  statement.bind(index, toDateText(value));
+}
+
+template <typename Value>
+void bindOptional(SqliteStatement& statement, int index, const std::optional<Value>& value) {
+  if (value)
+    bindValue(statement, index, *value);
+  else
+    statement.bindNull(index);
+}
+
 }  // namespace
 
-Course courseFromRow(const SqliteStatement& row) {
+Course Table<Course>::fromRow(const SqliteStatement& row) {
   Course course;
   course.id = row.requireInt(0);
   course.name = row.requireText(1);
@@ -28,16 +43,38 @@ Course courseFromRow(const SqliteStatement& row) {
   return course;
 }
 
-Exam examFromRow(const SqliteStatement& row) {
+void Table<Course>::bindRow(SqliteStatement& statement, const Course& course) {
+  statement.bind(1, std::string_view(course.name))
+      .bind(2, course.colorIndex)
+      .bind(3, course.credits)
+      .bind(4, course.lecturesPerWeek)
+      .bind(5, course.weeklyLectureHours)
+      .bind(6, course.weeklyStudyHours);
+  bindValue(statement, 7, course.startDate);
+  bindValue(statement, 8, course.endDate);
+  statement.bind(9, nameOf(course.origin));
+}
+
+Exam Table<Exam>::fromRow(const SqliteStatement& row) {
   return Exam{row.requireInt(0), row.requireInt(1), row.requireText(2), parseCalendarDay(row.requireText(3))};
 }
 
-Topic topicFromRow(const SqliteStatement& row) {
+void Table<Exam>::bindRow(SqliteStatement& statement, const Exam& exam) {
+  statement.bind(1, exam.courseId).bind(2, std::string_view(exam.name));
+  bindValue(statement, 3, exam.date);
+}
+
+Topic Table<Topic>::fromRow(const SqliteStatement& row) {
   return Topic{row.requireInt(0), row.requireInt(1), row.requireText(2), row.requireInt(3),
                optionalTimestamp(row, 4)};
 }
 
-StudySession sessionFromRow(const SqliteStatement& row) {
+void Table<Topic>::bindRow(SqliteStatement& statement, const Topic& topic) {
+  statement.bind(1, topic.courseId).bind(2, std::string_view(topic.name)).bind(3, topic.box);
+  bindOptional(statement, 4, topic.lastReviewedAt);
+}
+
+StudySession Table<StudySession>::fromRow(const SqliteStatement& row) {
   StudySession session;
   session.id = row.requireInt(0);
   session.courseId = row.requireInt(1);
@@ -51,7 +88,18 @@ StudySession sessionFromRow(const SqliteStatement& row) {
   return session;
 }
 
-ClassMeeting meetingFromRow(const SqliteStatement& row) {
+void Table<StudySession>::bindRow(SqliteStatement& statement, const StudySession& session) {
+  statement.bind(1, session.courseId);
+  bindOptional(statement, 2, session.topicId);
+  bindValue(statement, 3, session.date);
+  statement.bind(4, session.startMinute)
+      .bind(5, session.durationMinutes)
+      .bind(6, nameOf(session.type))
+      .bind(7, nameOf(session.status));
+  bindOptional(statement, 8, session.selfAssessment);
+}
+
+ClassMeeting Table<ClassMeeting>::fromRow(const SqliteStatement& row) {
   ClassMeeting meeting;
   meeting.id = row.requireInt(0);
   meeting.courseId = row.requireInt(1);
@@ -64,7 +112,17 @@ ClassMeeting meetingFromRow(const SqliteStatement& row) {
   return meeting;
 }
 
-PlannerTask taskFromRow(const SqliteStatement& row) {
+void Table<ClassMeeting>::bindRow(SqliteStatement& statement, const ClassMeeting& meeting) {
+  statement.bind(1, meeting.courseId)
+      .bind(2, meeting.weekday)
+      .bind(3, meeting.startMinute)
+      .bind(4, meeting.durationMinutes)
+      .bind(5, std::string_view(meeting.label))
+      .bind(6, std::string_view(meeting.location))
+      .bind(7, std::string_view(meeting.link));
+}
+
+PlannerTask Table<PlannerTask>::fromRow(const SqliteStatement& row) {
   PlannerTask task;
   task.id = row.requireInt(0);
   task.title = row.requireText(1);
@@ -74,6 +132,14 @@ PlannerTask taskFromRow(const SqliteStatement& row) {
   task.reminderMinutesBefore = row.optionalInt(5);
   task.completedAt = optionalTimestamp(row, 6);
   return task;
+}
+
+void Table<PlannerTask>::bindRow(SqliteStatement& statement, const PlannerTask& task) {
+  statement.bind(1, std::string_view(task.title)).bind(2, std::string_view(task.notes));
+  bindOptional(statement, 3, task.courseId);
+  bindValue(statement, 4, task.dueAt);
+  bindOptional(statement, 5, task.reminderMinutesBefore);
+  bindOptional(statement, 6, task.completedAt);
 }
 
 }  // namespace orvane::rows

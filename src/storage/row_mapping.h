@@ -1,6 +1,8 @@
 #pragma once
-// Rows of the database and the records they hold. Each mapper reads the columns of its load's
-// SELECT, in that order, and raises when a row breaks the reading rules.
+// How each record lies in its table: the table's name, its load order, the columns read and written,
+// and the mappers between a row and a record. Reads raise when a row breaks the reading rules.
+
+#include <array>
 
 #include "models/class_meeting.h"
 #include "models/course.h"
@@ -15,26 +17,99 @@ class SqliteStatement;
 
 namespace rows {
 
-// Column lists of the loads, matching the mappers below.
-inline constexpr const char* kCourseColumns =
-    "id, name, color_index, credits, lectures_per_week, weekly_lecture_hours, weekly_study_hours, "
-    "start_date, "
-    "end_date, origin";
-inline constexpr const char* kExamColumns = "id, course_id, name, date";
-inline constexpr const char* kTopicColumns = "id, course_id, name, box, last_reviewed_at";
-inline constexpr const char* kSessionColumns =
-    "id, course_id, topic_id, date, start_minute, duration_minutes, type, status, self_assessment";
-inline constexpr const char* kMeetingColumns =
-    "id, course_id, weekday, start_minute, duration_minutes, label, location, link";
-inline constexpr const char* kTaskColumns =
-    "id, title, notes, course_id, due_at, reminder_minutes_before, completed_at";
+// `readColumns` is what `fromRow` reads, in that order. `writeColumns` is what `bindRow` binds as
+// ?1, ?2 …; statements that name the id take it as the parameter after them (`idParameter`).
+// `keptOnUpdate` leading write columns are never changed by an update.
+template <typename Record>
+struct Table;
 
-Course courseFromRow(const SqliteStatement& row);
-Exam examFromRow(const SqliteStatement& row);
-Topic topicFromRow(const SqliteStatement& row);
-StudySession sessionFromRow(const SqliteStatement& row);
-ClassMeeting meetingFromRow(const SqliteStatement& row);
-PlannerTask taskFromRow(const SqliteStatement& row);
+template <>
+struct Table<Course> {
+  static constexpr const char* name = "courses";
+  static constexpr const char* order = "name";
+  static constexpr const char* readColumns =
+      "id, name, color_index, credits, lectures_per_week, weekly_lecture_hours, weekly_study_hours, "
+      "start_date, "
+      "end_date, origin";
+  static constexpr std::array writeColumns{"name",
+                                           "color_index",
+                                           "credits",
+                                           "lectures_per_week",
+                                           "weekly_lecture_hours",
+                                           "weekly_study_hours",
+                                           "start_date",
+                                           "end_date",
+                                           "origin"};
+  static constexpr std::size_t keptOnUpdate = 0;
+  static Course fromRow(const SqliteStatement& row);
+  static void bindRow(SqliteStatement& statement, const Course& course);
+};
+
+template <>
+struct Table<Exam> {
+  static constexpr const char* name = "exams";
+  static constexpr const char* order = "date";
+  static constexpr const char* readColumns = "id, course_id, name, date";
+  static constexpr std::array writeColumns{"course_id", "name", "date"};
+  static constexpr std::size_t keptOnUpdate = 0;
+  static Exam fromRow(const SqliteStatement& row);
+  static void bindRow(SqliteStatement& statement, const Exam& exam);
+};
+
+template <>
+struct Table<Topic> {
+  static constexpr const char* name = "topics";
+  static constexpr const char* order = "id";
+  static constexpr const char* readColumns = "id, course_id, name, box, last_reviewed_at";
+  static constexpr std::array writeColumns{"course_id", "name", "box", "last_reviewed_at"};
+  static constexpr std::size_t keptOnUpdate = 1;  // a topic never changes course
+  static Topic fromRow(const SqliteStatement& row);
+  static void bindRow(SqliteStatement& statement, const Topic& topic);
+};
+
+template <>
+struct Table<StudySession> {
+  static constexpr const char* name = "sessions";
+  static constexpr const char* order = "date, start_minute";
+  static constexpr const char* readColumns =
+      "id, course_id, topic_id, date, start_minute, duration_minutes, type, status, self_assessment";
+  static constexpr std::array writeColumns{"course_id",        "topic_id", "date",   "start_minute",
+                                           "duration_minutes", "type",     "status", "self_assessment"};
+  static constexpr std::size_t keptOnUpdate = 0;
+  static StudySession fromRow(const SqliteStatement& row);
+  static void bindRow(SqliteStatement& statement, const StudySession& session);
+};
+
+template <>
+struct Table<ClassMeeting> {
+  static constexpr const char* name = "class_meetings";
+  static constexpr const char* order = "weekday, start_minute";
+  static constexpr const char* readColumns =
+      "id, course_id, weekday, start_minute, duration_minutes, label, location, link";
+  static constexpr std::array writeColumns{"course_id", "weekday",  "start_minute", "duration_minutes",
+                                           "label",     "location", "link"};
+  static constexpr std::size_t keptOnUpdate = 0;
+  static ClassMeeting fromRow(const SqliteStatement& row);
+  static void bindRow(SqliteStatement& statement, const ClassMeeting& meeting);
+};
+
+template <>
+struct Table<PlannerTask> {
+  static constexpr const char* name = "tasks";
+  static constexpr const char* order = "due_at, id";
+  static constexpr const char* readColumns =
+      "id, title, notes, course_id, due_at, reminder_minutes_before, completed_at";
+  static constexpr std::array writeColumns{
+      "title", "notes", "course_id", "due_at", "reminder_minutes_before", "completed_at"};
+  static constexpr std::size_t keptOnUpdate = 0;
+  static PlannerTask fromRow(const SqliteStatement& row);
+  static void bindRow(SqliteStatement& statement, const PlannerTask& task);
+};
+
+template <typename Record>
+constexpr int idParameter() {
+  return static_cast<int>(Table<Record>::writeColumns.size()) + 1;
+}
 
 }  // namespace rows
 }  // namespace orvane

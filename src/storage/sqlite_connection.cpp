@@ -97,6 +97,10 @@ void SqliteStatement::run() {
   }
 }
 
+void SqliteStatement::reset() {
+  sqlite3_reset(statement_);
+}
+
 bool SqliteStatement::isNull(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }

@@ -55,6 +55,8 @@ class SqliteStatement {
   bool step();
   // Runs a statement that returns no rows.
   void run();
+  // Makes the statement ready to run again; bindings are kept until bound anew.
+  void reset();
 
   // Column reads by index (from 0). The required forms raise TypeError on NULL or a wrong type;
   // a real column accepts an integer.
