@@ -1,0 +1,37 @@
+#pragma once
+// The plan generator: turns the planner's records into timed study sessions, day by day, for up to
+// eight weeks from today.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "models/availability.h"
+#include "models/calendar.h"
+#include "models/course.h"
+#include "models/exam.h"
+#include "models/planner_settings.h"
+#include "models/study_session.h"
+#include "models/topic.h"
+
+namespace orvane {
+
+// The snapshot of one run. The lists are views the caller keeps alive during the call; the
+// generator only reads them.
+struct PlanInput {
+  std::span<const Course> courses;  // their order breaks every tie
+  std::span<const Exam> exams;
+  std::span<const Topic> topics;
+  Availability availability;
+  PlannerSettings settings;
+  CalendarDay today;                       // the first day planned
+  std::span<const StudySession> sessions;  // only the done ones count
+  std::int64_t earliestStartMinute = 0;    // no session starts earlier on `today`
+};
+
+// New planned sessions with id 0, ordered by day and start minute.
+// Raises the ArgumentError of the settings or of the first invalid course, or ArgumentError
+// ("earliestStartMinute") when that minute lies outside 0–1440.
+std::vector<StudySession> generatePlan(const PlanInput& input);
+
+}  // namespace orvane
