@@ -9,10 +9,7 @@
 namespace orvane {
 namespace {
 
-template <typename Record>
-RecordList<Record> share(std::vector<Record> records) {
-  return std::make_shared<const std::vector<Record>>(std::move(records));
-}
+using list_edits::share;
 
 // Decodes a stored JSON object with `read`; nothing when any step fails.
 template <typename Value, typename Read>

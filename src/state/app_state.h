@@ -10,8 +10,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "backup/backup_data.h"
 #include "models/availability.h"
 #include "models/class_meeting.h"
 #include "models/course.h"
@@ -22,6 +24,7 @@
 #include "models/topic.h"
 #include "state/appearance.h"
 #include "state/clock.h"
+#include "state/list_edits.h"
 
 namespace orvane {
 
@@ -34,9 +37,6 @@ struct MinuteTotals {
   std::int64_t doneMinutes = 0;
   std::int64_t totalMinutes = 0;
 };
-
-template <typename Record>
-using RecordList = std::shared_ptr<const std::vector<Record>>;
 
 // The keys under which the state keeps its settings in the preference store.
 namespace preference_keys {
@@ -80,6 +80,43 @@ class AppState {
   LocalDateTime now() const { return clock_(); }
   CalendarDay today() const { return dateOnly(now()); }
 
+  // Record changes. Each checks its input, writes the database, swaps in a new list, re-synchronises
+  // reminders where they can change, and notifies once; a failed check or write changes nothing.
+  Course addCourse(const Course& course);
+  void updateCourse(const Course& course);
+  void deleteCourse(std::int64_t id);
+  Topic addTopic(const Topic& topic);
+  void deleteTopic(std::int64_t id);
+  Exam addExam(const Exam& exam);
+  void deleteExam(std::int64_t id);
+  ClassMeeting addClassMeeting(const ClassMeeting& meeting);
+  void updateClassMeeting(const ClassMeeting& meeting);
+  void deleteClassMeeting(std::int64_t id);
+  PlannerTask addTask(const PlannerTask& task);
+  void updateTask(const PlannerTask& task);
+  void deleteTask(std::int64_t id);
+  void setTaskCompleted(std::int64_t id, bool completed);
+
+  // Working through the plan. generatePlan replaces everything planned from today on and returns
+  // the number of new sessions; history stays.
+  std::int64_t generatePlan();
+  void markDone(std::int64_t sessionId, std::int64_t selfAssessment);
+  void markSkipped(std::int64_t sessionId);
+  void moveSession(std::int64_t sessionId, LocalDateTime day, std::int64_t startMinute);
+
+  // The whole data set: a snapshot for a backup file, a restore from one, and deleting everything.
+  BackupData exportBackup() const;
+  void restoreBackup(const BackupData& data);
+  void deleteAllData();
+
+  // Settings and appearance, kept in the preference store.
+  void setAvailability(const Availability& availability);
+  void setSettings(const PlannerSettings& settings);
+  void setThemeMode(ThemeMode mode);
+  void setThemeFlavor(AppThemeFlavor flavor);
+  void setNotificationsEnabled(bool enabled);
+  void setLanguage(std::string_view code);
+
   // Progress figures and queries, derived from the current lists and clock at every call.
   std::int64_t streak() const;
   MinuteTotals todayProgress() const;
@@ -108,6 +145,9 @@ class AppState {
  private:
   void loadPreferences();
   void notifyListeners();
+  // Hands the reminder service what is due from now on; its failures never fail an operation.
+  void syncReminders();
+  const StudySession& sessionById(std::int64_t id) const;  // StateError "No element" when absent
 
   AppDatabase& database_;
   PreferenceStore& preferences_;

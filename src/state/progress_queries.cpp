@@ -46,8 +46,6 @@ std::optional<double> averageOver(const std::vector<StudySession>& sessions,
   return static_cast<double>(sum) / static_cast<double>(count);
 }
 
-constexpr auto byStartMinute = [](const auto& a, const auto& b) { return a.startMinute < b.startMinute; };
-
 }  // namespace
 
 std::int64_t AppState::streak() const {
@@ -136,7 +134,7 @@ std::vector<StudySession> AppState::sessionsOn(LocalDateTime day) const {
   std::vector<StudySession> result;
   std::copy_if(sessions_->begin(), sessions_->end(), std::back_inserter(result),
                [&](const StudySession& s) { return s.date == date; });
-  std::sort(result.begin(), result.end(), byStartMinute);
+  std::sort(result.begin(), result.end(), list_edits::byStartMinute);
   return result;
 }
 
@@ -146,7 +144,7 @@ std::vector<ClassMeeting> AppState::meetingsOn(LocalDateTime day) const {
     const auto course = courseById(m.courseId);
     if (course && m.occursOn(*course, day)) result.push_back(m);
   }
-  std::sort(result.begin(), result.end(), byStartMinute);
+  std::sort(result.begin(), result.end(), list_edits::byStartMinute);
   return result;
 }
 
@@ -154,9 +152,7 @@ std::vector<ClassMeeting> AppState::classMeetingsFor(std::int64_t courseId) cons
   std::vector<ClassMeeting> result;
   std::copy_if(classMeetings_->begin(), classMeetings_->end(), std::back_inserter(result),
                [&](const ClassMeeting& m) { return m.courseId == courseId; });
-  std::sort(result.begin(), result.end(), [](const ClassMeeting& a, const ClassMeeting& b) {
-    return a.weekday != b.weekday ? a.weekday < b.weekday : a.startMinute < b.startMinute;
-  });
+  std::sort(result.begin(), result.end(), list_edits::byWeekdayThenStart);
   return result;
 }
 

@@ -4,8 +4,8 @@
 #include "models/errors.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
-#include "state/reminder_service.h"
 #include "storage/app_database.h"
+#include "support/recording_reminders.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"
 
@@ -14,12 +14,6 @@ namespace {
 
 using namespace std::chrono;
 using ::testing::ElementsAre;
-
-class RecordingReminders : public ReminderService {
- public:
-  void setLanguage(std::string_view code) override { languages.emplace_back(code); }
-  std::vector<std::string> languages;
-};
 
 class AppStateLoadTest : public ::testing::Test {
  protected:
@@ -36,7 +30,7 @@ class AppStateLoadTest : public ::testing::Test {
   testing::TempDir dir;
   std::unique_ptr<AppDatabase> database;
   MemoryPreferenceStore preferences;
-  RecordingReminders reminders;
+  testing::RecordingReminders reminders;
   std::unique_ptr<AppState> state;
   int notifications = 0;
 };
@@ -69,7 +63,8 @@ TEST_F(AppStateLoadTest, LoadsTheTablesNotifiesOnceAndHandsOverTheLanguage) {
   EXPECT_EQ(s.sessions()->size(), 1u);
   EXPECT_EQ(s.tasks()->front().title, "Essay");
   EXPECT_EQ(notifications, 1);
-  EXPECT_THAT(reminders.languages, ElementsAre("es"));
+  EXPECT_EQ(reminders.language, "es");
+  EXPECT_TRUE(reminders.syncs.empty());  // loading never reschedules
   EXPECT_EQ(s.now(), local_days{2025y / 3 / 7} + hours{14} + minutes{5});
   EXPECT_EQ(s.today(), local_days{2025y / 3 / 7});
 }

@@ -1,0 +1,108 @@
+#include "backup/backup_codec.h"
+
+#include "models/errors.h"
+
+namespace orvane {
+namespace {
+
+constexpr const char* kAppMarker = "quessa";
+constexpr const char* kNotABackup = "This file is not a Quessa backup.";
+constexpr const char* kDamaged = "The backup file is damaged and could not be read.";
+
+template <typename Record>
+Json arrayOf(const std::vector<Record>& records) {
+  Json array = Json::array();
+  for (const Record& record : records) array.push_back(record.toJson());
+  return array;
+}
+
+template <typename Record>
+std::vector<Record> readArray(const Json& object, const char* key) {
+  const auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return {};
+  if (!it->is_array()) throw TypeError(std::string("\"") + key + "\" is not a list");
+  std::vector<Record> records;
+  records.reserve(it->size());
+  for (const Json& element : *it) records.push_back(Record::fromJson(element));
+  return records;
+}
+
+template <typename Value>
+Value readObjectOr(const Json& object, const char* key, Value fallback) {
+  const auto it = object.find(key);
+  if (it == object.end() || it->is_null()) return fallback;
+  return Value::fromJson(*it);
+}
+
+void checkVersion(const Json& object) {
+  const auto it = object.find("version");
+  const bool supported = it != object.end() && it->is_number_integer() &&
+                         (it->is_number_unsigned() ? it->get<std::uint64_t>() <= kBackupFormatVersion
+                                                   : it->get<std::int64_t>() <= kBackupFormatVersion);
+  if (supported) return;
+  const std::string version = it == object.end() ? "null"
+                              : it->is_string()  ? it->get<std::string>()
+                                                 : it->dump();
+  throw FormatException("This backup was made by a newer version of the app (backup v" + version +
+                        ", supported up to v4).");
+}
+
+BackupData readContent(const Json& object) {
+  BackupData data;
+  data.courses = readArray<Course>(object, "courses");
+  data.exams = readArray<Exam>(object, "exams");
+  data.topics = readArray<Topic>(object, "topics");
+  data.sessions = readArray<StudySession>(object, "sessions");
+  data.classMeetings = readArray<ClassMeeting>(object, "classMeetings");
+  data.tasks = readArray<PlannerTask>(object, "tasks");
+  data.availability = readObjectOr(object, "availability", Availability::defaults());
+  data.settings = readObjectOr(object, "settings", PlannerSettings::defaults());
+  for (const Course& course : data.courses) course.validate();
+  for (const PlannerTask& task : data.tasks) task.validate();
+  data.settings.validate();
+  return data;
+}
+
+}  // namespace
+
+Json encodeBackupMap(const BackupData& data, LocalDateTime exportedAt) {
+  return Json{{"app", kAppMarker},
+              {"version", kBackupFormatVersion},
+              {"exportedAt", json::date(exportedAt)},
+              {"courses", arrayOf(data.courses)},
+              {"exams", arrayOf(data.exams)},
+              {"topics", arrayOf(data.topics)},
+              {"sessions", arrayOf(data.sessions)},
+              {"classMeetings", arrayOf(data.classMeetings)},
+              {"tasks", arrayOf(data.tasks)},
+              {"availability", data.availability.toJson()},
+              {"settings", data.settings.toJson()}};
+}
+
+std::string encodeBackup(const BackupData& data, LocalDateTime exportedAt) {
+  // Text read from the database could hold bytes that are not UTF-8; write them as U+FFFD rather than fail.
+  return encodeBackupMap(data, exportedAt).dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+BackupData decodeBackup(std::string_view text) {
+  Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (parsed.is_discarded()) throw FormatException("The file is not valid JSON.");
+  if (!parsed.is_object()) throw FormatException(kNotABackup);
+  return decodeBackupMap(parsed);
+}
+
+BackupData decodeBackupMap(const Json& object) {
+  const auto app = object.find("app");
+  if (app == object.end() || !app->is_string() || app->get<std::string>() != kAppMarker)
+    throw FormatException(kNotABackup);
+  checkVersion(object);
+  try {
+    return readContent(object);
+  } catch (const FormatException&) {
+    throw;
+  } catch (const std::exception&) {
+    throw FormatException(kDamaged);
+  }
+}
+
+}  // namespace orvane

@@ -1,0 +1,58 @@
+// The whole data set at once: export for a backup, restore from one, delete everything.
+
+#include <unordered_set>
+
+#include "state/app_state.h"
+#include "state/preference_store.h"
+#include "storage/app_database.h"
+
+namespace orvane {
+namespace {
+
+using namespace list_edits;
+
+}  // namespace
+
+BackupData AppState::exportBackup() const {
+  return BackupData{*courses_,       *exams_, *topics_,      *sessions_,
+                    *classMeetings_, *tasks_, availability_, settings_};
+}
+
+void AppState::restoreBackup(const BackupData& data) {
+  data.settings.validate();
+  std::unordered_set<std::int64_t> courseIds;
+  for (const Course& course : data.courses) courseIds.insert(course.id);
+  // A task may outlive its course; it comes back without one rather than failing the restore.
+  std::vector<PlannerTask> tasks = data.tasks;
+  for (PlannerTask& task : tasks)
+    if (task.courseId && !courseIds.contains(*task.courseId)) task = task.withCourseId(std::nullopt);
+
+  database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks);
+  preferences_.setString(preference_keys::kAvailability, data.availability.toJson().dump());
+  preferences_.setString(preference_keys::kPlannerSettings, data.settings.toJson().dump());
+
+  courses_ = share(sorted(data.courses, byName));
+  exams_ = share(sorted(data.exams, byDate));
+  topics_ = share(data.topics);
+  classMeetings_ = share(sorted(data.classMeetings, byWeekdayThenStart));
+  tasks_ = share(sorted(std::move(tasks), byDueAt));
+  sessions_ = share(sorted(data.sessions, byDateThenStart));
+  availability_ = data.availability;
+  settings_ = data.settings;
+  syncReminders();
+  notifyListeners();
+}
+
+void AppState::deleteAllData() {
+  database_.replaceAll({}, {}, {}, {});
+  courses_ = share<Course>({});
+  exams_ = share<Exam>({});
+  topics_ = share<Topic>({});
+  sessions_ = share<StudySession>({});
+  classMeetings_ = share<ClassMeeting>({});
+  tasks_ = share<PlannerTask>({});
+  syncReminders();
+  notifyListeners();
+}
+
+}  // namespace orvane

@@ -1,0 +1,150 @@
+// Adding, changing and removing courses, topics, exams, class meetings and tasks.
+
+#include "models/errors.h"
+#include "models/text.h"
+#include "state/app_state.h"
+#include "storage/app_database.h"
+
+namespace orvane {
+namespace {
+
+using namespace list_edits;
+
+void validateMeeting(const ClassMeeting& meeting) {
+  if (meeting.weekday < 1 || meeting.weekday > 7) throw ArgumentError("Pick a weekday");
+  if (meeting.startMinute < 0 || meeting.startMinute > 1439)
+    throw ArgumentError("Start time must be within the day");
+  if (meeting.durationMinutes < 1) throw ArgumentError("Class length must be above 0");
+  if (meeting.startMinute + meeting.durationMinutes > 1440)
+    throw ArgumentError("The class runs past midnight");
+}
+
+PlannerTask trimmedTask(const PlannerTask& task) {
+  PlannerTask copy = task.withTitle(trimmed(task.title)).withNotes(trimmed(task.notes));
+  copy.validate();
+  return copy;
+}
+
+}  // namespace
+
+Course AppState::addCourse(const Course& course) {
+  course.validate();
+  const Course toStore = course.withOrigin(CourseOrigin::created);
+  const Course stored = toStore.withId(database_.insertCourse(toStore));
+  courses_ = share(sorted(appended(courses_, stored), byName));
+  notifyListeners();
+  return stored;
+}
+
+void AppState::updateCourse(const Course& course) {
+  course.validate();
+  // An edit never changes where a course came from.
+  const auto current = courseById(course.id);
+  const Course toStore = current ? course.withOrigin(current->origin) : course;
+  database_.updateCourse(toStore);
+  courses_ = share(sorted(replacedById(courses_, toStore), byName));
+  notifyListeners();
+}
+
+void AppState::deleteCourse(std::int64_t id) {
+  database_.deleteCourse(id);
+  const auto ofCourse = [id](const auto& record) { return record.courseId == id; };
+  courses_ = share(without(courses_, [id](const Course& c) { return c.id == id; }));
+  exams_ = share(without(exams_, ofCourse));
+  topics_ = share(without(topics_, ofCourse));
+  sessions_ = share(without(sessions_, ofCourse));
+  classMeetings_ = share(without(classMeetings_, ofCourse));
+  std::vector<PlannerTask> tasks = *tasks_;
+  for (PlannerTask& task : tasks)
+    if (task.courseId == id) task = task.withCourseId(std::nullopt);
+  tasks_ = share(std::move(tasks));
+  syncReminders();
+  notifyListeners();
+}
+
+Topic AppState::addTopic(const Topic& topic) {
+  if (isBlank(topic.name)) throw ArgumentError("Topic name cannot be empty");
+  const Topic stored = topic.withId(database_.insertTopic(topic));
+  topics_ = share(appended(topics_, stored));
+  notifyListeners();
+  return stored;
+}
+
+void AppState::deleteTopic(std::int64_t id) {
+  database_.deleteTopic(id);
+  topics_ = share(without(topics_, [id](const Topic& t) { return t.id == id; }));
+  std::vector<StudySession> sessions = *sessions_;
+  for (StudySession& session : sessions)
+    if (session.topicId == id) session = session.withTopicId(std::nullopt);
+  sessions_ = share(std::move(sessions));
+  notifyListeners();
+}
+
+Exam AppState::addExam(const Exam& exam) {
+  if (isBlank(exam.name)) throw ArgumentError("Exam name cannot be empty");
+  const Exam stored{database_.insertExam(exam), exam.courseId, exam.name, exam.date};
+  exams_ = share(sorted(appended(exams_, stored), byDate));
+  notifyListeners();
+  return stored;
+}
+
+void AppState::deleteExam(std::int64_t id) {
+  database_.deleteExam(id);
+  exams_ = share(without(exams_, [id](const Exam& e) { return e.id == id; }));
+  notifyListeners();
+}
+
+ClassMeeting AppState::addClassMeeting(const ClassMeeting& meeting) {
+  validateMeeting(meeting);
+  const ClassMeeting stored = meeting.withId(database_.insertClassMeeting(meeting));
+  classMeetings_ = share(sorted(appended(classMeetings_, stored), byWeekdayThenStart));
+  notifyListeners();
+  return stored;
+}
+
+void AppState::updateClassMeeting(const ClassMeeting& meeting) {
+  validateMeeting(meeting);
+  database_.updateClassMeeting(meeting);
+  classMeetings_ = share(sorted(replacedById(classMeetings_, meeting), byWeekdayThenStart));
+  notifyListeners();
+}
+
+void AppState::deleteClassMeeting(std::int64_t id) {
+  database_.deleteClassMeeting(id);
+  classMeetings_ = share(without(classMeetings_, [id](const ClassMeeting& m) { return m.id == id; }));
+  notifyListeners();
+}
+
+PlannerTask AppState::addTask(const PlannerTask& task) {
+  const PlannerTask toStore = trimmedTask(task);
+  const PlannerTask stored = toStore.withId(database_.insertTask(toStore));
+  tasks_ = share(sorted(appended(tasks_, stored), byDueAt));
+  syncReminders();
+  notifyListeners();
+  return stored;
+}
+
+void AppState::updateTask(const PlannerTask& task) {
+  const PlannerTask toStore = trimmedTask(task);
+  database_.updateTask(toStore);
+  tasks_ = share(sorted(replacedById(tasks_, toStore), byDueAt));
+  syncReminders();
+  notifyListeners();
+}
+
+void AppState::deleteTask(std::int64_t id) {
+  database_.deleteTask(id);
+  tasks_ = share(without(tasks_, [id](const PlannerTask& t) { return t.id == id; }));
+  syncReminders();
+  notifyListeners();
+}
+
+void AppState::setTaskCompleted(std::int64_t id, bool completed) {
+  const auto it =
+      std::find_if(tasks_->begin(), tasks_->end(), [id](const PlannerTask& t) { return t.id == id; });
+  if (it == tasks_->end()) throw StateError("No element");
+  if (completed == it->completedAt.has_value()) return;
+  updateTask(it->withCompletedAt(completed ? std::optional(now()) : std::nullopt));
+}
+
+}  // namespace orvane

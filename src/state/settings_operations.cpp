@@ -1,0 +1,66 @@
+// Settings and appearance: each is written to the preference store before it takes effect, so a failed
+// write leaves the state as it was.
+
+#include "models/errors.h"
+#include "state/app_state.h"
+#include "state/preference_store.h"
+#include "state/reminder_service.h"
+
+namespace orvane {
+
+using namespace preference_keys;
+
+void AppState::setAvailability(const Availability& availability) {
+  preferences_.setString(kAvailability, availability.toJson().dump());
+  availability_ = availability;
+  notifyListeners();
+}
+
+void AppState::setSettings(const PlannerSettings& settings) {
+  settings.validate();
+  preferences_.setString(kPlannerSettings, settings.toJson().dump());
+  settings_ = settings;
+  notifyListeners();
+}
+
+void AppState::setThemeMode(ThemeMode mode) {
+  preferences_.setString(kThemeMode, nameOf(mode));
+  themeMode_ = mode;
+  notifyListeners();
+}
+
+void AppState::setThemeFlavor(AppThemeFlavor flavor) {
+  preferences_.setString(kThemeFlavor, nameOf(flavor));
+  themeFlavor_ = flavor;
+  notifyListeners();
+}
+
+void AppState::setNotificationsEnabled(bool enabled) {
+  preferences_.setBool(kNotificationsEnabled, enabled);
+  notificationsEnabled_ = enabled;
+  syncReminders();
+  notifyListeners();
+}
+
+void AppState::setLanguage(std::string_view code) {
+  if (code != "en" && code != "es") throw ArgumentError("code", "Unsupported language", code);
+  preferences_.setString(kLanguageCode, code);
+  languageCode_ = std::string(code);
+  notifyListeners();
+  syncReminders();  // the reminder texts switch language too
+}
+
+void AppState::syncReminders() {
+  if (!reminders_) return;
+  try {
+    reminders_->setLanguage(languageCode_);
+    if (notificationsEnabled_)
+      reminders_->syncSchedule(upcomingPlanned(), *courses_, settings_, upcomingTaskReminders());
+    else
+      reminders_->syncSchedule({}, *courses_, settings_, {});
+  } catch (...) {
+    // Reminders are a convenience: a failing notification service must never fail a change of data.
+  }
+}
+
+}  // namespace orvane
