@@ -1,0 +1,94 @@
+#include "cli/commands.h"
+
+#include <iostream>
+
+#include "backup/backup_codec.h"
+#include "cli/data_directory_choice.h"
+#include "cli/session_listing.h"
+#include "cli/stats_report.h"
+#include "cli/text_files.h"
+#include "i18n/app_localizations.h"
+#include "state/app_state.h"
+#include "state/json_file_preference_store.h"
+#include "state/plan_action.h"
+#include "storage/app_database.h"
+
+namespace orvane::cli {
+namespace {
+
+// Each command over the loaded state; returns the exit status.
+struct CommandRunner {
+  AppState& state;
+  const AppLocalizations& texts;
+
+  int operator()(const PlanCommand&) const {
+    const PlanActionOutcome outcome = runPlanAction(state, texts);
+    const bool planned = outcome.result == PlanActionResult::planned;
+    (planned ? std::cout : std::cerr) << outcome.message << '\n';
+    return planned ? 0 : 1;
+  }
+
+  int operator()(const ExportCommand& command) const {
+    const std::string text = encodeBackup(state.exportBackup(), state.now());
+    if (command.file)
+      writeTextFile(*command.file, text);
+    else
+      std::cout << text;
+    return 0;
+  }
+
+  int operator()(const ImportCommand& command) const {
+    state.restoreBackup(decodeBackup(readTextFile(command.file)));
+    return 0;
+  }
+
+  int operator()(const StatsCommand& command) const {
+    const Json report = statsReport(state);
+    if (command.json) {
+      std::cout << report.dump(2) << '\n';
+      return 0;
+    }
+    for (const auto& [name, value] : report.items()) std::cout << name << ": " << value.dump() << '\n';
+    return 0;
+  }
+
+  int operator()(const SessionsCommand& command) const {
+    const std::vector<StudySession> sessions = sessionsBetween(state, command.from, command.to);
+    if (command.json)
+      std::cout << sessionsJson(sessions).dump(2) << '\n';
+    else
+      std::cout << sessionsTable(state, sessions);
+    return 0;
+  }
+
+  int operator()(const DoneCommand& command) const {
+    state.markDone(command.sessionId, command.rating);
+    return 0;
+  }
+
+  int operator()(const SkipCommand& command) const {
+    state.markSkipped(command.sessionId);
+    return 0;
+  }
+
+  int operator()(const MoveCommand& command) const {
+    state.moveSession(command.sessionId, command.day, command.startMinute);
+    return 0;
+  }
+};
+
+}  // namespace
+
+int runCommand(const Invocation& invocation) {
+  const std::filesystem::path directory = prepareDataDirectory(invocation.dataDir);
+  const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
+  JsonFilePreferenceStore preferences(directory / JsonFilePreferenceStore::kFileName);
+  const Clock clock = invocation.now ? Clock([now = *invocation.now] { return now; }) : Clock(systemNow);
+  AppState state(*database, preferences, nullptr, clock);
+  state.load();
+  const AppLocalizations& texts =
+      lookupAppLocalizations(invocation.languageCode.value_or(state.languageCode()));
+  return std::visit(CommandRunner{state, texts}, invocation.command);
+}
+
+}  // namespace orvane::cli

@@ -1,0 +1,144 @@
+#include "cli/invocation.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+#include "cli/argument_values.h"
+#include "cli/usage.h"
+#include "i18n/language.h"
+
+namespace orvane::cli {
+namespace {
+
+constexpr std::array<std::string_view, 3> kGlobalOptions = {"--data-dir", "--now", "--lang"};
+constexpr std::array<std::string_view, 5> kOptionsWithValue = {"--data-dir", "--now", "--lang", "--from",
+                                                               "--to"};
+constexpr std::array<std::string_view, 2> kSwitches = {"--json", "--yes"};
+
+template <typename Names>
+bool contains(const Names& names, std::string_view name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::string quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+// The arguments sorted into options and words; options may stand anywhere.
+struct Arguments {
+  bool help = false;
+  std::map<std::string_view, std::string_view> options;  // a switch maps to ""
+  std::vector<std::string_view> words;                   // the command, then its operands
+
+  std::optional<std::string_view> option(std::string_view name) const {
+    const auto it = options.find(name);
+    return it == options.end() ? std::nullopt : std::optional(it->second);
+  }
+
+  // Checks that the command has `count` operands and no option but the global ones and `allowed`.
+  std::span<const std::string_view> operands(std::size_t count,
+                                             std::initializer_list<std::string_view> allowed = {}) const {
+    for (const auto& [name, value] : options) {
+      if (!contains(kGlobalOptions, name) && !contains(allowed, name))
+        throw UsageError(std::string(name) + " does not go with " + std::string(words.front()));
+    }
+    if (words.size() - 1 != count)
+      throw UsageError(std::string(words.front()) + " takes " + std::to_string(count) + " operand(s)");
+    return std::span(words).subspan(1);
+  }
+};
+
+Arguments sortArguments(std::span<const std::string_view> arguments) {
+  Arguments sorted;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view argument = arguments[i];
+    if (argument == "--help") {
+      sorted.help = true;
+      continue;
+    }
+    if (!argument.starts_with("--")) {
+      sorted.words.push_back(argument);
+      continue;
+    }
+    std::string_view value;
+    if (contains(kOptionsWithValue, argument)) {
+      if (i + 1 == arguments.size()) throw UsageError(std::string(argument) + " needs a value");
+      value = arguments[++i];
+    } else if (!contains(kSwitches, argument)) {
+      throw UsageError("unknown option " + quoted(argument));
+    }
+    if (!sorted.options.emplace(argument, value).second)
+      throw UsageError(std::string(argument) + " is given twice");
+  }
+  return sorted;
+}
+
+std::optional<CalendarDay> optionalDay(const Arguments& arguments, std::string_view name) {
+  const auto text = arguments.option(name);
+  return text ? std::optional(readDay(*text)) : std::nullopt;
+}
+
+Command readCommand(const Arguments& arguments) {
+  if (arguments.words.empty()) throw UsageError("no command given");
+  const std::string_view name = arguments.words.front();
+  const bool json = arguments.option("--json").has_value();
+  if (name == "plan") {
+    arguments.operands(0);
+    return PlanCommand{};
+  }
+  if (name == "export") {
+    const std::string_view file = arguments.operands(1)[0];
+    return ExportCommand{file == "-" ? std::nullopt : std::optional<std::filesystem::path>(file)};
+  }
+  if (name == "import") {
+    const std::string_view file = arguments.operands(1, {"--yes"})[0];
+    if (!arguments.option("--yes")) throw UsageError("import replaces all data; add --yes to confirm");
+    return ImportCommand{file};
+  }
+  if (name == "stats") {
+    arguments.operands(0, {"--json"});
+    return StatsCommand{json};
+  }
+  if (name == "sessions") {
+    arguments.operands(0, {"--json", "--from", "--to"});
+    return SessionsCommand{json, optionalDay(arguments, "--from"), optionalDay(arguments, "--to")};
+  }
+  if (name == "done") {
+    const auto operands = arguments.operands(2);
+    return DoneCommand{readWholeNumber(operands[0], "ID"), readWholeNumber(operands[1], "RATING")};
+  }
+  if (name == "skip") return SkipCommand{readWholeNumber(arguments.operands(1)[0], "ID")};
+  if (name == "move") {
+    const auto operands = arguments.operands(3);
+    return MoveCommand{readWholeNumber(operands[0], "ID"), readDay(operands[1]),
+                       readWholeNumber(operands[2], "MINUTE")};
+  }
+  throw UsageError("unknown command " + quoted(name));
+}
+
+}  // namespace
+
+Invocation parseInvocation(std::span<const std::string_view> arguments) {
+  const Arguments sorted = sortArguments(arguments);
+  Invocation invocation;
+  if (sorted.help) {
+    invocation.help = true;
+    return invocation;
+  }
+  if (const auto dir = sorted.option("--data-dir")) {
+    if (dir->empty()) throw UsageError("--data-dir needs a directory");
+    invocation.dataDir = std::filesystem::path(*dir);
+  }
+  if (const auto now = sorted.option("--now")) invocation.now = readLocalTime(*now);
+  if (const auto code = sorted.option("--lang")) {
+    if (!isSupportedLanguage(*code)) throw UsageError("--lang takes en or es, not " + quoted(*code));
+    invocation.languageCode = std::string(*code);
+  }
+  invocation.command = readCommand(sorted);
+  return invocation;
+}
+
+}  // namespace orvane::cli

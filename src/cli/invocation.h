@@ -1,0 +1,58 @@
+#pragma once
+// A command line of `orvane`, read into what to do and where.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "models/calendar.h"
+
+namespace orvane::cli {
+
+struct PlanCommand {};
+struct ExportCommand {
+  std::optional<std::filesystem::path> file;  // standard output when absent
+};
+struct ImportCommand {
+  std::filesystem::path file;
+};
+struct StatsCommand {
+  bool json = false;
+};
+struct SessionsCommand {
+  bool json = false;
+  std::optional<CalendarDay> from;
+  std::optional<CalendarDay> to;
+};
+struct DoneCommand {
+  std::int64_t sessionId = 0;
+  std::int64_t rating = 0;
+};
+struct SkipCommand {
+  std::int64_t sessionId = 0;
+};
+struct MoveCommand {
+  std::int64_t sessionId = 0;
+  CalendarDay day;
+  std::int64_t startMinute = 0;
+};
+
+using Command = std::variant<PlanCommand, ExportCommand, ImportCommand, StatsCommand, SessionsCommand,
+                             DoneCommand, SkipCommand, MoveCommand>;
+
+struct Invocation {
+  bool help = false;  // nothing else is read then
+  std::optional<std::filesystem::path> dataDir;
+  std::optional<LocalDateTime> now;
+  std::optional<std::string> languageCode;
+  Command command;
+};
+
+// Raises UsageError when the arguments (without the program name) do not follow the usage.
+Invocation parseInvocation(std::span<const std::string_view> arguments);
+
+}  // namespace orvane::cli

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "models/json_fields.h"
+#include "models/study_session.h"
+
+namespace orvane {
+class AppState;
+}
+
+namespace orvane::cli {
+
+// The sessions dated from `from` to `to` (both included, either end open), in the state's order.
+std::vector<StudySession> sessionsBetween(const AppState& state, std::optional<CalendarDay> from,
+                                          std::optional<CalendarDay> to);
+
+// As a backup file holds them.
+Json sessionsJson(const std::vector<StudySession>& sessions);
+
+// One line per session, fields separated by tabs: id, day, start, minutes, type, status, course
+// name, topic name ("-" for none) and rating ("-" for none).
+std::string sessionsTable(const AppState& state, const std::vector<StudySession>& sessions);
+
+}  // namespace orvane::cli

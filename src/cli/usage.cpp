@@ -1,0 +1,38 @@
+#include "cli/usage.h"
+
+namespace orvane::cli {
+
+const std::string_view kUsage =
+    R"(Usage: orvane [--data-dir DIR] [--now YYYY-MM-DDTHH:MM[:SS]] [--lang en|es] COMMAND
+
+Commands:
+  plan                 generate the plan as the "Generate Plan" button does and print its message
+  export FILE|-        write a backup of all data to FILE, or to standard output for -
+  import FILE --yes    restore a backup; this replaces all data, so --yes must confirm it
+  stats [--json]       the figures of the dashboard and the reminder feeds
+  sessions [--json] [--from DAY] [--to DAY]
+                       the study sessions, from and to a day (YYYY-MM-DD) when given
+  done ID RATING       mark a planned session done, with a recall rating of 1 to 5
+  skip ID              mark a planned session skipped
+  move ID DAY MINUTE   move a planned session to DAY, starting MINUTE minutes after midnight
+)";
+
+const std::string_view kHelpDetails = R"(
+Works on the data of Orvane Study without its window.
+
+stats --json prints one object with a member per figure. Records are given by their id; the
+figures that take a course (nextExamFor, classMeetingsFor, courseById) are given for every course,
+keyed by its id; those that take a day (weekProgress, sessionsOn, meetingsOn) are for today.
+sessions --json prints the sessions in the form a backup file holds them.
+
+Options:
+  --data-dir DIR   the data directory; created when missing, but never its parent.
+                   Default: $XDG_DATA_HOME/orvane-study or ~/.local/share/orvane-study, as the window
+  --now TIME       the local time to use instead of the clock
+  --lang en|es     the language of the plan message (default: the one chosen in the window)
+  --help           print this help
+
+Exit status: 0 done; 1 the operation was refused (the reason on standard error); 2 wrong usage.
+)";
+
+}  // namespace orvane::cli

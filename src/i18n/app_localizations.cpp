@@ -1,0 +1,60 @@
+#include "i18n/app_localizations.h"
+
+#include "i18n/placeholders.h"
+#include "models/errors.h"
+
+namespace orvane {
+namespace {
+
+const AppLocalizations kEnglish{
+    .localeName = "en",
+    .addACourseFirst = "Add a course first (Courses tab).",
+    .setYourStudyTimeFirst = "Set your available study time in Settings first.",
+    .plannedStudySessions = {"Planned 1 study session.", "Planned {n} study sessions."},
+    .checkTheCalendarTab = " Check the Calendar tab!",
+    .couldNotGenerateThePlan = "Could not generate the plan: {error}",
+    .replaceAllDataWith =
+        "This will replace all current data on this device with {courses}, {sessions}, and the "
+        "settings stored in the selected backup.",
+    .courseCount = {"1 course", "{n} courses"},
+    .sessionCount = {"1 session", "{n} sessions"},
+};
+
+const AppLocalizations kSpanish{
+    .localeName = "es",
+    .addACourseFirst = "Primero añade una asignatura en la pestaña Asignaturas.",
+    .setYourStudyTimeFirst = "Primero indica tu tiempo disponible para estudiar en Ajustes.",
+    .plannedStudySessions = {"Se ha planificado 1 sesión de estudio.",
+                             "Se han planificado {n} sesiones de estudio."},
+    .checkTheCalendarTab = " ¡Consulta el Calendario!",
+    .couldNotGenerateThePlan = "No se pudo generar el plan: {error}",
+    .replaceAllDataWith =
+        "Se sustituirán todos los datos de este dispositivo por {courses}, {sessions} y los ajustes "
+        "de la copia de seguridad seleccionada.",
+    .courseCount = {"1 asignatura", "{n} asignaturas"},
+    .sessionCount = {"1 sesión", "{n} sesiones"},
+};
+
+}  // namespace
+
+std::string PluralText::operator()(std::int64_t count) const {
+  return count == 1 ? std::string(one) : fillPlaceholder(other, "n", std::to_string(count));
+}
+
+std::string AppLocalizations::thisWillReplaceAllCurrentDataOn(std::int64_t courses,
+                                                              std::int64_t sessions) const {
+  return fillPlaceholder(fillPlaceholder(replaceAllDataWith, "courses", courseCount(courses)), "sessions",
+                         sessionCount(sessions));
+}
+
+std::string AppLocalizations::couldNotGenerateThePlanBecause(std::string_view error) const {
+  return fillPlaceholder(couldNotGenerateThePlan, "error", error);
+}
+
+const AppLocalizations& lookupAppLocalizations(std::string_view languageCode) {
+  if (languageCode == "en") return kEnglish;
+  if (languageCode == "es") return kSpanish;
+  throw ArgumentError("languageCode", "Unsupported locale", languageCode);
+}
+
+}  // namespace orvane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// The message a screen shows for a failed operation: in English the error's own text form; in
+// Spanish one fixed message for malformed backup data and one for anything else.
+std::string localizedError(const std::exception& error, std::string_view languageCode);
+
+}  // namespace orvane

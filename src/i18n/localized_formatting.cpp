@@ -1,0 +1,84 @@
+#include "i18n/localized_formatting.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include <unicode/dtptngen.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+
+#include "i18n/language.h"
+#include "models/errors.h"
+
+namespace orvane {
+namespace {
+
+void check(UErrorCode status, std::string_view what) {
+  if (U_FAILURE(status)) throw std::runtime_error(std::string(what) + ": " + u_errorName(status));
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+  std::string utf8;
+  return text.toUTF8String(utf8);
+}
+
+// Halves round away from zero, as people round by hand.
+icu::number::LocalizedNumberFormatter numberFormatter(const icu::Locale& locale,
+                                                      icu::number::Precision precision) {
+  return icu::number::NumberFormatter::withLocale(locale).precision(precision).roundingMode(
+      UNUM_ROUND_HALFUP);
+}
+
+}  // namespace
+
+struct LocalizedFormatting::Formatters {
+  explicit Formatters(const icu::Locale& language)
+      : locale(language),
+        whole(numberFormatter(language, icu::number::Precision::integer())),
+        oneDecimal(numberFormatter(language, icu::number::Precision::fixedFraction(1))) {
+    UErrorCode status = U_ZERO_ERROR;
+    patterns.reset(icu::DateTimePatternGenerator::createInstance(locale, status));
+    check(status, "Date patterns unavailable");
+  }
+
+  icu::Locale locale;
+  icu::number::LocalizedNumberFormatter whole;
+  icu::number::LocalizedNumberFormatter oneDecimal;
+  std::unique_ptr<icu::DateTimePatternGenerator> patterns;
+};
+
+LocalizedFormatting::LocalizedFormatting(std::string_view languageCode) : languageCode_(languageCode) {
+  if (!isSupportedLanguage(languageCode))
+    throw ArgumentError("languageCode", "Unsupported locale", languageCode);
+  formatters_ = std::make_unique<Formatters>(icu::Locale(languageCode_.c_str()));
+}
+
+LocalizedFormatting::~LocalizedFormatting() = default;
+LocalizedFormatting::LocalizedFormatting(LocalizedFormatting&&) noexcept = default;
+LocalizedFormatting& LocalizedFormatting::operator=(LocalizedFormatting&&) noexcept = default;
+
+std::string LocalizedFormatting::number(double value) const {
+  const auto& formatter = std::trunc(value) == value ? formatters_->whole : formatters_->oneDecimal;
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString text = formatter.formatDouble(value, status).toString(status);
+  check(status, "Number formatting failed");
+  return toUtf8(text);
+}
+
+std::string LocalizedFormatting::date(LocalDateTime time, std::string_view skeleton) const {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::UnicodeString pattern = formatters_->patterns->getBestPattern(
+      icu::UnicodeString::fromUTF8(icu::StringPiece(skeleton.data(), static_cast<int32_t>(skeleton.size()))),
+      status);
+  icu::SimpleDateFormat format(pattern, formatters_->locale, status);
+  check(status, "Date formatting failed");
+  // The wall time is written as it is: read as UTC and shown in UTC, no zone can shift it.
+  format.adoptTimeZone(icu::TimeZone::getGMT()->clone());
+  const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch());
+  icu::UnicodeString text;
+  format.format(static_cast<UDate>(milliseconds.count()), text);
+  return toUtf8(text);
+}
+
+}  // namespace orvane

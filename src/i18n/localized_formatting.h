@@ -1,0 +1,35 @@
+#pragma once
+// Numbers and dates written the way English or Spanish readers expect them.
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "models/calendar.h"
+
+namespace orvane {
+
+class LocalizedFormatting {
+ public:
+  // "en" or "es"; any other code is a programming error and raises ArgumentError.
+  explicit LocalizedFormatting(std::string_view languageCode);
+  ~LocalizedFormatting();
+  LocalizedFormatting(LocalizedFormatting&&) noexcept;
+  LocalizedFormatting& operator=(LocalizedFormatting&&) noexcept;
+
+  const std::string& languageCode() const { return languageCode_; }
+
+  // The language's decimal separator and grouping; no decimals for a whole value, else exactly one.
+  std::string number(double value) const;
+
+  // `time` in the language's best pattern for a skeleton such as "MMMEd", "yMMMd" or "EEEE".
+  std::string date(LocalDateTime time, std::string_view skeleton) const;
+
+ private:
+  struct Formatters;
+
+  std::string languageCode_;
+  std::unique_ptr<Formatters> formatters_;
+};
+
+}  // namespace orvane
