@@ -1,16 +1,19 @@
-// The program the user starts: brings the core up in its fixed order, then shows the window.
+// The program the user starts: brings the core up in its fixed order, then shows the main window.
 // A failed step shows what failed and where the data lives, and ends the program without a window
 // that could pass for an empty planner.
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 #include <QMessageBox>
+#include <QSettings>
 
+#include "app/app_root.h"
+#include "app/app_scope.h"
+#include "platform/system_color_scheme.h"
 #include "state/app_state.h"
 #include "state/json_file_preference_store.h"
 #include "storage/app_database.h"
 #include "storage/data_directory.h"
+#include "ui/embedded_assets.h"
 
 namespace {
 
@@ -28,12 +31,30 @@ int reportStartupFailure(const QString& step, const std::exception& error,
   return 1;
 }
 
+// The window's size and position between runs; not part of the planner's data or its backup.
+class WindowPlacement {
+ public:
+  explicit WindowPlacement(const std::filesystem::path& dataDir)
+      : settings_(fromUtf8((dataDir / "window.ini").string()), QSettings::IniFormat) {}
+  void restore(QWidget& window) {
+    if (!window.restoreGeometry(settings_.value(QStringLiteral("geometry")).toByteArray()))
+      window.resize(1280, 800);
+  }
+  void save(const QWidget& window) { settings_.setValue(QStringLiteral("geometry"), window.saveGeometry()); }
+
+ private:
+  QSettings settings_;
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Orvane Study"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvane Study"));
+  QApplication::setDesktopFileName(QStringLiteral("orvane-study"));
+  orvane::ui::loadEmbeddedFonts();
+  orvane::platform::SystemColorScheme systemScheme;
 
   std::filesystem::path dataDir;
   std::unique_ptr<orvane::AppDatabase> database;
@@ -51,13 +72,11 @@ int main(int argc, char* argv[]) {
     return reportStartupFailure(QStringLiteral("the saved data could not be read"), error, dataDir);
   }
 
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Orvane Study"));
-  auto* summary = new QLabel(
-      QStringLiteral("%1 courses · %2 sessions").arg(state.courses()->size()).arg(state.sessions()->size()));
-  summary->setAlignment(Qt::AlignCenter);
-  window.setCentralWidget(summary);
-  window.resize(1100, 720);
+  orvane::AppScope scope(state);
+  orvane::AppRoot window(scope, systemScheme);
+  WindowPlacement placement(dataDir);
+  placement.restore(window);
+  QObject::connect(&app, &QApplication::aboutToQuit, &window, [&] { placement.save(window); });
   window.show();
   return QApplication::exec();
 }

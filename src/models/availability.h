@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 
 #include "models/calendar.h"
@@ -14,6 +15,9 @@ class Availability {
  public:
   // Normalises: weekdays 1–7 only, a missing one is 0, values clamped into 0–1440.
   explicit Availability(const std::map<std::int64_t, std::int64_t>& minutesByWeekday);
+  // So that a single weekday reads naturally: Availability({{3, 90}}).
+  Availability(std::initializer_list<std::pair<const std::int64_t, std::int64_t>> minutesByWeekday)
+      : Availability(std::map<std::int64_t, std::int64_t>(minutesByWeekday)) {}
 
   // 120 minutes Monday to Friday, none at the weekend.
   static Availability defaults();

@@ -1,5 +1,6 @@
 #include "models/course.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "models/copy_with.h"

@@ -90,7 +90,11 @@ TEST(CourseCheck, IsActiveOnItsDaysInclusive) {
 }
 
 TEST(CourseCheck, WeeklyStudyMinutesRoundHalvesAwayFromZero) {
-  for (const auto& [hours, minutes] : {std::pair{2.5, 150}, {0.125, 8}, {1.2583, 75}, {8.0, 480}}) {
+  for (const auto& [hours, minutes] : {std::pair<double, std::int64_t>{2.5, 150},
+                                       {0.125, 8},
+                                       {1.2583, 75},
+                                       {8.0, 480},
+                                       {1e300, 9'200'000'000'000'000'000}}) {
     Course c = validCourse();
     c.weeklyStudyHours = hours;
     EXPECT_EQ(c.weeklyStudyMinutes(), minutes) << hours;

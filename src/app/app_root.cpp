@@ -1,0 +1,71 @@
+#include "app/app_root.h"
+
+#include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
+
+#include "app/app_scope.h"
+#include "platform/system_color_scheme.h"
+#include "screens/home_shell.h"
+#include "ui/message_bar.h"
+#include "ui/style_sheet.h"
+
+namespace orvane {
+
+AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWidget* parent)
+    : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme), shell_(new screens::HomeShell(scope)) {
+  setWindowTitle(QStringLiteral("Orvane Study"));
+  setMinimumSize(360, 480);
+  setCentralWidget(shell_);
+  new ui::MessageBar(scope_, shell_);
+  connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
+  connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);
+  applyState();
+}
+
+ui::Brightness AppRoot::brightnessInEffect() const {
+  switch (scope_.state().themeMode()) {
+    case ThemeMode::light:
+      return ui::Brightness::light;
+    case ThemeMode::dark:
+      return ui::Brightness::dark;
+    case ThemeMode::system:
+      break;
+  }
+  return systemScheme_.prefersDark() ? ui::Brightness::dark : ui::Brightness::light;
+}
+
+void AppRoot::applyState() {
+  QLocale::setDefault(QLocale(scope_.isSpanish() ? QLocale::Spanish : QLocale::English));
+  const ui::Theme theme = ui::buildAppTheme(brightnessInEffect(), scope_.state().themeFlavor());
+  if (themed_ && theme.brightness == scope_.theme().brightness && theme.flavor == scope_.theme().flavor)
+    return;
+  if (themed_ && isVisible()) fadeFromSnapshot();
+  themed_ = true;
+  qApp->setPalette(ui::paletteFor(theme));
+  qApp->setFont(theme.text.bodyMedium.font);
+  qApp->setStyleSheet(ui::styleSheetFor(theme));
+  scope_.setTheme(theme);
+}
+
+void AppRoot::fadeFromSnapshot() {
+  // The old look stays on top as a picture and fades out over the new one.
+  delete fade_;
+  fade_ = new QLabel(this);
+  fade_->setPixmap(grab());
+  fade_->setGeometry(rect());
+  fade_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  auto* opacity = new QGraphicsOpacityEffect(fade_);
+  fade_->setGraphicsEffect(opacity);
+  fade_->show();
+  fade_->raise();
+  auto* animation = new QPropertyAnimation(opacity, "opacity", fade_);
+  animation->setDuration(kThemeFadeMilliseconds);
+  animation->setStartValue(1.0);
+  animation->setEndValue(0.0);
+  connect(animation, &QPropertyAnimation::finished, fade_.data(), &QObject::deleteLater);
+  animation->start();
+}
+
+}  // namespace orvane

@@ -1,0 +1,27 @@
+#include "app/app_scope.h"
+
+#include "i18n/language.h"
+
+namespace orvane {
+
+AppScope::AppScope(AppState& state, QObject* parent)
+    : QObject(parent),
+      state_(state),
+      listener_(state.addListener([this] { Q_EMIT changed(); })),
+      theme_(ui::buildAppTheme(ui::Brightness::dark, state.themeFlavor())) {}
+
+AppScope::~AppScope() {
+  state_.removeListener(listener_);
+}
+
+void AppScope::setTheme(const ui::Theme& theme) {
+  theme_ = theme;
+  Q_EMIT themeChanged();
+}
+
+QString AppScope::text(const char* english, const char* spanish) const {
+  const std::string_view chosen = pick(state_.languageCode(), english, spanish);
+  return QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
+}
+
+}  // namespace orvane

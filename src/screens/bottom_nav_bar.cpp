@@ -1,0 +1,109 @@
+#include "screens/bottom_nav_bar.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "app/app_scope.h"
+#include "screens/fitted_nav_labels.h"
+#include "ui/colors.h"
+#include "ui/embedded_assets.h"
+
+namespace orvane::screens {
+namespace {
+
+constexpr int kIconSize = 24;
+constexpr QSize kIndicator{56, 32};
+
+QStringList labelsOf(const AppScope& scope) {
+  QStringList labels;
+  for (const Destination& d : destinations(scope)) labels << d.label;
+  return labels;
+}
+
+}  // namespace
+
+BottomNavBar::BottomNavBar(AppScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
+  setObjectName(QStringLiteral("bottomNavBar"));
+  setFixedHeight(kHeight);
+  setFocusPolicy(Qt::StrongFocus);
+  setAccessibleName(scope_.text("Navigation", "Navegación"));
+  connect(&scope_, &AppScope::changed, this, qOverload<>(&QWidget::update));
+  connect(&scope_, &AppScope::themeChanged, this, qOverload<>(&QWidget::update));
+}
+
+void BottomNavBar::setSelectedIndex(int index) {
+  selected_ = index;
+  focused_ = index;
+  update();
+}
+
+QFont BottomNavBar::labelFont() const {
+  const QFont style = scope_.theme().text.labelMedium.font;
+  return scaledLabelFont(style, fittedLabelScale(labelsOf(scope_), style, window()->width()));
+}
+
+QRect BottomNavBar::itemRect(int index) const {
+  const int left = width() * index / kDestinationCount;
+  const int right = width() * (index + 1) / kDestinationCount;
+  return {left, 0, right - left, height()};
+}
+
+void BottomNavBar::paintEvent(QPaintEvent*) {
+  const ui::Theme& theme = scope_.theme();
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.fillRect(rect(), theme.scheme.surfaceContainerLowest);
+  painter.setFont(labelFont());
+  const auto list = destinations(scope_);
+  for (int i = 0; i < kDestinationCount; ++i) {
+    const QRect item = itemRect(i);
+    const bool selected = i == selected_;
+    const QRect indicator(item.center().x() - kIndicator.width() / 2, 10, kIndicator.width(),
+                          kIndicator.height());
+    if (selected) {
+      painter.setPen(Qt::NoPen);
+      painter.setBrush(ui::withOpacity(theme.scheme.primary, theme.isDark() ? 0.20 : 0.15));
+      painter.drawRoundedRect(indicator, 16, 16);
+    }
+    if (hasFocus() && i == focused_) {
+      painter.setPen(QPen(theme.accents.accent, 1.5));
+      painter.setBrush(Qt::NoBrush);
+      painter.drawRoundedRect(QRectF(indicator).adjusted(-2, -2, 2, 2), 18, 18);
+    }
+    const QColor ink = selected ? theme.accents.accent : ui::withOpacity(theme.scheme.onSurfaceVariant, 0.7);
+    ui::materialIcon(list[i].icon, selected, ink, kIconSize)
+        .paint(&painter, QRect(indicator.center().x() - kIconSize / 2 + 1,
+                               indicator.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize));
+    painter.setPen(ink);
+    painter.drawText(QRect(item.left(), indicator.bottom() + 4, item.width(), 20),
+                     Qt::AlignHCenter | Qt::AlignTop, list[i].label);
+  }
+}
+
+void BottomNavBar::mouseReleaseEvent(QMouseEvent* event) {
+  for (int i = 0; i < kDestinationCount; ++i)
+    if (itemRect(i).contains(event->position().toPoint())) Q_EMIT destinationTapped(i);
+}
+
+void BottomNavBar::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left:
+      focused_ = (focused_ + kDestinationCount - 1) % kDestinationCount;
+      update();
+      return;
+    case Qt::Key_Right:
+      focused_ = (focused_ + 1) % kDestinationCount;
+      update();
+      return;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      Q_EMIT destinationTapped(focused_);
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+}  // namespace orvane::screens

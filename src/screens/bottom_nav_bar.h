@@ -1,0 +1,38 @@
+#pragma once
+// The navigation bar of narrow windows: five destinations, each an icon over its label.
+
+#include <QWidget>
+
+#include "screens/destinations.h"
+
+namespace orvane::screens {
+
+class BottomNavBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kHeight = 72;
+
+  BottomNavBar(AppScope& scope, QWidget* parent = nullptr);
+  void setSelectedIndex(int index);
+  int selectedIndex() const { return selected_; }
+  // The label font in effect after fitting the labels to the window.
+  QFont labelFont() const;
+
+ Q_SIGNALS:
+  void destinationTapped(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QRect itemRect(int index) const;
+
+  AppScope& scope_;
+  int selected_ = 0;
+  int focused_ = 0;
+};
+
+}  // namespace orvane::screens

@@ -1,0 +1,17 @@
+#include "screens/destinations.h"
+
+#include "app/app_scope.h"
+
+namespace orvane::screens {
+
+std::array<Destination, kDestinationCount> destinations(const AppScope& scope) {
+  return {{
+      {QStringLiteral("dashboard"), scope.text("Dashboard", "Inicio")},
+      {QStringLiteral("calendar_month"), scope.text("Calendar", "Calendario")},
+      {QStringLiteral("school"), scope.text("Courses", "Asignaturas")},
+      {QStringLiteral("checklist"), scope.text("Tasks", "Tareas")},
+      {QStringLiteral("settings"), scope.text("Settings", "Ajustes")},
+  }};
+}
+
+}  // namespace orvane::screens

@@ -1,0 +1,90 @@
+#include "ui/message_bar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/app_scope.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::ui {
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kMaxWidth = 640;
+
+}  // namespace
+
+MessageBar::MessageBar(AppScope& scope, QWidget* host)
+    : QFrame(host), scope_(scope), text_(new QLabel(this)), close_(new QPushButton(this)) {
+  setObjectName(QStringLiteral("messageBar"));
+  text_->setWordWrap(true);
+  text_->setObjectName(QStringLiteral("messageBarText"));
+  close_->setProperty("variant", QStringLiteral("text"));
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(16, 8, 8, 8);
+  layout->addWidget(text_, 1);
+  layout->addWidget(close_);
+  connect(close_, &QPushButton::clicked, this, &MessageBar::closeCurrent);
+  connect(&scope_, &AppScope::themeChanged, this, &MessageBar::applyTheme);
+  connect(&scope_, &AppScope::changed, this, &MessageBar::applyTheme);
+  host->installEventFilter(this);
+  applyTheme();
+  hide();
+}
+
+void MessageBar::enqueue(const QString& message) {
+  waiting_.enqueue(message);
+  if (isHidden()) showNext();
+}
+
+QString MessageBar::currentMessage() const {
+  return isVisible() ? text_->text() : QString();
+}
+
+void MessageBar::closeCurrent() {
+  hide();
+  if (!waiting_.isEmpty()) showNext();
+}
+
+void MessageBar::showNext() {
+  text_->setText(waiting_.dequeue());
+  setAccessibleName(text_->text());
+  place();
+  show();
+  raise();
+}
+
+void MessageBar::applyTheme() {
+  const Theme& theme = scope_.theme();
+  close_->setText(scope_.text("Close", "Cerrar"));
+  close_->setAccessibleName(close_->text());
+  // An inverted surface, as message bars are, so it stands out from the page under it.
+  setStyleSheet(QStringLiteral("QFrame#messageBar { background: %1; border-radius: 12px; }"
+                               "QLabel#messageBarText { color: %2; background: transparent; }"
+                               "QPushButton { color: %3; }")
+                    .arg(cssColor(theme.scheme.onSurface), cssColor(theme.scheme.surface),
+                         cssColor(theme.isDark() ? theme.scheme.primaryContainer : theme.accents.accent)));
+  if (isVisible()) place();
+}
+
+void MessageBar::place() {
+  const QWidget* host = parentWidget();
+  const int width = std::min(kMaxWidth, host->width() - 2 * kMargin);
+  const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
+  setGeometry((host->width() - width) / 2, host->height() - height - kMargin, width, height);
+}
+
+bool MessageBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
+  return QFrame::eventFilter(watched, event);
+}
+
+void showAppSnackBar(QWidget* context, const QString& message) {
+  if (!context) return;
+  if (auto* bar = context->window()->findChild<MessageBar*>(QStringLiteral("messageBar")))
+    bar->enqueue(message);
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,20 @@
+#include "ui/plan_action.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/app_scope.h"
+#include "state/plan_action.h"
+#include "ui/message_bar.h"
+
+namespace orvane::ui {
+
+void generatePlanWithFeedback(AppScope& scope, QWidget* context) {
+  const QPointer<QWidget> asker(context);
+  const PlanActionOutcome outcome =
+      runPlanAction(scope.state(), lookupAppLocalizations(scope.state().languageCode()));
+  // The screen that asked may have gone while the plan was made; then nobody is told.
+  if (asker) showAppSnackBar(asker, QString::fromStdString(outcome.message));
+}
+
+}  // namespace orvane::ui

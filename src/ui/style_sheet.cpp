@@ -1,0 +1,75 @@
+#include "ui/style_sheet.h"
+
+#include "ui/colors.h"
+
+namespace orvane::ui {
+
+QString cssColor(const QColor& color, double opacity) {
+  return QStringLiteral("rgba(%1, %2, %3, %4)")
+      .arg(color.red())
+      .arg(color.green())
+      .arg(color.blue())
+      .arg(color.alphaF() * opacity, 0, 'f', 3);
+}
+
+QPalette paletteFor(const Theme& theme) {
+  const ColorScheme& s = theme.scheme;
+  QPalette p;
+  p.setColor(QPalette::Window, s.surface);
+  p.setColor(QPalette::WindowText, s.onSurface);
+  p.setColor(QPalette::Base, s.surfaceContainer);
+  p.setColor(QPalette::AlternateBase, s.surfaceContainerHigh);
+  p.setColor(QPalette::Text, s.onSurface);
+  p.setColor(QPalette::PlaceholderText,
+             QColor(s.onSurfaceVariant.red(), s.onSurfaceVariant.green(), s.onSurfaceVariant.blue(), 166));
+  p.setColor(QPalette::Button, s.surfaceContainerHigh);
+  p.setColor(QPalette::ButtonText, s.onSurface);
+  p.setColor(QPalette::Highlight, s.primary);
+  p.setColor(QPalette::HighlightedText, s.onPrimary);
+  p.setColor(QPalette::ToolTipBase, s.surfaceContainerHighest);
+  p.setColor(QPalette::ToolTipText, s.onSurface);
+  p.setColor(QPalette::Link, theme.accents.accent);
+  p.setColor(QPalette::Mid, s.outlineVariant);
+  p.setColor(QPalette::Disabled, QPalette::Text, s.onSurfaceVariant);
+  p.setColor(QPalette::Disabled, QPalette::ButtonText, s.onSurfaceVariant);
+  p.setColor(QPalette::Disabled, QPalette::WindowText, s.onSurfaceVariant);
+  return p;
+}
+
+QString styleSheetFor(const Theme& theme) {
+  const ColorScheme& s = theme.scheme;
+  const AppAccents& a = theme.accents;
+  const QString text = QString::fromLatin1(kTextFamily);
+  const QString display = QString::fromLatin1(kDisplayFamily);
+  return QStringLiteral(R"(
+QWidget { color: %3; }
+QMainWindow, QStackedWidget, QScrollArea, QScrollArea > QWidget > QWidget { background: %4; }
+QFrame#card { background: %5; border: 1px solid %6; border-radius: 24px; }
+QPushButton { font-family: "%1"; font-size: 16px; font-weight: 700; border-radius: 14px; padding: 10px 20px; }
+QPushButton[variant="filled"] { background: %7; color: %8; border: none; }
+QPushButton[variant="filled"]:hover { background: %9; }
+QPushButton[variant="filled"]:focus { border: 2px solid %10; }
+QPushButton[variant="outlined"] { background: transparent; color: %11; border: 1px solid %12; font-size: 14px; }
+QPushButton[variant="text"] { background: transparent; color: %11; border: none; font-size: 14px; font-weight: 600;
+  padding: 6px 10px; }
+QPushButton[variant="outlined"]:focus, QPushButton[variant="text"]:focus { border: 2px solid %11; }
+QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QComboBox {
+  background: %5; border: 1px solid %6; border-radius: 14px; padding: 8px 12px; }
+QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QComboBox:focus {
+  border: 1.5px solid %7; }
+QDialog { background: %5; border-radius: 24px; }
+QLabel#dialogTitle { font-family: "%2"; font-size: 24px; }
+QFrame[frameShape="4"], QFrame[frameShape="5"] { color: %6; background: %6; max-height: 1px; border: none; }
+QSlider::groove:horizontal { height: 4px; background: %13; border-radius: 2px; }
+QSlider::sub-page:horizontal { background: %7; border-radius: 2px; }
+QSlider::handle:horizontal { background: %11; width: 18px; height: 18px; margin: -7px 0; border-radius: 9px; }
+QToolTip { background: %14; color: %3; border: none; padding: 6px; }
+)")
+      .arg(text, display, cssColor(s.onSurface), cssColor(s.surface), cssColor(s.surfaceContainer),
+           cssColor(s.outlineVariant), cssColor(s.primary), cssColor(s.onPrimary),
+           cssColor(lerpColor(s.primary, s.onPrimary, 0.08)))
+      .arg(cssColor(s.onSurface), cssColor(a.accent), cssColor(s.outline),
+           cssColor(s.surfaceContainerHighest), cssColor(s.surfaceContainerHighest));
+}
+
+}  // namespace orvane::ui

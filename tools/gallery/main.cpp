@@ -1,0 +1,112 @@
+// orvane-gallery --out DIR: renders the window offscreen to PNG, from the demo data and a fixed
+// clock, in both languages, both brightnesses, every palette, wide and narrow.
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+
+#include "app/app_root.h"
+#include "app/app_scope.h"
+#include "demo_data.h"
+#include "platform/system_color_scheme.h"
+#include "screens/home_shell.h"
+#include "state/app_state.h"
+#include "state/memory_preference_store.h"
+#include "storage/app_database.h"
+#include "ui/embedded_assets.h"
+#include "ui/message_bar.h"
+
+namespace {
+
+using namespace orvane;
+
+struct Size {
+  const char* name;
+  int width, height;
+};
+
+const Size kSizes[] = {{"wide", 1280, 800}, {"narrow", 420, 860}};
+const char* const kViews[] = {"dashboard", "calendar", "courses", "tasks", "settings"};
+
+class Gallery {
+ public:
+  explicit Gallery(const QString& outDir) : out_(outDir) {
+    database_ = AppDatabase::open(data_.path().toStdString());
+    gallery::fillDemoData(*database_);
+    state_ = std::make_unique<AppState>(*database_, preferences_, nullptr, [] { return gallery::demoNow(); });
+    state_->load();
+  }
+
+  void render(const std::string& language, ThemeMode mode, AppThemeFlavor flavor, bool everyView) {
+    state_->setLanguage(language);
+    state_->setThemeMode(mode);
+    state_->setThemeFlavor(flavor);
+    AppScope scope(*state_);
+    AppRoot window(scope, systemScheme_);
+    for (const Size& size : kSizes) {
+      window.resize(size.width, size.height);
+      window.show();
+      for (int view = 0; view < (everyView ? 5 : 1); ++view) {
+        window.shell()->select(view);
+        save(window, QStringLiteral("%1-%2-%3-%4-%5.png")
+                         .arg(QLatin1String(kViews[view]), QString::fromStdString(language),
+                              QString::fromUtf8(nameOf(mode).data()),
+                              QString::fromUtf8(nameOf(flavor).data()), QLatin1String(size.name)));
+      }
+      window.shell()->select(0);
+    }
+    if (everyView) renderMessageBar(window, language, mode, flavor);
+  }
+
+ private:
+  void renderMessageBar(AppRoot& window, const std::string& language, ThemeMode mode, AppThemeFlavor flavor) {
+    window.resize(kSizes[0].width, kSizes[0].height);
+    ui::showAppSnackBar(
+        window.shell(),
+        language == "es"
+            ? QStringLiteral("Se han planificado 12 sesiones de estudio. ¡Consulta el Calendario!")
+            : QStringLiteral("Planned 12 study sessions. Check the Calendar tab!"));
+    save(window, QStringLiteral("message-bar-%1-%2-%3-wide.png")
+                     .arg(QString::fromStdString(language), QString::fromUtf8(nameOf(mode).data()),
+                          QString::fromUtf8(nameOf(flavor).data())));
+  }
+
+  void save(QWidget& window, const QString& name) {
+    QApplication::processEvents();
+    window.grab().save(out_.filePath(name));
+  }
+
+  QDir out_;
+  QTemporaryDir data_;
+  std::unique_ptr<AppDatabase> database_;
+  MemoryPreferenceStore preferences_;
+  std::unique_ptr<AppState> state_;
+  platform::SystemColorScheme systemScheme_;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("orvane-gallery"));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(QStringLiteral("Renders every view of Orvane Study to PNG files."));
+  parser.addHelpOption();
+  parser.addOption(
+      {QStringLiteral("out"), QStringLiteral("Directory for the PNG files."), QStringLiteral("DIR")});
+  parser.process(app);
+  const QString out = parser.value(QStringLiteral("out"));
+  if (out.isEmpty() || !QDir().mkpath(out)) parser.showHelp(2);
+
+  ui::loadEmbeddedFonts();
+  Gallery gallery(out);
+  for (const std::string language : {"en", "es"})
+    for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark})
+      for (const AppThemeFlavor flavor :
+           {AppThemeFlavor::emerald, AppThemeFlavor::orange, AppThemeFlavor::highContrast})
+        gallery.render(language, mode, flavor, flavor == AppThemeFlavor::emerald);
+  return 0;
+}
