@@ -1,0 +1,167 @@
+// The command line end to end on a real data directory: what the window would have done, step by step.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "cli/cli_fixture.h"
+#include "state/app_state.h"
+#include "state/memory_preference_store.h"
+#include "storage/app_database.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono;
+using testing::CliRun;
+using testing::CliTest;
+using ::testing::ElementsAre;
+using testing::kTermDay;
+using testing::smallTerm;
+
+Json parsed(const CliRun& run) {
+  return Json::parse(run.out);
+}
+
+// The same steps through the core in this process, on a database of its own.
+std::string exportedByTheCore(LocalDateTime planAt, std::int64_t doneId, LocalDateTime exportAt) {
+  testing::TempDir dir;
+  const auto database = AppDatabase::open(dir.path());
+  MemoryPreferenceStore preferences;
+  LocalDateTime now = planAt;
+  AppState state(*database, preferences, nullptr, [&] { return now; });
+  state.load();
+  state.restoreBackup(smallTerm());
+  state.generatePlan();
+  state.markDone(doneId, 4);
+  now = exportAt;
+  return encodeBackup(state.exportBackup(), now);
+}
+
+TEST_F(CliTest, ImportPlanMarkDoneAndExportGiveExactlyWhatTheCoreGives) {
+  importSmallTerm();
+  const CliRun planned = run({"plan"}, "2025-03-07T08:00");
+  ASSERT_EQ(planned.status, 0) << planned.err;
+  // Fridays 7, 14 and 21 March, with the course running to the 21st.
+  EXPECT_EQ(planned.out, "Planned 3 study sessions. Check the Calendar tab!\n");
+  EXPECT_EQ(planned.err, "");
+
+  const Json today = parsed(run({"sessions", "--json", "--from", "2025-03-07", "--to", "2025-03-07"}));
+  ASSERT_EQ(today.size(), 1u);
+  const std::int64_t sessionId = today[0]["id"];
+  EXPECT_EQ(run({"done", std::to_string(sessionId), "4"}, "2025-03-07T19:00").status, 0);
+
+  const CliRun exported = run({"export", (home.path() / "out.json").string()}, "2025-03-07T20:00");
+  ASSERT_EQ(exported.status, 0) << exported.err;
+  EXPECT_EQ(exported.out, "");
+  std::ifstream in(home.path() / "out.json", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  EXPECT_EQ(text, exportedByTheCore(kTermDay + 8h, sessionId, kTermDay + 20h));
+
+  // What the steps did, read back from the file.
+  const Json backup = Json::parse(text);
+  EXPECT_EQ(backup["exportedAt"], "2025-03-07T20:00:00.000");
+  EXPECT_EQ(backup["sessions"].size(), 4u);
+  EXPECT_EQ(backup["sessions"][0]["id"], 11);  // the history stays
+  EXPECT_EQ(backup["sessions"][1]["id"], sessionId);
+  EXPECT_EQ(backup["sessions"][1]["status"], "done");
+  EXPECT_EQ(backup["sessions"][1]["selfAssessment"], 4);
+  EXPECT_EQ(backup["sessions"][1]["topicId"], 7);
+  EXPECT_EQ(backup["topics"][0]["box"], 3);  // rated 4 in box 2
+  EXPECT_EQ(backup["topics"][0]["lastReviewedAt"], "2025-03-07T00:00:00.000");
+  EXPECT_EQ(backup["tasks"][0]["courseId"], nullptr);  // it named a course the file did not hold
+
+  // Standard output carries the same text, byte for byte.
+  EXPECT_EQ(run({"export", "-"}, "2025-03-07T20:00").out, text);
+}
+
+TEST_F(CliTest, ThePlanSpeaksTheStoredLanguageUnlessToldOtherwise) {
+  std::filesystem::create_directory(dataDir());
+  writeFile("data/preferences.json", R"({"language_code": "es"})");
+  importSmallTerm();
+  EXPECT_EQ(run({"plan"}, "2025-03-07T08:00").out,
+            "Se han planificado 3 sesiones de estudio. ¡Consulta el Calendario!\n");
+  EXPECT_EQ(run({"--lang", "en", "plan"}, "2025-03-07T08:00").out,
+            "Planned 3 study sessions. Check the Calendar tab!\n");
+}
+
+TEST_F(CliTest, APlanThatCannotStartSaysWhyOnStandardError) {
+  const CliRun empty = run({"plan"});
+  EXPECT_EQ(empty.status, 1);
+  EXPECT_EQ(empty.out, "");
+  EXPECT_EQ(empty.err, "Add a course first (Courses tab).\n");
+
+  BackupData term = smallTerm();
+  term.availability = Availability({});
+  run({"import", writeFile("idle.json", encodeBackup(term, LocalDateTime{kTermDay})).string(), "--yes"});
+  const CliRun idle = run({"--lang", "es", "plan"});
+  EXPECT_EQ(idle.status, 1);
+  EXPECT_EQ(idle.err, "Primero indica tu tiempo disponible para estudiar en Ajustes.\n");
+}
+
+TEST_F(CliTest, StatsNameEveryFigureAndGiveRecordsById) {
+  importSmallTerm();
+  run({"plan"}, "2025-03-07T08:00");
+  const CliRun stats = run({"stats", "--json"}, "2025-03-07T09:00");
+  ASSERT_EQ(stats.status, 0) << stats.err;
+  const Json figures = parsed(stats);
+  std::vector<std::string> names;
+  for (const auto& [name, value] : figures.items()) names.push_back(name);
+  EXPECT_THAT(names, ElementsAre("today", "streak", "todayProgress", "weekProgress", "doneMinutesLastDays",
+                                 "averageRecall", "averageFocusMinutes", "masteredTopicCount", "upNext",
+                                 "upcomingExams", "nextExamFor", "weeklyStudyDemandMinutes", "sessionsOn",
+                                 "meetingsOn", "classMeetingsFor", "courseById", "upcomingPlanned",
+                                 "upcomingTaskReminders"));
+  const std::int64_t next = figures["upNext"];
+  EXPECT_EQ(figures["today"], "2025-03-07T00:00:00.000");
+  EXPECT_EQ(figures["streak"], 0);
+  EXPECT_EQ(figures["todayProgress"], Json({{"doneMinutes", 0}, {"totalMinutes", 50}}));
+  EXPECT_EQ(figures["weekProgress"], Json({{"doneMinutes", 50}, {"totalMinutes", 100}}));
+  EXPECT_EQ(figures["doneMinutesLastDays"], Json({0, 0, 0, 0, 50, 0, 0}));
+  EXPECT_EQ(figures["averageRecall"], 3.0);
+  EXPECT_EQ(figures["averageFocusMinutes"], 50.0);
+  EXPECT_EQ(figures["sessionsOn"], Json({next}));
+  EXPECT_EQ(figures["upcomingExams"], Json({5}));
+  EXPECT_EQ(figures["nextExamFor"], Json({{"3", 5}}));
+  EXPECT_EQ(figures["classMeetingsFor"], Json({{"3", Json::array()}}));
+  EXPECT_EQ(figures["courseById"], Json({{"3", 3}}));
+  EXPECT_EQ(figures["upcomingPlanned"].size(), 3u);
+  EXPECT_EQ(figures["upcomingTaskReminders"], Json::array());
+
+  // Without --json the same figures, one per line.
+  const CliRun lines = run({"stats"}, "2025-03-07T09:00");
+  EXPECT_THAT(lines.out, ::testing::HasSubstr("\nupNext: " + std::to_string(next) + "\n"));
+  EXPECT_THAT(lines.out, ::testing::HasSubstr("\naverageRecall: 3.0\n"));
+}
+
+TEST_F(CliTest, SessionsAreListedFromAndToTheDaysGiven) {
+  importSmallTerm();
+  run({"plan"}, "2025-03-07T08:00");
+  EXPECT_EQ(parsed(run({"sessions", "--json"})).size(), 4u);
+  EXPECT_EQ(parsed(run({"sessions", "--json", "--from", "2025-03-08"})).size(), 2u);
+  EXPECT_EQ(parsed(run({"sessions", "--json", "--to", "2025-03-06"})).size(), 1u);
+  EXPECT_EQ(run({"sessions", "--to", "2025-03-06"}).out,
+            "11\t2025-03-05\t10:00\t50\tstudy\tdone\tAlgebra\t-\t3\n");
+}
+
+TEST_F(CliTest, SkipAndMoveChangeOnlyThePlannedSession) {
+  importSmallTerm();
+  run({"plan"}, "2025-03-07T08:00");
+  const Json planned = parsed(run({"sessions", "--json", "--from", "2025-03-07"}));
+  const std::string first = std::to_string(planned[0]["id"].get<std::int64_t>());
+  const std::string second = std::to_string(planned[1]["id"].get<std::int64_t>());
+  EXPECT_EQ(run({"skip", first}).status, 0);
+  EXPECT_EQ(run({"move", second, "2025-03-10", "1390"}).status, 0);
+  const Json after = parsed(run({"sessions", "--json", "--from", "2025-03-07"}));
+  EXPECT_EQ(after[0]["status"], "skipped");
+  EXPECT_EQ(after[1]["date"], "2025-03-10T00:00:00.000");
+  EXPECT_EQ(after[1]["startMinute"], 1390);
+}
+
+TEST_F(CliTest, WithoutADataDirectoryTheWindowsOneIsUsed) {
+  const CliRun stats = testing::runCli({"stats"}, home.path());
+  EXPECT_EQ(stats.status, 0) << stats.err;
+  EXPECT_TRUE(std::filesystem::exists(home.path() / ".local/share/orvane-study/quessa.db"));
+}
+
+}  // namespace
+}  // namespace orvane
