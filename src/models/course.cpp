@@ -35,7 +35,10 @@ bool Course::isActiveOn(LocalDateTime day) const {
 }
 
 std::int64_t Course::weeklyStudyMinutes() const {
-  return std::llround(weeklyStudyHours * 60);
+  // A restored backup may carry absurd hours; saturate rather than let the conversion overflow.
+  constexpr double kLimit = 9.2e18;
+  if (std::isnan(weeklyStudyHours)) return 0;
+  return std::llround(std::clamp(weeklyStudyHours * 60, -kLimit, kLimit));
 }
 
 Json Course::toJson() const {
