@@ -1,0 +1,41 @@
+#pragma once
+// The desktop's notification service as the reminders see it. Every call raises on failure.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "models/calendar.h"
+#include "reminders/notification_ids.h"
+
+namespace orvane {
+
+struct Notification {
+  NotificationId id = 0;
+  std::string title;
+  std::string body;
+};
+
+class LocalNotifications {
+ public:
+  virtual ~LocalNotifications() = default;
+
+  // Connects to the service.
+  virtual void initialise() = 0;
+
+  // Asks to show notifications; whether they will be shown.
+  virtual bool requestPermission() = 0;
+
+  // Withdraws every notification this program scheduled or showed.
+  virtual void cancelAll() = 0;
+
+  // Delivers the notification at the local wall time `at`; refuses a moment that is not ahead.
+  // A notification under an identifier already in use replaces the earlier one.
+  virtual void schedule(const Notification& notification, LocalDateTime at) = 0;
+
+  // Delivers the notification at once, with the picture when there is one.
+  virtual void show(const Notification& notification,
+                    const std::optional<std::filesystem::path>& picture) = 0;
+};
+
+}  // namespace orvane

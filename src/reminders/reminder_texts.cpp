@@ -1,0 +1,72 @@
+#include "reminders/reminder_texts.h"
+
+#include <cstdio>
+
+#include "i18n/language.h"
+
+namespace orvane {
+namespace {
+
+// Day of month "/" month number.
+std::string numericDay(CalendarDay day) {
+  const std::chrono::year_month_day date{day};
+  return std::to_string(static_cast<unsigned>(date.day())) + "/" +
+         std::to_string(static_cast<unsigned>(date.month()));
+}
+
+std::string dayText(const LocalizedFormatting& formatting, LocalDateTime moment) {
+  try {
+    return formatting.date(moment, "MMMEd");
+  } catch (const std::exception&) {
+    return numericDay(dateOnly(moment));  // no date data for the language
+  }
+}
+
+}  // namespace
+
+std::string sessionReminderTitle(const LocalizedFormatting& formatting, SessionType type,
+                                 std::string_view courseName) {
+  const std::string_view code = formatting.languageCode();
+  const std::string_view prefix = type == SessionType::review
+                                      ? pick(code, "Review time: ", "Hora de repasar: ")
+                                      : pick(code, "Study time: ", "Hora de estudiar: ");
+  return std::string(prefix) + std::string(courseName);
+}
+
+std::string sessionReminderBody(const LocalizedFormatting& formatting, std::int64_t durationMinutes,
+                                std::int64_t startMinute) {
+  const std::string minutes = std::to_string(durationMinutes);
+  const std::string time = formatTime(formatting.languageCode(), startMinute);
+  return formatting.languageCode() == "es" ? "La sesión de " + minutes + " min comienza a las " + time
+                                           : minutes + " min session starts at " + time;
+}
+
+std::string taskReminderTitle(const LocalizedFormatting& formatting, std::string_view taskTitle) {
+  return std::string(pick(formatting.languageCode(), "Task due: ", "Tarea pendiente: ")) +
+         std::string(taskTitle);
+}
+
+std::string taskReminderBody(const LocalizedFormatting& formatting, LocalDateTime dueAt,
+                             std::int64_t minutesBefore) {
+  const std::string_view code = formatting.languageCode();
+  if (minutesBefore == 0) return std::string(pick(code, "Due now", "Vence ahora"));
+  return std::string(pick(code, "Due ", "Vence ")) + formatDue(formatting, dueAt);
+}
+
+std::string formatTime(std::string_view languageCode, std::int64_t minuteOfDay) {
+  const int hour = static_cast<int>(minuteOfDay / 60);
+  const int minute = static_cast<int>(minuteOfDay % 60);
+  char text[16];
+  if (languageCode == "es")
+    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
+  else
+    std::snprintf(text, sizeof text, "%d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, minute,
+                  hour < 12 ? "AM" : "PM");
+  return text;
+}
+
+std::string formatDue(const LocalizedFormatting& formatting, LocalDateTime moment) {
+  return dayText(formatting, moment) + " · " + formatTime(formatting.languageCode(), minuteOfDay(moment));
+}
+
+}  // namespace orvane

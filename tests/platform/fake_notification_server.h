@@ -1,0 +1,58 @@
+#pragma once
+// A notification server of our own on a test bus: it answers like a desktop's server and records what
+// it was asked. It runs on a thread of its own, because the client's calls block the test's thread.
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QThread>
+#include <QVariantMap>
+#include <mutex>
+#include <vector>
+
+namespace orvane::testing {
+
+class FakeNotificationServer : public QObject {
+  Q_OBJECT
+  Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+ public:
+  struct Notified {
+    QString appName;
+    uint replacesId = 0;
+    QString summary;
+    QString body;
+    QVariantMap hints;
+    int expireTimeout = 0;
+    uint id = 0;  // what the server answered
+  };
+
+  // Takes the name org.freedesktop.Notifications on the bus at `address`.
+  explicit FakeNotificationServer(const QString& address);
+  ~FakeNotificationServer() override;
+
+  std::vector<Notified> notified() const;
+  std::vector<uint> closed() const;
+
+  // As when the user dismisses the notification.
+  void dismiss(uint id);
+
+ public Q_SLOTS:
+  QStringList GetCapabilities();
+  QString GetServerInformation(QString& vendor, QString& version, QString& specVersion);
+  uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
+              const QString& body, const QStringList& actions, const QVariantMap& hints, int expireTimeout);
+  void CloseNotification(uint id);
+
+ Q_SIGNALS:
+  void NotificationClosed(uint id, uint reason);
+
+ private:
+  QThread thread_;
+  QString connectionName_;
+  mutable std::mutex mutex_;
+  std::vector<Notified> notified_;
+  std::vector<uint> closed_;
+  uint lastId_ = 0;
+};
+
+}  // namespace orvane::testing
