@@ -65,11 +65,13 @@ QSlider::sub-page:horizontal { background: %7; border-radius: 2px; }
 QSlider::handle:horizontal { background: %11; width: 18px; height: 18px; margin: -7px 0; border-radius: 9px; }
 QToolTip { background: %14; color: %3; border: none; padding: 6px; }
 )")
-      .arg(text, display, cssColor(s.onSurface), cssColor(s.surface), cssColor(s.surfaceContainer),
-           cssColor(s.outlineVariant), cssColor(s.primary), cssColor(s.onPrimary),
-           cssColor(lerpColor(s.primary, s.onPrimary, 0.08)))
-      .arg(cssColor(s.onSurface), cssColor(a.accent), cssColor(s.outline),
-           cssColor(s.surfaceContainerHighest), cssColor(s.surfaceContainerHighest));
+             .arg(text, display, cssColor(s.onSurface), cssColor(s.surface), cssColor(s.surfaceContainer),
+                  cssColor(s.outlineVariant), cssColor(s.primary), cssColor(s.onPrimary),
+                  cssColor(lerpColor(s.primary, s.onPrimary, 0.08)))
+             .arg(cssColor(s.onSurface), cssColor(a.accent), cssColor(s.outline),
+                  cssColor(s.surfaceContainerHighest), cssColor(s.surfaceContainerHighest)) +
+         QStringLiteral("QPushButton[variant=\"outlined\"]:checked { background: %1; border-color: %2; }\n")
+             .arg(cssColor(s.primary, theme.isDark() ? 0.20 : 0.15), cssColor(a.accent));
 }
 
 }  // namespace orvane::ui

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
 
 #include "support/records.h"
+#include "ui/clock_dial.h"
+#include "ui/clock_time_picker.h"
+#include "ui/date_picker.h"
+#include "ui/goal_ring.h"
 #include "ui/message_bar.h"
 #include "ui/plan_action.h"
 #include "window_fixture.h"
@@ -53,6 +61,65 @@ TEST(PlanAction, ReportsEachOutcome) {
   f.state().setAvailability(Availability({{3, 120}}));
   f.state().setLanguage("es");
   EXPECT_EQ(run(), QStringLiteral("Se han planificado 2 sesiones de estudio. ¡Consulta el Calendario!"));
+}
+
+TEST(GoalRing, FractionAndPercentage) {
+  WindowFixture f;
+  ui::GoalRing ring(*f.scope, 150);
+  struct Case {
+    std::int64_t done, goal;
+    double fraction;
+    const char* percentage;
+  };
+  for (const Case& c : {Case{0, 0, 0, "0%"}, Case{30, 0, 0, "0%"}, Case{45, 60, 0.75, "75%"},
+                        Case{90, 60, 1, "100%"}, Case{1, 3, 1.0 / 3, "33%"}, Case{1, 200, 0.005, "1%"}}) {
+    ring.setProgress(c.done, c.goal);
+    EXPECT_DOUBLE_EQ(ring.fraction(), c.fraction) << c.done << "/" << c.goal;
+    EXPECT_EQ(ring.percentageText(), QString::fromLatin1(c.percentage));
+  }
+}
+
+TEST(ClockTimePicker, AnswersTheChosenTimeOrNothing) {
+  WindowFixture f;
+  {
+    ui::ClockTimePicker picker(*f.scope, 18 * 60 + 5);
+    EXPECT_EQ(picker.minuteOfDay(), 18 * 60 + 5);
+    auto* hour = picker.findChild<QSpinBox*>(QStringLiteral("Hour"));
+    auto* minute = picker.findChild<QSpinBox*>(QStringLiteral("Minute"));
+    EXPECT_EQ(hour->value(), 6);
+    EXPECT_EQ(minute->text(), QStringLiteral("05"));
+    // Typed on the keyboard: 9:45, then the morning.
+    hour->setValue(9);
+    minute->setValue(45);
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("AM")), Qt::LeftButton);
+    EXPECT_EQ(picker.minuteOfDay(), 9 * 60 + 45);
+    // Twelve on the dial in the afternoon is noon.
+    picker.dial()->setHour12(12);
+    QTest::mouseClick(picker.findChild<QPushButton*>(QStringLiteral("PM")), Qt::LeftButton);
+    EXPECT_EQ(picker.minuteOfDay(), 12 * 60 + 45);
+  }
+  const auto answerWith = [&](QDialogButtonBox::ButtonRole role) {
+    QTimer::singleShot(0, [role] {
+      auto* dialog = qobject_cast<ui::ClockTimePicker*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      dialog->dial()->setMinute(30);
+      auto* box = dialog->findChild<QDialogButtonBox*>();
+      for (QAbstractButton* button : box->buttons())
+        if (box->buttonRole(button) == role) button->click();
+    });
+    return ui::showClockTimePicker(*f.scope, f.window.get(), 7 * 60);
+  };
+  EXPECT_EQ(answerWith(QDialogButtonBox::AcceptRole), 7 * 60 + 30);
+  EXPECT_EQ(answerWith(QDialogButtonBox::RejectRole), std::nullopt);
+}
+
+TEST(DatePicker, KeepsToItsRange) {
+  WindowFixture f;
+  ui::DatePicker early(*f.scope, QDate(2019, 6, 1));
+  EXPECT_EQ(early.selectedDate(), QDate(2020, 1, 1));
+  ui::DatePicker late(*f.scope, QDate(2040, 6, 1));
+  EXPECT_EQ(late.selectedDate(), QDate(2035, 1, 1));
+  EXPECT_EQ(late.calendar()->firstDayOfWeek(), Qt::Monday);
 }
 
 }  // namespace

@@ -15,7 +15,10 @@
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
 #include "storage/app_database.h"
+#include "ui/clock_time_picker.h"
+#include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
+#include "ui/goal_ring.h"
 #include "ui/message_bar.h"
 
 namespace {
@@ -57,10 +60,32 @@ class Gallery {
       }
       window.shell()->select(0);
     }
-    if (everyView) renderMessageBar(window, language, mode, flavor);
+    if (everyView) {
+      renderMessageBar(window, language, mode, flavor);
+      renderControls(scope, language, mode);
+    }
   }
 
  private:
+  // The shared controls on their own: the goal ring and the time and date pickers.
+  void renderControls(AppScope& scope, const std::string& language, ThemeMode mode) {
+    const QString suffix = QStringLiteral("%1-%2.png")
+                               .arg(QString::fromStdString(language), QString::fromUtf8(nameOf(mode).data()));
+    QWidget card;
+    card.setAutoFillBackground(true);
+    card.resize(190, 190);
+    auto* ring = new ui::GoalRing(scope, 150, &card);
+    ring->move(20, 20);
+    ring->setProgress(45, 60);
+    save(card, QStringLiteral("goal-ring-") + suffix);
+    ui::ClockTimePicker picker(scope, 18 * 60 + 5);
+    picker.resize(340, 520);
+    save(picker, QStringLiteral("time-picker-") + suffix);
+    ui::DatePicker dates(scope, QDate(2026, 3, 11));
+    dates.resize(360, 340);
+    save(dates, QStringLiteral("date-picker-") + suffix);
+  }
+
   void renderMessageBar(AppRoot& window, const std::string& language, ThemeMode mode, AppThemeFlavor flavor) {
     window.resize(kSizes[0].width, kSizes[0].height);
     ui::showAppSnackBar(

@@ -1,0 +1,49 @@
+#include "ui/date_picker.h"
+
+#include <QCalendarWidget>
+#include <QDialogButtonBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/app_scope.h"
+
+namespace orvane::ui {
+
+DatePicker::DatePicker(AppScope& scope, QDate initial, QWidget* parent)
+    : QDialog(parent), calendar_(new QCalendarWidget(this)) {
+  setWindowTitle(scope.text("Select date", "Seleccionar fecha"));
+  calendar_->setLocale(QLocale(scope.isSpanish() ? QLocale::Spanish : QLocale::English));
+  calendar_->setFirstDayOfWeek(Qt::Monday);
+  calendar_->setDateRange(kFirstPickableDate, kLastPickableDate);
+  calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  calendar_->setSelectedDate(std::clamp(initial, kFirstPickableDate, kLastPickableDate));
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
+      ->setProperty("variant", QStringLiteral("text"));
+  buttons->addButton(scope.text("OK", "Aceptar"), QDialogButtonBox::AcceptRole)
+      ->setProperty("variant", QStringLiteral("text"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 24, 24, 16);
+  layout->addWidget(calendar_);
+  layout->addWidget(buttons);
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
+}
+
+QDate DatePicker::selectedDate() const {
+  return calendar_->selectedDate();
+}
+
+std::optional<QDate> showAppDatePicker(AppScope& scope, QWidget* parent, QDate initial) {
+  QPointer<DatePicker> picker = new DatePicker(scope, initial, parent);
+  const bool chosen = picker->exec() == QDialog::Accepted;
+  if (!picker) return std::nullopt;
+  const QDate date = picker->selectedDate();
+  delete picker;
+  if (!chosen) return std::nullopt;
+  return date;
+}
+
+}  // namespace orvane::ui

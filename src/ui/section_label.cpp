@@ -1,0 +1,27 @@
+#include "ui/section_label.h"
+
+#include "app/app_scope.h"
+#include "ui/colors.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::ui {
+
+SectionLabel::SectionLabel(AppScope& scope, QString text, std::optional<QColor> color, QWidget* parent)
+    : QLabel(parent), scope_(scope), text_(std::move(text)), color_(color) {
+  // 24 above and 10 below, as the blocks of every screen are spaced.
+  setContentsMargins(0, 24, 0, 10);
+  connect(&scope_, &AppScope::themeChanged, this, &SectionLabel::applyTheme);
+  applyTheme();
+}
+
+void SectionLabel::applyTheme() {
+  const Theme& theme = scope_.theme();
+  QFont font = theme.text.labelMedium.font;
+  font.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
+  setFont(font);
+  setText(text_.toUpper());
+  setStyleSheet(QStringLiteral("color: %1;")
+                    .arg(cssColor(color_.value_or(withOpacity(theme.scheme.onSurfaceVariant, 0.7)))));
+}
+
+}  // namespace orvane::ui
