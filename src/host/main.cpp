@@ -8,7 +8,11 @@
 
 #include "app/app_root.h"
 #include "app/app_scope.h"
+#include "platform/dbus_notifications.h"
+#include "platform/painted_notification_artwork.h"
 #include "platform/system_color_scheme.h"
+#include "reminders/notification_service.h"
+#include "reminders/reminders_at_start.h"
 #include "state/app_state.h"
 #include "state/json_file_preference_store.h"
 #include "storage/app_database.h"
@@ -57,20 +61,26 @@ int main(int argc, char* argv[]) {
   orvane::platform::SystemColorScheme systemScheme;
 
   std::filesystem::path dataDir;
+  std::unique_ptr<orvane::NotificationService> reminders;
   std::unique_ptr<orvane::AppDatabase> database;
   try {
     dataDir = orvane::defaultDataDirectory();
+    // Absent, after a "[notif]" line, when the desktop has no notification server.
+    reminders = orvane::NotificationService::init(
+        std::make_unique<orvane::platform::DBusNotifications>(),
+        std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
     database = orvane::AppDatabase::open(dataDir);
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("the database could not be opened"), error, dataDir);
   }
   orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
-  orvane::AppState state(*database, preferences, nullptr);
+  orvane::AppState state(*database, preferences, reminders.get());
   try {
     state.load();
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("the saved data could not be read"), error, dataDir);
   }
+  if (reminders) orvane::setUpRemindersAtStart(state, *reminders);
 
   orvane::AppScope scope(state);
   orvane::AppRoot window(scope, systemScheme);
