@@ -16,6 +16,7 @@ namespace orvane {
 AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWidget* parent)
     : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme), shell_(new screens::HomeShell(scope)) {
   setWindowTitle(QStringLiteral("Orvane Study"));
+  setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
   setMinimumSize(360, 480);
   setCentralWidget(shell_);
   new ui::MessageBar(scope_, shell_);
