@@ -10,6 +10,7 @@
 
 #include "app/app_scope.h"
 #include "ui/clock_dial.h"
+#include "ui/dialog_buttons.h"
 
 namespace orvane::ui {
 namespace {
@@ -71,11 +72,7 @@ ClockTimePicker::ClockTimePicker(AppScope& scope, std::int64_t startMinute, QWid
   header->addWidget(minute_);
   header->addLayout(periods);
 
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
-      ->setProperty("variant", QStringLiteral("text"));
-  buttons->addButton(scope.text("OK", "Aceptar"), QDialogButtonBox::AcceptRole)
-      ->setProperty("variant", QStringLiteral("text"));
+  auto* buttons = cancelOkButtons(scope, *this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 16);
   layout->addWidget(title);
@@ -83,8 +80,6 @@ ClockTimePicker::ClockTimePicker(AppScope& scope, std::int64_t startMinute, QWid
   layout->addWidget(dial_, 1);
   layout->addWidget(buttons);
 
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(am_, &QPushButton::clicked, this, [this] { setPm(false); });
   connect(pm_, &QPushButton::clicked, this, [this] { setPm(true); });
   connect(dial_, &ClockDial::valueChanged, this, &ClockTimePicker::syncFromDial);

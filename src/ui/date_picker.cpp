@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/app_scope.h"
+#include "ui/dialog_buttons.h"
 
 namespace orvane::ui {
 
@@ -18,17 +19,11 @@ DatePicker::DatePicker(AppScope& scope, QDate initial, QWidget* parent)
   calendar_->setDateRange(kFirstPickableDate, kLastPickableDate);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setSelectedDate(std::clamp(initial, kFirstPickableDate, kLastPickableDate));
-  auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
-      ->setProperty("variant", QStringLiteral("text"));
-  buttons->addButton(scope.text("OK", "Aceptar"), QDialogButtonBox::AcceptRole)
-      ->setProperty("variant", QStringLiteral("text"));
+  auto* buttons = cancelOkButtons(scope, *this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 16);
   layout->addWidget(calendar_);
   layout->addWidget(buttons);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(calendar_, &QCalendarWidget::activated, this, &QDialog::accept);
 }
 

@@ -1,0 +1,22 @@
+#include "ui/dialog_buttons.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
+
+#include "app/app_scope.h"
+
+namespace orvane::ui {
+
+QDialogButtonBox* cancelOkButtons(AppScope& scope, QDialog& dialog) {
+  auto* buttons = new QDialogButtonBox(&dialog);
+  buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
+      ->setProperty("variant", QStringLiteral("text"));
+  buttons->addButton(scope.text("OK", "Aceptar"), QDialogButtonBox::AcceptRole)
+      ->setProperty("variant", QStringLiteral("text"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+  return buttons;
+}
+
+}  // namespace orvane::ui
