@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const LocalDateTime exportedAt{};
   std::string encoded;
   try {
-    encoded = encodeBackup(decodeBackup(std::string_view(reinterpret_cast<const char*>(data), size)), exportedAt);
+    encoded =
+        encodeBackup(decodeBackup(std::string_view(reinterpret_cast<const char*>(data), size)), exportedAt);
   } catch (const FormatException&) {
     return 0;
   }
