@@ -123,9 +123,11 @@ class DateTextReader {
 
 LocalDateTime localTimeOf(sys_time<microseconds> instant) {
   const auto wholeSeconds = floor<seconds>(instant);
-  const std::time_t t = system_clock::to_time_t(time_point_cast<system_clock::duration>(wholeSeconds));
+  // Straight from seconds: going through the clock's nanoseconds would overflow beyond the year 2262.
+  const auto t = static_cast<std::time_t>(wholeSeconds.time_since_epoch().count());
   std::tm tm{};
-  localtime_r(&t, &tm);
+  // Without zone rules for such an instant, its wall time in UTC is the best there is.
+  if (!localtime_r(&t, &tm)) return LocalDateTime{instant.time_since_epoch()};
   const local_days day{year{tm.tm_year + 1900} / (tm.tm_mon + 1) / tm.tm_mday};
   return LocalDateTime{day} + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{tm.tm_sec} +
          (instant - wholeSeconds);

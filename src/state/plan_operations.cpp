@@ -29,8 +29,7 @@ std::int64_t AppState::generatePlan() {
                         settings_, day,     *sessions_, minuteOfDay(current)};
   const std::vector<StudySession> planned = orvane::generatePlan(input);
 
-  database_.deletePlannedSessionsFrom(day);
-  const std::vector<StudySession> stored = database_.insertSessions(planned);
+  const std::vector<StudySession> stored = database_.replacePlannedSessionsFrom(day, planned);
 
   // History stays: done and skipped sessions, and what was planned before today.
   std::vector<StudySession> sessions = without(sessions_, [day](const StudySession& s) {

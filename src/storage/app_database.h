@@ -55,6 +55,9 @@ class AppDatabase {
   std::vector<StudySession> insertSessions(const std::vector<StudySession>& sessions);
   // Planned sessions dated on the calendar day of `day` or later.
   void deletePlannedSessionsFrom(LocalDateTime day);
+  // Both of the above in one transaction: the plan from `day` on is replaced, or nothing changes.
+  std::vector<StudySession> replacePlannedSessionsFrom(LocalDateTime day,
+                                                       const std::vector<StudySession>& sessions);
   // Replaces the content of all six tables, keeping every record's id; all or nothing.
   void replaceAll(const std::vector<Course>& courses, const std::vector<Exam>& exams,
                   const std::vector<StudySession>& sessions, const std::vector<Topic>& topics,
@@ -74,6 +77,7 @@ class AppDatabase {
   void remove(std::int64_t id);
   template <typename Record>
   void insertKeepingIds(const std::vector<Record>& records);
+  std::vector<StudySession> insertEach(const std::vector<StudySession>& sessions);
 
   SqliteConnection connection_;
 };

@@ -83,6 +83,21 @@ void AppDatabase::updateSession(const StudySession& session) {
 
 std::vector<StudySession> AppDatabase::insertSessions(const std::vector<StudySession>& sessions) {
   SqliteTransaction transaction(connection_);
+  std::vector<StudySession> stored = insertEach(sessions);
+  transaction.commit();
+  return stored;
+}
+
+std::vector<StudySession> AppDatabase::replacePlannedSessionsFrom(LocalDateTime day,
+                                                                  const std::vector<StudySession>& sessions) {
+  SqliteTransaction transaction(connection_);
+  deletePlannedSessionsFrom(day);
+  std::vector<StudySession> stored = insertEach(sessions);
+  transaction.commit();
+  return stored;
+}
+
+std::vector<StudySession> AppDatabase::insertEach(const std::vector<StudySession>& sessions) {
   SqliteStatement statement = connection_.prepare(rows::insertSql<StudySession>(false));
   std::vector<StudySession> stored;
   stored.reserve(sessions.size());
@@ -92,7 +107,6 @@ std::vector<StudySession> AppDatabase::insertSessions(const std::vector<StudySes
     statement.reset();
     stored.push_back(session.withId(connection_.lastInsertRowId()));
   }
-  transaction.commit();
   return stored;
 }
 

@@ -73,6 +73,12 @@ TEST(Calendar, RoundTripsEveryWrittenForm) {
     EXPECT_EQ(parseTimestamp(toDateText(time)), time);
 }
 
+TEST(Calendar, OffsetsWorkFarFromToday) {
+  // Years the system clock's nanoseconds cannot reach.
+  EXPECT_EQ(parseTimestamp("5200-01-15T02:30:00+01:00"), at(5200y / 1 / 15, 2, 30));
+  EXPECT_EQ(parseTimestamp("1500-01-01T12:00:00Z"), at(1500y / 1 / 1, 13));
+}
+
 TEST(Calendar, ACalendarDayKeepsTheDateAsWritten) {
   EXPECT_EQ(parseCalendarDay("2025-03-07T23:30:00-02:00"), local_days{2025y / 3 / 7});
   EXPECT_EQ(parseCalendarDay("2025-03-07T17:45:00.000"), local_days{2025y / 3 / 7});

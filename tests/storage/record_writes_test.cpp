@@ -141,6 +141,16 @@ TEST_F(RecordWritesTest, ReplaceAllKeepsIdsOrChangesNothing) {
   EXPECT_TRUE(db->loadClassMeetings().empty());
 }
 
+TEST_F(RecordWritesTest, ReplacingThePlanIsAllOrNothing) {
+  const std::int64_t c = db->insertCourse(makeCourse("A"));
+  db->insertSessions({makeSession(c, day, 600), makeSession(c, day + days{1}, 600)});
+  EXPECT_THROW(db->replacePlannedSessionsFrom(day, {makeSession(c + 1, day, 700)}), StorageError);
+  EXPECT_EQ(db->loadSessions().size(), 2u);
+  const auto stored = db->replacePlannedSessionsFrom(day, {makeSession(c, day, 700)});
+  ASSERT_EQ(db->loadSessions().size(), 1u);
+  EXPECT_EQ(db->loadSessions().at(0).id, stored.at(0).id);
+}
+
 TEST_F(RecordWritesTest, AFailedBulkInsertStoresNone) {
   const std::int64_t c = db->insertCourse(makeCourse("A"));
   EXPECT_THROW(db->insertSessions({makeSession(c, day, 600), makeSession(c + 1, day, 700)}), StorageError);
