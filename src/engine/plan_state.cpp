@@ -15,10 +15,6 @@ constexpr double kMinTotalCredits = 1;
 constexpr double kMaxTotalCredits = 1'000'000'000;
 constexpr std::array<int, 4> kReviewLeadDays{14, 7, 3, 1};
 
-CalendarDay mondayOf(CalendarDay day) {
-  return day - days{weekdayOf(day) - 1};
-}
-
 }  // namespace
 
 void CourseTrack::consume(CalendarDay day, std::int64_t sessionMinutes, std::optional<std::size_t> topic) {

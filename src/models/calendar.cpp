@@ -149,6 +149,10 @@ int weekdayOf(LocalDateTime time) {
   return static_cast<int>(weekday{dateOnly(time)}.iso_encoding());
 }
 
+CalendarDay mondayOf(LocalDateTime time) {
+  return dateOnly(time) - days{weekdayOf(time) - 1};
+}
+
 CalendarDay referenceDayForWeekday(int weekday) {
   return local_days{2024y / January / 1} + days{weekday - 1};
 }

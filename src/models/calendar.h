@@ -24,6 +24,9 @@ std::int64_t minuteOfDay(LocalDateTime time);
 // 1 = Monday … 7 = Sunday.
 int weekdayOf(LocalDateTime time);
 
+// The Monday of the week (Monday to Sunday) that holds `time`.
+CalendarDay mondayOf(LocalDateTime time);
+
 // A fixed day of the given weekday (2024-01-01 + weekday − 1), for writing weekday names.
 CalendarDay referenceDayForWeekday(int weekday);
 

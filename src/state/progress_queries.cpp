@@ -67,8 +67,7 @@ MinuteTotals AppState::todayProgress() const {
 }
 
 MinuteTotals AppState::weekProgress(std::optional<LocalDateTime> day) const {
-  const CalendarDay inWeek = day ? dateOnly(*day) : today();
-  const CalendarDay monday = inWeek - std::chrono::days{weekdayOf(inWeek) - 1};
+  const CalendarDay monday = mondayOf(day ? *day : now());
   return totalsBetween(*sessions_, monday, monday + std::chrono::days{6});
 }
 
