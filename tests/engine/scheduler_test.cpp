@@ -8,6 +8,7 @@
 
 #include "models/errors.h"
 #include "plan_fixture.h"
+#include "support/error_text.h"
 
 namespace orvane {
 namespace {
@@ -37,12 +38,7 @@ std::vector<CalendarDay> reviewDays(const std::vector<StudySession>& plan) {
 }
 
 std::string errorOf(const PlanCase& c) {
-  try {
-    c.plan();
-  } catch (const AppError& error) {
-    return error.what();
-  }
-  return "";
+  return testing::errorOf([&] { c.plan(); });
 }
 
 TEST(GeneratePlanChecks, ValidatesSettingsThenEveryCourseThenTheStartMinute) {

@@ -10,6 +10,7 @@
 #include "models/planner_task.h"
 #include "models/study_session.h"
 #include "models/topic.h"
+#include "support/error_text.h"
 
 namespace orvane {
 namespace {
@@ -27,14 +28,7 @@ Course validCourse() {
   return c;
 }
 
-std::string errorOf(auto&& check) {
-  try {
-    check();
-  } catch (const AppError& error) {
-    return error.what();
-  }
-  return "";
-}
+using testing::errorOf;
 
 TEST(CourseCheck, ReportsTheFirstRuleThatFails) {
   const double inf = std::numeric_limits<double>::infinity();

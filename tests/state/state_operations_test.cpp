@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "models/errors.h"
+#include "support/error_text.h"
 #include "support/recording_reminders.h"
 #include "support/records.h"
 #include "support/sql_file.h"
@@ -20,14 +21,7 @@ using testing::makeTopic;
 
 const CalendarDay kToday = local_days{2025y / 3 / 7};  // a Friday
 
-std::string errorOf(auto&& operation) {
-  try {
-    operation();
-  } catch (const AppError& error) {
-    return error.what();
-  }
-  return "";
-}
+using testing::errorOf;
 
 class StateOperationsTest : public ::testing::Test {
  protected:
