@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include "i18n/localized_formatting.h"
 #include "state/app_state.h"
 #include "ui/theme.h"
 
@@ -25,14 +26,24 @@ class AppScope : public QObject {
   // The English or the Spanish form of a text, by the language in effect.
   QString text(const char* english, const char* spanish) const;
 
+  // Numbers, dates and times of day in the language in effect.
+  const LocalizedFormatting& formatting() const { return formatting_; }
+  QString timeOfDay(int hour, int minute) const;
+  // Set once by the host from the desktop's clock preference; English times of day follow it.
+  void setDesktopUses24Hour(bool uses24Hour) { desktopUses24Hour_ = uses24Hour; }
+
  Q_SIGNALS:
   void changed();       // the state changed: records, settings or choices
   void themeChanged();  // a new theme is in effect
 
  private:
+  void onStateChanged();
+
   AppState& state_;
   AppState::ListenerId listener_;
   ui::Theme theme_;
+  LocalizedFormatting formatting_;
+  bool desktopUses24Hour_ = false;
 };
 
 }  // namespace orvane

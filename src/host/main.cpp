@@ -9,6 +9,7 @@
 #include "app/app_root.h"
 #include "app/app_scope.h"
 #include "platform/dbus_notifications.h"
+#include "platform/desktop_clock.h"
 #include "platform/painted_notification_artwork.h"
 #include "platform/system_color_scheme.h"
 #include "reminders/notification_service.h"
@@ -83,6 +84,7 @@ int main(int argc, char* argv[]) {
   if (reminders) orvane::setUpRemindersAtStart(state, *reminders);
 
   orvane::AppScope scope(state);
+  scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
   orvane::AppRoot window(scope, systemScheme);
   WindowPlacement placement(dataDir);
   placement.restore(window);

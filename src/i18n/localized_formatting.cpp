@@ -30,6 +30,18 @@ icu::number::LocalizedNumberFormatter numberFormatter(const icu::Locale& locale,
       UNUM_ROUND_HALFUP);
 }
 
+std::string formatWallTime(LocalDateTime time, const icu::UnicodeString& pattern, const icu::Locale& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  icu::SimpleDateFormat format(pattern, locale, status);
+  check(status, "Date formatting failed");
+  // The wall time is written as it is: read as UTC and shown in UTC, no zone can shift it.
+  format.adoptTimeZone(icu::TimeZone::getGMT()->clone());
+  const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch());
+  icu::UnicodeString text;
+  format.format(static_cast<UDate>(milliseconds.count()), text);
+  return toUtf8(text);
+}
+
 }  // namespace
 
 struct LocalizedFormatting::Formatters {
@@ -71,14 +83,14 @@ std::string LocalizedFormatting::date(LocalDateTime time, std::string_view skele
   const icu::UnicodeString pattern = formatters_->patterns->getBestPattern(
       icu::UnicodeString::fromUTF8(icu::StringPiece(skeleton.data(), static_cast<int32_t>(skeleton.size()))),
       status);
-  icu::SimpleDateFormat format(pattern, formatters_->locale, status);
   check(status, "Date formatting failed");
-  // The wall time is written as it is: read as UTC and shown in UTC, no zone can shift it.
-  format.adoptTimeZone(icu::TimeZone::getGMT()->clone());
-  const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch());
-  icu::UnicodeString text;
-  format.format(static_cast<UDate>(milliseconds.count()), text);
-  return toUtf8(text);
+  return formatWallTime(time, pattern, formatters_->locale);
+}
+
+std::string LocalizedFormatting::timeOfDay(int hour, int minute, bool desktopUses24Hour) const {
+  const bool twentyFourHour = desktopUses24Hour && languageCode_ != "es";
+  const auto time = LocalDateTime{} + std::chrono::hours(hour) + std::chrono::minutes(minute);
+  return formatWallTime(time, twentyFourHour ? u"HH:mm" : u"h:mm a", formatters_->locale);
 }
 
 }  // namespace orvane

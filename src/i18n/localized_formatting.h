@@ -25,6 +25,10 @@ class LocalizedFormatting {
   // `time` in the language's best pattern for a skeleton such as "MMMEd", "yMMMd" or "EEEE".
   std::string date(LocalDateTime time, std::string_view skeleton) const;
 
+  // A time of day as the app shows it: 12-hour with a day period ("4:05 PM", "4:05 p. m."), or
+  // 24-hour in English when the desktop asks for a 24-hour clock. Spanish keeps the 12-hour form.
+  std::string timeOfDay(int hour, int minute, bool desktopUses24Hour) const;
+
  private:
   struct Formatters;
 

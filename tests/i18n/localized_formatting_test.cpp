@@ -66,6 +66,31 @@ TEST(LocalizedFormattingTest, TheWallTimeIsWrittenAsItIsWhateverTheZone) {
   EXPECT_EQ(en.date(local_days{1969y / 12 / 31} + 23h + 59min + 59s + 999999us, "yMMMd"), "Dec 31, 1969");
 }
 
+struct TimeCase {
+  int hour;
+  int minute;
+  std::string english;
+  std::string english24;
+  std::string spanish;
+};
+
+TEST(LocalizedFormattingTest, TimesOfDayAreTwelveHourUnlessTheDesktopAsksEnglishFor24) {
+  const LocalizedFormatting en("en");
+  const LocalizedFormatting es("es");
+  // ICU writes the Spanish day period with a no-break space inside it.
+  const TimeCase cases[] = {
+      {0, 0, "12:00 AM", "00:00", "12:00 a.\u00a0m."},   {9, 5, "9:05 AM", "09:05", "9:05 a.\u00a0m."},
+      {12, 0, "12:00 PM", "12:00", "12:00 p.\u00a0m."},  {16, 20, "4:20 PM", "16:20", "4:20 p.\u00a0m."},
+      {23, 59, "11:59 PM", "23:59", "11:59 p.\u00a0m."},
+  };
+  for (const TimeCase& c : cases) {
+    EXPECT_EQ(en.timeOfDay(c.hour, c.minute, false), c.english) << c.hour << ":" << c.minute;
+    EXPECT_EQ(en.timeOfDay(c.hour, c.minute, true), c.english24) << c.hour << ":" << c.minute;
+    EXPECT_EQ(es.timeOfDay(c.hour, c.minute, false), c.spanish) << c.hour << ":" << c.minute;
+    EXPECT_EQ(es.timeOfDay(c.hour, c.minute, true), c.spanish) << c.hour << ":" << c.minute;
+  }
+}
+
 TEST(LocalizedFormattingTest, OnlyEnglishAndSpanishAreFormatted) {
   EXPECT_THROW(LocalizedFormatting("de"), ArgumentError);
 }

@@ -54,8 +54,12 @@ TEST(HomeShell, NavigationByTapAndKeyboard) {
 
 TEST(HomeShell, LanguageAndPaletteSwitchEverythingAtOnce) {
   WindowFixture f;
+  f.scope->setDesktopUses24Hour(true);
+  EXPECT_EQ(f.scope->timeOfDay(16, 5), QStringLiteral("16:05"));
   f.state().setLanguage("es");
   EXPECT_EQ(f.find<QWidget>("sideBarItem2")->accessibleName(), QStringLiteral("Asignaturas"));
+  EXPECT_EQ(f.scope->formatting().number(2.5), "2,5");
+  EXPECT_EQ(f.scope->timeOfDay(16, 5), QStringLiteral("4:05 p.\u00a0m."));
   EXPECT_EQ(f.find<QWidget>("generatePlanButton")->accessibleName(), QStringLiteral("Generar plan"));
   f.state().setThemeMode(ThemeMode::light);
   f.state().setThemeFlavor(AppThemeFlavor::orange);
