@@ -1,5 +1,5 @@
 // The state and the backup file over the large term (40 courses, 400 topics, 120 exams, 20,000
-// sessions): AppState.load beside raw sqlite3 scans of the same tables, the floors any loader must
+// sessions): AppState.load beside a raw sqlite3 scan of the same tables, the floor any loader must
 // pay; encoding and decoding the backup; and generatePlan end to end, with the database's
 // delete-and-insert transaction.
 
@@ -11,7 +11,6 @@
 #include "ratio_reporter.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
-#include "storage/table_sql.h"
 #include "stored_term.h"
 
 namespace orvane::bench {
@@ -41,7 +40,8 @@ void BM_AppStateLoad(benchmark::State& state) {
 // Every column of every row that `queries` give, read in its stored type and nothing more.
 void scanRaw(benchmark::State& state, const std::vector<std::string>& queries) {
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(storedTerm().databaseFile().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+  if (sqlite3_open_v2(storedTerm().databaseFile().c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
+                      nullptr) != SQLITE_OK) {
     state.SkipWithError(sqlite3_errmsg(db));
     sqlite3_close(db);
     return;
@@ -81,13 +81,6 @@ void BM_RawSqliteScan(benchmark::State& state) {
                   "SELECT * FROM sessions", "SELECT * FROM class_meetings", "SELECT * FROM tasks"});
 }
 
-// The same statements the loads run, with the sort each table is loaded in.
-void BM_RawSqliteScanInLoadOrder(benchmark::State& state) {
-  scanRaw(state, {rows::selectAllSql<Course>(), rows::selectAllSql<Exam>(), rows::selectAllSql<Topic>(),
-                  rows::selectAllSql<StudySession>(), rows::selectAllSql<ClassMeeting>(),
-                  rows::selectAllSql<PlannerTask>()});
-}
-
 void BM_EncodeBackup(benchmark::State& state) {
   const BackupData data = storedTerm().backup();
   std::size_t size = 0;
@@ -118,7 +111,6 @@ void BM_AppStateGeneratePlan(benchmark::State& state) {
 
 BENCHMARK(BM_AppStateLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteScan)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSqliteScanInLoadOrder)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeBackup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBackup)->Unit(benchmark::kMillisecond);
 // Last: it adds the planned sessions to the stored term.
@@ -131,8 +123,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   orvane::bench::RatioReporter reporter(
-      {{"BM_AppStateLoad", "BM_RawSqliteScan", "AppState.load / raw sqlite3 scan"},
-       {"BM_AppStateLoad", "BM_RawSqliteScanInLoadOrder", "AppState.load / raw sqlite3 scan in load order"}});
+      {{"BM_AppStateLoad", "BM_RawSqliteScan", "AppState.load / raw sqlite3 scan"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

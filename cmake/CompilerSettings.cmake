@@ -5,6 +5,10 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 
 target_compile_options(orvane_common_cfg INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                                    -Wno-sign-conversion)
+# GCC 12 at -O3 reports std::string concatenation as overlapping copies (GCC bug 105651).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(orvane_common_cfg INTERFACE -Wno-restrict)
+endif()
 if(ORVANE_WARNINGS_AS_ERRORS)
   target_compile_options(orvane_common_cfg INTERFACE -Werror)
 endif()

@@ -1,5 +1,6 @@
 #include "storage/app_database.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "models/errors.h"
@@ -37,9 +38,16 @@ std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& dire
 
 template <typename Record>
 std::vector<Record> AppDatabase::loadAll() {
-  SqliteStatement statement = connection_.prepare(rows::selectAllSql<Record>());
+  // Sized up front: growing a vector of 20,000 sessions step by step costs more than the count.
+  SqliteStatement count = connection_.prepare(rows::countSql<Record>());
+  count.step();
   std::vector<Record> records;
+  records.reserve(static_cast<std::size_t>(count.requireInt(0)));
+  SqliteStatement statement = connection_.prepare(rows::selectAllSql<Record>());
   while (statement.step()) records.push_back(rows::Table<Record>::fromRow(statement));
+  // Usually already in order: records are mostly written in the order they are read back.
+  if (!std::is_sorted(records.begin(), records.end(), rows::Table<Record>::before))
+    std::stable_sort(records.begin(), records.end(), rows::Table<Record>::before);
   return records;
 }
 

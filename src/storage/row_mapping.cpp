@@ -56,7 +56,8 @@ void Table<Course>::bindRow(SqliteStatement& statement, const Course& course) {
 }
 
 Exam Table<Exam>::fromRow(const SqliteStatement& row) {
-  return Exam{row.requireInt(0), row.requireInt(1), row.requireText(2), parseCalendarDay(row.requireText(3))};
+  return Exam{row.requireInt(0), row.requireInt(1), std::string(row.requireText(2)),
+              parseCalendarDay(row.requireText(3))};
 }
 
 void Table<Exam>::bindRow(SqliteStatement& statement, const Exam& exam) {
@@ -65,7 +66,7 @@ void Table<Exam>::bindRow(SqliteStatement& statement, const Exam& exam) {
 }
 
 Topic Table<Topic>::fromRow(const SqliteStatement& row) {
-  return Topic{row.requireInt(0), row.requireInt(1), row.requireText(2), row.requireInt(3),
+  return Topic{row.requireInt(0), row.requireInt(1), std::string(row.requireText(2)), row.requireInt(3),
                optionalTimestamp(row, 4)};
 }
 

@@ -3,6 +3,7 @@
 // and the mappers between a row and a record. Reads raise when a row breaks the reading rules.
 
 #include <array>
+#include <tuple>
 
 #include "models/class_meeting.h"
 #include "models/course.h"
@@ -17,6 +18,8 @@ class SqliteStatement;
 
 namespace rows {
 
+// Tables are read in id order and put in load order by `before`, a stable sort that leaves ties in the
+// database's own order; SQLite's sorter costs more than the sort in memory.
 // `readColumns` is what `fromRow` reads, in that order. `writeColumns` is what `bindRow` binds as
 // ?1, ?2 …; statements that name the id take it as the parameter after them (`idParameter`).
 // `keptOnUpdate` leading write columns are never changed by an update.
@@ -26,7 +29,7 @@ struct Table;
 template <>
 struct Table<Course> {
   static constexpr const char* name = "courses";
-  static constexpr const char* order = "name";
+  static bool before(const Course& a, const Course& b) { return a.name < b.name; }  // bytewise, as SQLite
   static constexpr const char* readColumns =
       "id, name, color_index, credits, lectures_per_week, weekly_lecture_hours, weekly_study_hours, "
       "start_date, "
@@ -48,7 +51,7 @@ struct Table<Course> {
 template <>
 struct Table<Exam> {
   static constexpr const char* name = "exams";
-  static constexpr const char* order = "date";
+  static bool before(const Exam& a, const Exam& b) { return a.date < b.date; }
   static constexpr const char* readColumns = "id, course_id, name, date";
   static constexpr std::array writeColumns{"course_id", "name", "date"};
   static constexpr std::size_t keptOnUpdate = 0;
@@ -59,7 +62,7 @@ struct Table<Exam> {
 template <>
 struct Table<Topic> {
   static constexpr const char* name = "topics";
-  static constexpr const char* order = "id";
+  static bool before(const Topic& a, const Topic& b) { return a.id < b.id; }
   static constexpr const char* readColumns = "id, course_id, name, box, last_reviewed_at";
   static constexpr std::array writeColumns{"course_id", "name", "box", "last_reviewed_at"};
   static constexpr std::size_t keptOnUpdate = 1;  // a topic never changes course
@@ -70,7 +73,9 @@ struct Table<Topic> {
 template <>
 struct Table<StudySession> {
   static constexpr const char* name = "sessions";
-  static constexpr const char* order = "date, start_minute";
+  static bool before(const StudySession& a, const StudySession& b) {
+    return std::tie(a.date, a.startMinute) < std::tie(b.date, b.startMinute);
+  }
   static constexpr const char* readColumns =
       "id, course_id, topic_id, date, start_minute, duration_minutes, type, status, self_assessment";
   static constexpr std::array writeColumns{"course_id",        "topic_id", "date",   "start_minute",
@@ -83,7 +88,9 @@ struct Table<StudySession> {
 template <>
 struct Table<ClassMeeting> {
   static constexpr const char* name = "class_meetings";
-  static constexpr const char* order = "weekday, start_minute";
+  static bool before(const ClassMeeting& a, const ClassMeeting& b) {
+    return std::tie(a.weekday, a.startMinute) < std::tie(b.weekday, b.startMinute);
+  }
   static constexpr const char* readColumns =
       "id, course_id, weekday, start_minute, duration_minutes, label, location, link";
   static constexpr std::array writeColumns{"course_id", "weekday",  "start_minute", "duration_minutes",
@@ -96,7 +103,7 @@ struct Table<ClassMeeting> {
 template <>
 struct Table<PlannerTask> {
   static constexpr const char* name = "tasks";
-  static constexpr const char* order = "due_at, id";
+  static bool before(const PlannerTask& a, const PlannerTask& b) { return a.dueAt < b.dueAt; }
   static constexpr const char* readColumns =
       "id, title, notes, course_id, due_at, reminder_minutes_before, completed_at";
   static constexpr std::array writeColumns{

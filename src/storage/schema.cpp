@@ -72,7 +72,7 @@ constexpr const char* kCreateTasks = R"(CREATE TABLE IF NOT EXISTS tasks (
 std::set<std::string> courseColumns(SqliteConnection& connection) {
   std::set<std::string> names;
   SqliteStatement statement = connection.prepare("PRAGMA table_info(courses)");
-  while (statement.step()) names.insert(statement.requireText(1));
+  while (statement.step()) names.emplace(statement.requireText(1));
   return names;
 }
 

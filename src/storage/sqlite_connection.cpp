@@ -7,7 +7,8 @@
 namespace orvane {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
-  const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &db_,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
@@ -126,13 +127,13 @@ double SqliteStatement::requireReal(int column) const {
   return sqlite3_column_double(statement_, column);
 }
 
-std::string SqliteStatement::requireText(int column) const {
+std::string_view SqliteStatement::requireText(int column) const {
   if (sqlite3_column_type(statement_, column) != SQLITE_TEXT) wrongType(column, "text");
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-  return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+  return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
 }
 
-std::optional<std::string> SqliteStatement::optionalText(int column) const {
+std::optional<std::string_view> SqliteStatement::optionalText(int column) const {
   if (isNull(column)) return std::nullopt;
   return requireText(column);
 }

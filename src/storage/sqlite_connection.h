@@ -15,6 +15,7 @@ namespace orvane {
 
 class SqliteStatement;
 
+// A connection belongs to one thread at a time: it is opened without SQLite's own locking.
 class SqliteConnection {
  public:
   explicit SqliteConnection(const std::filesystem::path& file);  // opened or created
@@ -63,8 +64,9 @@ class SqliteStatement {
   std::int64_t requireInt(int column) const;
   std::optional<std::int64_t> optionalInt(int column) const;
   double requireReal(int column) const;
-  std::string requireText(int column) const;
-  std::optional<std::string> optionalText(int column) const;
+  // Texts stay valid until the next step: copy what must outlive the row.
+  std::string_view requireText(int column) const;
+  std::optional<std::string_view> optionalText(int column) const;
 
  private:
   [[noreturn]] void wrongType(int column, std::string_view expected) const;

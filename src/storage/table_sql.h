@@ -10,7 +10,12 @@ namespace orvane::rows {
 template <typename Record>
 std::string selectAllSql() {
   using T = Table<Record>;
-  return std::string("SELECT ") + T::readColumns + " FROM " + T::name + " ORDER BY " + T::order;
+  return std::string("SELECT ") + T::readColumns + " FROM " + T::name + " ORDER BY id";
+}
+
+template <typename Record>
+std::string countSql() {
+  return std::string("SELECT count(*) FROM ") + Table<Record>::name;
 }
 
 // With `withId`, the record's own id is written too (the restore keeps ids); otherwise SQLite assigns it.

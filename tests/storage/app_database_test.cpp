@@ -66,7 +66,8 @@ TEST_F(AppDatabaseTest, LoadsInTheirOrders) {
     INSERT INTO sessions (course_id, date, start_minute, duration_minutes, type, status) VALUES
       (1, '2025-03-08T00:00:00.000', 60, 50, 'study', 'planned'),
       (1, '2025-03-07T00:00:00.000', 1200, 50, 'study', 'planned'),
-      (1, '2025-03-07T00:00:00.000', 600, 50, 'review', 'done');
+      (1, '2025-03-07T00:00:00.000', 600, 50, 'review', 'done'),
+      (1, '2025-03-07T00:00:00.000', 600, 25, 'study', 'planned');
     INSERT INTO class_meetings (course_id, weekday, start_minute, duration_minutes) VALUES
       (1, 3, 600, 60), (1, 1, 900, 60), (1, 1, 480, 60);
     INSERT INTO tasks (id, title, due_at) VALUES
@@ -80,9 +81,9 @@ TEST_F(AppDatabaseTest, LoadsInTheirOrders) {
   EXPECT_EQ(exams.at(0).name, "early");
   const auto topics = database->loadTopics();
   EXPECT_EQ(topics.at(0).id, 4);
-  std::vector<std::int64_t> starts;
-  for (const auto& s : database->loadSessions()) starts.push_back(s.startMinute);
-  EXPECT_THAT(starts, ElementsAre(600, 1200, 60));
+  std::vector<std::int64_t> sessionIds;  // a tie keeps the order the rows were written in
+  for (const auto& s : database->loadSessions()) sessionIds.push_back(s.id);
+  EXPECT_THAT(sessionIds, ElementsAre(3, 4, 2, 1));
   std::vector<std::pair<std::int64_t, std::int64_t>> meetings;
   for (const auto& m : database->loadClassMeetings()) meetings.emplace_back(m.weekday, m.startMinute);
   EXPECT_THAT(meetings, ElementsAre(std::pair<std::int64_t, std::int64_t>{1, 480},

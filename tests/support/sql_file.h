@@ -20,7 +20,7 @@ inline std::vector<std::string> queryRows(const std::filesystem::path& file, con
   SqliteConnection connection(file);
   SqliteStatement statement = connection.prepare(sql);
   std::vector<std::string> rows;
-  while (statement.step()) rows.push_back(statement.optionalText(0).value_or("NULL"));
+  while (statement.step()) rows.emplace_back(statement.optionalText(0).value_or("NULL"));
   return rows;
 }
 
