@@ -10,6 +10,7 @@
 #include "app/app_scope.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
+#include "platform/first_frame_probe.h"
 #include "platform/painted_notification_artwork.h"
 #include "platform/system_color_scheme.h"
 #include "reminders/notification_service.h"
@@ -89,6 +90,8 @@ int main(int argc, char* argv[]) {
   WindowPlacement placement(dataDir);
   placement.restore(window);
   QObject::connect(&app, &QApplication::aboutToQuit, &window, [&] { placement.save(window); });
+  if (QApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
+    orvane::platform::quitAfterFirstFrame(window);
   window.show();
   return QApplication::exec();
 }
