@@ -4,6 +4,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPropertyAnimation>
+#include <QStackedWidget>
 
 #include "app/app_scope.h"
 #include "platform/system_color_scheme.h"
@@ -19,6 +20,8 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
   setMinimumSize(360, 480);
   setCentralWidget(shell_);
+  // The window opens with the page in focus, not the first button: no focus ring until Tab is used.
+  shell_->pages()->setFocus();
   new ui::MessageBar(scope_, shell_);
   connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
   connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);

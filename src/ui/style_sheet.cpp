@@ -58,6 +58,7 @@ QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QComboBox {
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QComboBox:focus {
   border: 1.5px solid %7; }
 QDialog { background: %5; border-radius: 24px; }
+QDialogButtonBox { button-layout: 3; } /* Cancel before OK, whatever the desktop */
 QLabel#dialogTitle { font-family: "%2"; font-size: 24px; }
 QFrame[frameShape="4"], QFrame[frameShape="5"] { color: %6; background: %6; max-height: 1px; border: none; }
 QSlider::groove:horizontal { height: 4px; background: %13; border-radius: 2px; }

@@ -41,6 +41,11 @@ TEST(HomeShell, ContentIsAtMost1100WideAndCentred) {
   EXPECT_EQ(f.shell().pages()->width(), 1000 - 240);
 }
 
+TEST(HomeShell, OpensWithThePageInFocusNotAButton) {
+  WindowFixture f;
+  EXPECT_EQ(QApplication::focusWidget(), f.shell().pages());
+}
+
 TEST(HomeShell, NavigationByTapAndKeyboard) {
   WindowFixture f;
   QTest::mouseClick(f.find<screens::NavItem>("sideBarItem2"), Qt::LeftButton);

@@ -104,6 +104,11 @@ TEST(ClockTimePicker, AnswersTheChosenTimeOrNothing) {
       ASSERT_NE(dialog, nullptr);
       dialog->dial()->setMinute(30);
       auto* box = dialog->findChild<QDialogButtonBox*>();
+      QAbstractButton* cancel = nullptr;
+      QAbstractButton* ok = nullptr;
+      for (QAbstractButton* button : box->buttons())
+        (box->buttonRole(button) == QDialogButtonBox::RejectRole ? cancel : ok) = button;
+      EXPECT_LT(cancel->x(), ok->x());  // Cancel comes before OK on every desktop
       for (QAbstractButton* button : box->buttons())
         if (box->buttonRole(button) == role) button->click();
     });
