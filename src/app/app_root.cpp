@@ -22,7 +22,7 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   setCentralWidget(shell_);
   // The window opens with the page in focus, not the first button: no focus ring until Tab is used.
   shell_->pages()->setFocus();
-  new ui::MessageBar(scope_, shell_);
+  new ui::MessageBar(scope_, shell_, shell_->bottomNavBar());
   connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
   connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);
   applyState();

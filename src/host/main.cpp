@@ -29,11 +29,10 @@ QString fromUtf8(const std::string& text) {
 
 int reportStartupFailure(const QString& step, const std::exception& error,
                          const std::filesystem::path& dataDir) {
-  QMessageBox::critical(
-      nullptr, QStringLiteral("Orvane Study"),
-      QStringLiteral("Orvane Study could not start: %1.\n\n%2\n\nYour data lives in %3 and was "
-                     "not changed.")
-          .arg(step, fromUtf8(error.what()), fromUtf8(dataDir.string())));
+  QString text = QStringLiteral("Orvane Study could not start: %1.\n\n%2").arg(step, fromUtf8(error.what()));
+  if (!dataDir.empty())
+    text += QStringLiteral("\n\nYour data lives in %1 and was not changed.").arg(fromUtf8(dataDir.string()));
+  QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), text);
   return 1;
 }
 
@@ -67,6 +66,10 @@ int main(int argc, char* argv[]) {
   std::unique_ptr<orvane::AppDatabase> database;
   try {
     dataDir = orvane::defaultDataDirectory();
+  } catch (const std::exception& error) {
+    return reportStartupFailure(QStringLiteral("there is no place for the data"), error, dataDir);
+  }
+  try {
     // Absent, after a "[notif]" line, when the desktop has no notification server.
     reminders = orvane::NotificationService::init(
         std::make_unique<orvane::platform::DBusNotifications>(),

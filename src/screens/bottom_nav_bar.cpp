@@ -81,9 +81,22 @@ void BottomNavBar::paintEvent(QPaintEvent*) {
   }
 }
 
+void BottomNavBar::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton ? itemAt(event->position().toPoint()) : -1;
+}
+
+// A tap is a press and a release of the left button on the same destination.
 void BottomNavBar::mouseReleaseEvent(QMouseEvent* event) {
+  const int released = itemAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && released >= 0 && released == pressed_)
+    Q_EMIT destinationTapped(released);
+  pressed_ = -1;
+}
+
+int BottomNavBar::itemAt(QPoint point) const {
   for (int i = 0; i < kDestinationCount; ++i)
-    if (itemRect(i).contains(event->position().toPoint())) Q_EMIT destinationTapped(i);
+    if (itemRect(i).contains(point)) return i;
+  return -1;
 }
 
 void BottomNavBar::keyPressEvent(QKeyEvent* event) {

@@ -24,15 +24,18 @@ class BottomNavBar : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QRect itemRect(int index) const;
+  int itemAt(QPoint point) const;  // -1 outside every destination
 
   AppScope& scope_;
   int selected_ = 0;
   int focused_ = 0;
+  int pressed_ = -1;
 };
 
 }  // namespace orvane::screens

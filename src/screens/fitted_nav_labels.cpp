@@ -17,6 +17,7 @@ double fittedLabelScale(const QStringList& labels, const QFont& style, int windo
 
 QFont scaledLabelFont(const QFont& style, double scale) {
   QFont font = style;
+  // Rounded down: fonts are drawn at whole pixel sizes, and rounding up could cut the widest label.
   font.setPixelSize(std::max(1, static_cast<int>(style.pixelSize() * scale)));
   font.setLetterSpacing(QFont::AbsoluteSpacing, style.letterSpacing() * scale);
   return font;

@@ -61,6 +61,10 @@ void HomeShell::select(int index) {
   bottomBar_->setSelectedIndex(index);
 }
 
+QWidget* HomeShell::bottomNavBar() const {
+  return bottomBar_;
+}
+
 bool HomeShell::isWideLayout() const {
   return window()->width() >= kWideLayoutWidth;
 }

@@ -28,6 +28,7 @@ class HomeShell : public QWidget {
   void select(int index);
   bool isWideLayout() const;
   QStackedWidget* pages() const { return pages_; }
+  QWidget* bottomNavBar() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -59,7 +59,7 @@ void SideBar::paintEvent(QPaintEvent*) {
 
 void SideBar::refresh() {
   const ui::Theme& theme = scope_.theme();
-  QFont titleFont = theme.text.headlineMedium.font;
+  QFont titleFont = theme.text.headlineLarge.font;
   title_->setFont(titleFont);
   title_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(theme.accents.accent)));
   caption_->setText(scope_.text("PRODUCTIVE CALM", "CALMA PRODUCTIVA"));

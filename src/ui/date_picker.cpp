@@ -12,13 +12,14 @@
 namespace orvane::ui {
 
 DatePicker::DatePicker(AppScope& scope, QDate initial, QWidget* parent)
-    : QDialog(parent), calendar_(new QCalendarWidget(this)) {
+    : QDialog(parent), calendar_(new QCalendarWidget(this)), initial_(initial) {
   setWindowTitle(scope.text("Select date", "Seleccionar fecha"));
   calendar_->setLocale(QLocale(scope.isSpanish() ? QLocale::Spanish : QLocale::English));
   calendar_->setFirstDayOfWeek(Qt::Monday);
   calendar_->setDateRange(kFirstPickableDate, kLastPickableDate);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar_->setSelectedDate(std::clamp(initial, kFirstPickableDate, kLastPickableDate));
+  connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { picked_ = true; });
   auto* buttons = cancelOkButtons(scope, *this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 16);
@@ -28,7 +29,7 @@ DatePicker::DatePicker(AppScope& scope, QDate initial, QWidget* parent)
 }
 
 QDate DatePicker::selectedDate() const {
-  return calendar_->selectedDate();
+  return picked_ ? calendar_->selectedDate() : initial_;
 }
 
 std::optional<QDate> showAppDatePicker(AppScope& scope, QWidget* parent, QDate initial) {

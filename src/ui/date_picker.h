@@ -21,14 +21,18 @@ class DatePicker : public QDialog {
 
  public:
   DatePicker(AppScope& scope, QDate initial, QWidget* parent = nullptr);
+  // The day the user picked; until they pick one, the day the picker was opened with.
   QDate selectedDate() const;
   QCalendarWidget* calendar() const { return calendar_; }
 
  private:
   QCalendarWidget* calendar_;
+  QDate initial_;
+  bool picked_ = false;
 };
 
-// The chosen day, or nothing when cancelled. A start outside the range opens at its nearest end.
+// The chosen day, or nothing when cancelled. A start outside the range opens at its nearest end, and
+// OK without a pick answers that start unchanged.
 std::optional<QDate> showAppDatePicker(AppScope& scope, QWidget* parent, QDate initial);
 
 }  // namespace orvane::ui

@@ -16,8 +16,8 @@ constexpr int kMaxWidth = 640;
 
 }  // namespace
 
-MessageBar::MessageBar(AppScope& scope, QWidget* host)
-    : QFrame(host), scope_(scope), text_(new QLabel(this)), close_(new QPushButton(this)) {
+MessageBar::MessageBar(AppScope& scope, QWidget* host, QWidget* below)
+    : QFrame(host), scope_(scope), text_(new QLabel(this)), close_(new QPushButton(this)), below_(below) {
   setObjectName(QStringLiteral("messageBar"));
   text_->setWordWrap(true);
   text_->setObjectName(QStringLiteral("messageBarText"));
@@ -30,6 +30,7 @@ MessageBar::MessageBar(AppScope& scope, QWidget* host)
   connect(&scope_, &AppScope::themeChanged, this, &MessageBar::applyTheme);
   connect(&scope_, &AppScope::changed, this, &MessageBar::applyTheme);
   host->installEventFilter(this);
+  if (below_) below_->installEventFilter(this);
   applyTheme();
   hide();
 }
@@ -73,18 +74,25 @@ void MessageBar::place() {
   const QWidget* host = parentWidget();
   const int width = std::min(kMaxWidth, host->width() - 2 * kMargin);
   const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
-  setGeometry((host->width() - width) / 2, host->height() - height - kMargin, width, height);
+  const int bottom = below_ && below_->isVisible() ? below_->y() : host->height();
+  setGeometry((host->width() - width) / 2, bottom - height - kMargin, width, height);
 }
 
 bool MessageBar::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize && isVisible()) place();
+  const bool moved = event->type() == QEvent::Resize || event->type() == QEvent::Move ||
+                     event->type() == QEvent::Show || event->type() == QEvent::Hide;
+  if ((watched == parentWidget() || watched == below_) && moved && isVisible()) place();
   return QFrame::eventFilter(watched, event);
 }
 
 void showAppSnackBar(QWidget* context, const QString& message) {
-  if (!context) return;
-  if (auto* bar = context->window()->findChild<MessageBar*>(QStringLiteral("messageBar")))
-    bar->enqueue(message);
+  for (QWidget* window = context ? context->window() : nullptr; window;
+       window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
+    if (auto* bar = window->findChild<MessageBar*>(QStringLiteral("messageBar"))) {
+      bar->enqueue(message);
+      return;
+    }
+  }
 }
 
 }  // namespace orvane::ui

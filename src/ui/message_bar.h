@@ -1,6 +1,6 @@
 #pragma once
 // The transient message bar at the bottom of the window: one message at a time with a "Close"
-// action; later messages wait their turn.
+// action; later messages wait their turn. It floats above a bottom navigation bar when one shows.
 
 #include <QFrame>
 #include <QQueue>
@@ -18,7 +18,8 @@ class MessageBar : public QFrame {
   Q_OBJECT
 
  public:
-  MessageBar(AppScope& scope, QWidget* host);
+  // `below`, when given, is a bar along the host's bottom edge that the message must not cover.
+  MessageBar(AppScope& scope, QWidget* host, QWidget* below = nullptr);
 
   void enqueue(const QString& message);
   // The message showing now; empty when none is.
@@ -36,10 +37,12 @@ class MessageBar : public QFrame {
   AppScope& scope_;
   QLabel* text_;
   QPushButton* close_;
+  QWidget* below_;
   QQueue<QString> waiting_;
 };
 
-// Shows `message` in the message bar of `context`'s window. The bar stays until the user closes it.
+// Shows `message` in the message bar of `context`'s window, or of the window that owns it (a dialog's
+// main window). The bar stays until the user closes it.
 void showAppSnackBar(QWidget* context, const QString& message);
 
 }  // namespace orvane::ui

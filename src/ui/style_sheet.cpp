@@ -42,7 +42,6 @@ QString styleSheetFor(const Theme& theme) {
   const QString text = QString::fromLatin1(kTextFamily);
   const QString display = QString::fromLatin1(kDisplayFamily);
   return QStringLiteral(R"(
-QWidget { color: %3; }
 QMainWindow, QStackedWidget, QScrollArea, QScrollArea > QWidget > QWidget { background: %4; }
 QFrame#card { background: %5; border: 1px solid %6; border-radius: 24px; }
 QPushButton { font-family: "%1"; font-size: 16px; font-weight: 700; border-radius: 14px; padding: 10px 20px; }
@@ -56,11 +55,13 @@ QPushButton[variant="outlined"]:focus, QPushButton[variant="text"]:focus { borde
 QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QComboBox {
   background: %5; border: 1px solid %6; border-radius: 14px; padding: 8px 12px; }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QComboBox:focus {
-  border: 1.5px solid %7; }
+  border: 1.5px solid %7; padding: 7px 11px; } /* drawn 2 px wide: the padding keeps the text still */
 QDialog { background: %5; border-radius: 24px; }
 QDialogButtonBox { button-layout: 3; } /* Cancel before OK, whatever the desktop */
 QLabel#dialogTitle { font-family: "%2"; font-size: 24px; }
-QFrame[frameShape="4"], QFrame[frameShape="5"] { color: %6; background: %6; max-height: 1px; border: none; }
+QFrame[frameShape="4"], QFrame[frameShape="5"] { color: %6; background: %6; border: none; }
+QFrame[frameShape="4"] { max-height: 1px; }
+QFrame[frameShape="5"] { max-width: 1px; }
 QSlider::groove:horizontal { height: 4px; background: %13; border-radius: 2px; }
 QSlider::sub-page:horizontal { background: %7; border-radius: 2px; }
 QSlider::handle:horizontal { background: %11; width: 18px; height: 18px; margin: -7px 0; border-radius: 9px; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <QCalendarWidget>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -36,6 +37,18 @@ TEST(MessageBar, ShowsOneMessageAtATimeUntilClosed) {
   EXPECT_TRUE(messageBar(f)->currentMessage().isEmpty());
   f.state().setLanguage("es");
   EXPECT_EQ(close->text(), QStringLiteral("Cerrar"));
+}
+
+TEST(MessageBar, FloatsAboveTheBottomBarAndTakesMessagesFromDialogs) {
+  WindowFixture f(420, 860);
+  QDialog dialog(f.window.get());
+  ui::showAppSnackBar(&dialog, QStringLiteral("from a dialog"));
+  EXPECT_EQ(messageBar(f)->currentMessage(), QStringLiteral("from a dialog"));
+  const QWidget* bottomBar = f.shell().bottomNavBar();
+  ASSERT_TRUE(bottomBar->isVisible());
+  EXPECT_LE(messageBar(f)->geometry().bottom(), bottomBar->y());
+  f.resize(1000, 860);  // wide: no bottom bar, the message goes down to the window's edge
+  EXPECT_GT(messageBar(f)->geometry().bottom(), f.shell().height() - 40);
 }
 
 TEST(PlanAction, ReportsEachOutcome) {
@@ -118,13 +131,16 @@ TEST(ClockTimePicker, AnswersTheChosenTimeOrNothing) {
   EXPECT_EQ(answerWith(QDialogButtonBox::RejectRole), std::nullopt);
 }
 
-TEST(DatePicker, KeepsToItsRange) {
+TEST(DatePicker, OpensADayOutOfRangeAtTheNearestEndWithoutChangingIt) {
   WindowFixture f;
   ui::DatePicker early(*f.scope, QDate(2019, 6, 1));
-  EXPECT_EQ(early.selectedDate(), QDate(2020, 1, 1));
+  EXPECT_EQ(early.calendar()->selectedDate(), QDate(2020, 1, 1));
+  EXPECT_EQ(early.selectedDate(), QDate(2019, 6, 1));
   ui::DatePicker late(*f.scope, QDate(2040, 6, 1));
-  EXPECT_EQ(late.selectedDate(), QDate(2035, 1, 1));
+  EXPECT_EQ(late.calendar()->selectedDate(), QDate(2035, 1, 1));
   EXPECT_EQ(late.calendar()->firstDayOfWeek(), Qt::Monday);
+  late.calendar()->setSelectedDate(QDate(2034, 12, 24));
+  EXPECT_EQ(late.selectedDate(), QDate(2034, 12, 24));
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEventLoop>
 #include <QStackedWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "app/app_root.h"
 #include "app/app_scope.h"
@@ -53,6 +55,7 @@ class Gallery {
       window.show();
       for (int view = 0; view < (everyView ? 5 : 1); ++view) {
         window.shell()->select(view);
+        settle();
         save(window, QStringLiteral("%1-%2-%3-%4-%5.png")
                          .arg(QLatin1String(kViews[view]), QString::fromStdString(language),
                               QString::fromUtf8(nameOf(mode).data()),
@@ -87,15 +90,24 @@ class Gallery {
   }
 
   void renderMessageBar(AppRoot& window, const std::string& language, ThemeMode mode, AppThemeFlavor flavor) {
-    window.resize(kSizes[0].width, kSizes[0].height);
     ui::showAppSnackBar(
         window.shell(),
         language == "es"
             ? QStringLiteral("Se han planificado 12 sesiones de estudio. ¡Consulta el Calendario!")
             : QStringLiteral("Planned 12 study sessions. Check the Calendar tab!"));
-    save(window, QStringLiteral("message-bar-%1-%2-%3-wide.png")
-                     .arg(QString::fromStdString(language), QString::fromUtf8(nameOf(mode).data()),
-                          QString::fromUtf8(nameOf(flavor).data())));
+    for (const Size& size : kSizes) {
+      window.resize(size.width, size.height);
+      save(window, QStringLiteral("message-bar-%1-%2-%3-%4.png")
+                       .arg(QString::fromStdString(language), QString::fromUtf8(nameOf(mode).data()),
+                            QString::fromUtf8(nameOf(flavor).data()), QLatin1String(size.name)));
+    }
+  }
+
+  // Lets the side bar's 200 ms selection fade finish, so that a picture shows where it ends.
+  static void settle() {
+    QEventLoop loop;
+    QTimer::singleShot(250, &loop, &QEventLoop::quit);
+    loop.exec();
   }
 
   void save(QWidget& window, const QString& name) {
