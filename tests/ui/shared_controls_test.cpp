@@ -13,6 +13,7 @@
 #include "ui/goal_ring.h"
 #include "ui/message_bar.h"
 #include "ui/plan_action.h"
+#include "ui/switch_toggle.h"
 #include "window_fixture.h"
 
 namespace orvane {
@@ -129,6 +130,18 @@ TEST(ClockTimePicker, AnswersTheChosenTimeOrNothing) {
   };
   EXPECT_EQ(answerWith(QDialogButtonBox::AcceptRole), 7 * 60 + 30);
   EXPECT_EQ(answerWith(QDialogButtonBox::RejectRole), std::nullopt);
+}
+
+TEST(SwitchToggle, TurnsByMouseAndKeyboard) {
+  WindowFixture f;
+  ui::SwitchToggle toggle(*f.scope, f.window.get());
+  toggle.show();
+  EXPECT_FALSE(toggle.isChecked());
+  QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(4, 16));  // the whole track answers
+  EXPECT_TRUE(toggle.isChecked());
+  toggle.setFocus();
+  QTest::keyClick(&toggle, Qt::Key_Space);
+  EXPECT_FALSE(toggle.isChecked());
 }
 
 TEST(DatePicker, OpensADayOutOfRangeAtTheNearestEndWithoutChangingIt) {

@@ -22,6 +22,7 @@
 #include "ui/embedded_assets.h"
 #include "ui/goal_ring.h"
 #include "ui/message_bar.h"
+#include "ui/switch_toggle.h"
 
 namespace {
 
@@ -81,6 +82,15 @@ class Gallery {
     ring->move(20, 20);
     ring->setProgress(45, 60);
     save(card, QStringLiteral("goal-ring-") + suffix);
+    QWidget switches;
+    switches.setAutoFillBackground(true);
+    switches.resize(150, 52);
+    auto* off = new ui::SwitchToggle(scope, &switches);
+    off->move(10, 10);
+    auto* on = new ui::SwitchToggle(scope, &switches);
+    on->move(86, 10);
+    on->setChecked(true);
+    save(switches, QStringLiteral("switches-") + suffix);
     ui::ClockTimePicker picker(scope, 18 * 60 + 5);
     picker.resize(340, 520);
     save(picker, QStringLiteral("time-picker-") + suffix);

@@ -1,0 +1,13 @@
+#pragma once
+// The colour palettes' names and descriptions as the settings show them.
+
+#include <string_view>
+
+#include "state/appearance.h"
+
+namespace orvane {
+
+std::string_view localizedLabel(AppThemeFlavor flavor, std::string_view languageCode);
+std::string_view localizedDescription(AppThemeFlavor flavor, std::string_view languageCode);
+
+}  // namespace orvane
