@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPropertyAnimation>
 #include <QStackedWidget>
 
@@ -41,7 +42,7 @@ ui::Brightness AppRoot::brightnessInEffect() const {
 }
 
 void AppRoot::applyState() {
-  QLocale::setDefault(QLocale(scope_.isSpanish() ? QLocale::Spanish : QLocale::English));
+  applyLanguage();
   const ui::Theme theme = ui::buildAppTheme(brightnessInEffect(), scope_.state().themeFlavor());
   if (themed_ && theme.brightness == scope_.theme().brightness && theme.flavor == scope_.theme().flavor)
     return;
@@ -51,6 +52,19 @@ void AppRoot::applyState() {
   qApp->setFont(theme.text.bodyMedium.font);
   qApp->setStyleSheet(ui::styleSheetFor(theme));
   scope_.setTheme(theme);
+}
+
+void AppRoot::applyLanguage() {
+  const bool spanish = scope_.isSpanish();
+  QLocale::setDefault(QLocale(spanish ? QLocale::Spanish : QLocale::English));
+  if (spanish == qtTextsInSpanish_) return;
+  qtTextsInSpanish_ = spanish;
+  // Qt's own texts (edit menus, standard buttons) follow the interface's language when installed.
+  if (spanish && qtTexts_.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
+                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtTexts_);
+  else
+    QCoreApplication::removeTranslator(&qtTexts_);
 }
 
 void AppRoot::fadeFromSnapshot() {

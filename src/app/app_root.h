@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QTranslator>
 
 #include "ui/theme.h"
 
@@ -32,6 +33,7 @@ class AppRoot : public QMainWindow {
 
  private:
   void applyState();
+  void applyLanguage();
   ui::Brightness brightnessInEffect() const;
   void fadeFromSnapshot();
 
@@ -40,6 +42,8 @@ class AppRoot : public QMainWindow {
   screens::HomeShell* shell_;
   QPointer<QLabel> fade_;
   bool themed_ = false;
+  QTranslator qtTexts_;
+  bool qtTextsInSpanish_ = false;
 };
 
 }  // namespace orvane

@@ -65,6 +65,8 @@ TEST(HomeShell, LanguageAndPaletteSwitchEverythingAtOnce) {
   EXPECT_EQ(f.find<QWidget>("sideBarItem2")->accessibleName(), QStringLiteral("Asignaturas"));
   EXPECT_EQ(f.scope->formatting().number(2.5), "2,5");
   EXPECT_EQ(f.scope->timeOfDay(16, 5), QStringLiteral("4:05 p.\u00a0m."));
+  // Qt's own texts too, such as the edit menu of a text field.
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));
   EXPECT_EQ(f.find<QWidget>("generatePlanButton")->accessibleName(), QStringLiteral("Generar plan"));
   f.state().setThemeMode(ThemeMode::light);
   f.state().setThemeFlavor(AppThemeFlavor::orange);
@@ -74,6 +76,8 @@ TEST(HomeShell, LanguageAndPaletteSwitchEverythingAtOnce) {
   f.state().setThemeFlavor(AppThemeFlavor::highContrast);
   EXPECT_EQ(QApplication::palette().color(QPalette::Window), QColor::fromRgba(0xFF000000));
   EXPECT_EQ(f.scope->theme().accents.accent, QColor::fromRgba(0xFFFFE500));
+  f.state().setLanguage("en");
+  EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
 }
 
 TEST(FittedNavLabels, ShrinksAllLabelsBySameFactorOnlyWhenOneDoesNotFit) {
