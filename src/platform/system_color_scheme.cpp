@@ -1,9 +1,6 @@
 #include "platform/system_color_scheme.h"
 
-#include <QDBusConnection>
 #include <QDBusMessage>
-#include <QDBusReply>
-#include <QDBusVariant>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -16,37 +13,54 @@ const QString kSettingsInterface = QStringLiteral("org.freedesktop.portal.Settin
 const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
 const QString kColorScheme = QStringLiteral("color-scheme");
 
-// The portal answers 1 for "prefer dark", 2 for "prefer light", 0 for no preference.
-bool isDarkPreference(const QVariant& value) {
-  return value.toUInt() == 1;
-}
+// What the portal's color-scheme values mean; anything else counts as no preference.
+constexpr uint kPrefersDark = 1;
+constexpr uint kPrefersLight = 2;
+
+// The portal may not have been started yet; a missing one must not hold up the window for long.
+constexpr int kReadTimeoutMs = 500;
 
 // Unwraps the nested variants the portal wraps its value in.
 QVariant unwrap(QVariant value) {
-  while (value.canConvert<QDBusVariant>()) value = value.value<QDBusVariant>().variant();
+  while (value.metaType() == QMetaType::fromType<QDBusVariant>())
+    value = value.value<QDBusVariant>().variant();
   return value;
 }
 
 }  // namespace
 
-SystemColorScheme::SystemColorScheme(QObject* parent) : QObject(parent) {
-  // Without a desktop portal the platform palette is the best hint there is.
-  prefersDark_ = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
-  QDBusConnection bus = QDBusConnection::sessionBus();
+SystemColorScheme::SystemColorScheme(QObject* parent)
+    : SystemColorScheme(QDBusConnection::sessionBus(), parent) {}
+
+SystemColorScheme::SystemColorScheme(const QDBusConnection& bus, QObject* parent) : QObject(parent) {
+  paletteIsDark_ = QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+  prefersDark_ = paletteIsDark_;
   if (!bus.isConnected()) return;
   QDBusMessage read =
       QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("Read"));
   read << kAppearance << kColorScheme;
-  const QDBusMessage reply = bus.call(read, QDBus::Block, 500);
+  const QDBusMessage reply = bus.call(read, QDBus::Block, kReadTimeoutMs);
   if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-    prefersDark_ = isDarkPreference(unwrap(reply.arguments().constFirst()));
-  bus.connect(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("SettingChanged"), this,
-              SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
+    applyPortalValue(reply.arguments().constFirst());
+  QDBusConnection(bus).connect(kPortalService, kPortalPath, kSettingsInterface,
+                               QStringLiteral("SettingChanged"), this,
+                               SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));
 }
 
 void SystemColorScheme::onPortalSettingChanged(const QString& group, const QString& key,
                                                const QDBusVariant& value) {
-  if (group == kAppearance && key == kColorScheme) setPrefersDark(isDarkPreference(unwrap(value.variant())));
+  if (group == kAppearance && key == kColorScheme) applyPortalValue(value.variant());
+}
+
+void SystemColorScheme::applyPortalValue(const QVariant& value) {
+  bool isNumber = false;
+  const uint preference = unwrap(value).toUInt(&isNumber);
+  if (isNumber && preference == kPrefersDark)
+    setPrefersDark(true);
+  else if (isNumber && preference == kPrefersLight)
+    setPrefersDark(false);
+  else
+    setPrefersDark(paletteIsDark_);  // the user left it to the desktop's theme
 }
 
 void SystemColorScheme::setPrefersDark(bool dark) {

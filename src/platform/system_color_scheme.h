@@ -1,6 +1,7 @@
 #pragma once
 // Whether the desktop prefers dark colours, for the "follow the system" theme mode.
 
+#include <QDBusConnection>
 #include <QDBusVariant>
 #include <QObject>
 
@@ -10,7 +11,11 @@ class SystemColorScheme : public QObject {
   Q_OBJECT
 
  public:
+  // Asks the desktop portal on the session bus.
   explicit SystemColorScheme(QObject* parent = nullptr);
+  // Asks the desktop portal on `bus`; without one there, the platform palette decides.
+  explicit SystemColorScheme(const QDBusConnection& bus, QObject* parent = nullptr);
+
   bool prefersDark() const { return prefersDark_; }
 
  Q_SIGNALS:
@@ -21,8 +26,11 @@ class SystemColorScheme : public QObject {
   void onPortalSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
  private:
+  void applyPortalValue(const QVariant& value);
   void setPrefersDark(bool dark);
 
+  // Taken once at the start: the app later replaces the application palette with its own theme's.
+  bool paletteIsDark_ = false;
   bool prefersDark_ = false;
 };
 

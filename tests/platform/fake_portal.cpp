@@ -1,0 +1,68 @@
+#include "platform/fake_portal.h"
+
+#include <QUuid>
+
+namespace orvane::testing {
+namespace {
+
+const QString kService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString kAppearance = QStringLiteral("org.freedesktop.appearance");
+const QString kColorScheme = QStringLiteral("color-scheme");
+
+}  // namespace
+
+FakePortal::FakePortal(const QString& address, uint colorScheme)
+    : connectionName_(QUuid::createUuid().toString()), colorScheme_(colorScheme) {
+  moveToThread(&thread_);
+  thread_.start();
+  // QtDBus gives a registered object helpers of its own, which must live on the object's thread.
+  QMetaObject::invokeMethod(
+      this,
+      [&] {
+        QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName_);
+        bus.registerObject(kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
+        bus.registerService(kService);
+      },
+      Qt::BlockingQueuedConnection);
+}
+
+FakePortal::~FakePortal() {
+  // Leaves the bus and comes back to the test's thread before the thread ends and the object goes.
+  QThread* testThread = QThread::currentThread();
+  QMetaObject::invokeMethod(
+      this,
+      [&] {
+        QDBusConnection bus(connectionName_);
+        bus.unregisterService(kService);
+        bus.unregisterObject(kPath);
+        moveToThread(testThread);
+      },
+      Qt::BlockingQueuedConnection);
+  QDBusConnection::disconnectFromBus(connectionName_);
+  thread_.quit();
+  thread_.wait();
+}
+
+void FakePortal::changeSetting(const QString& group, const QString& key, uint value) {
+  if (group == kAppearance && key == kColorScheme) {
+    const std::lock_guard lock(mutex_);
+    colorScheme_ = value;
+  }
+  // QtDBus relays a signal only when it is emitted on the object's own thread.
+  QMetaObject::invokeMethod(
+      this, [=, this] { Q_EMIT SettingChanged(group, key, QDBusVariant(value)); },
+      Qt::BlockingQueuedConnection);
+}
+
+QDBusVariant FakePortal::Read(const QString& group, const QString& key) {
+  if (group != kAppearance || key != kColorScheme) {
+    sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
+                   QStringLiteral("Requested setting not found"));
+    return {};
+  }
+  const std::lock_guard lock(mutex_);
+  return QDBusVariant(QVariant::fromValue(QDBusVariant(colorScheme_)));
+}
+
+}  // namespace orvane::testing
