@@ -38,7 +38,8 @@ struct WindowFixture {
   }
 
   StateHarness harness;
-  platform::SystemColorScheme systemScheme;
+  // Never connected: the tests do not ask the desktop they run on.
+  platform::SystemColorScheme systemScheme{QDBusConnection(QStringLiteral("orvane-no-bus"))};
   std::unique_ptr<AppScope> scope;
   std::unique_ptr<AppRoot> window;
 };

@@ -130,7 +130,8 @@ class Gallery {
   std::unique_ptr<AppDatabase> database_;
   MemoryPreferenceStore preferences_;
   std::unique_ptr<AppState> state_;
-  platform::SystemColorScheme systemScheme_;
+  // Never connected: the pictures do not depend on the desktop they are made on.
+  platform::SystemColorScheme systemScheme_{QDBusConnection(QStringLiteral("orvane-no-bus"))};
 };
 
 }  // namespace
