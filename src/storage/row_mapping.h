@@ -18,8 +18,8 @@ class SqliteStatement;
 
 namespace rows {
 
-// Tables are read in id order and put in load order by `before`, a stable sort that leaves ties in the
-// database's own order; SQLite's sorter costs more than the sort in memory.
+// Tables are read in id order and put in load order by `before`, ties left in the database's own
+// order; SQLite's sorter costs more than the sort in memory.
 // `readColumns` is what `fromRow` reads, in that order. `writeColumns` is what `bindRow` binds as
 // ?1, ?2 …; statements that name the id take it as the parameter after them (`idParameter`).
 // `keptOnUpdate` leading write columns are never changed by an update.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 namespace orvane::ui {
@@ -13,22 +14,38 @@ void loadEmbeddedFonts() {
   while (fonts.hasNext()) QFontDatabase::addApplicationFont(fonts.next());
 }
 
+namespace {
+
+QPixmap renderIcon(const QString& path, const QColor& color, int size, int scale) {
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid()) return {};
+  QPixmap pixmap(size * scale, size * scale);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  // The glyphs are black shapes; keep their coverage and paint it in the wanted colour.
+  painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+  painter.fillRect(pixmap.rect(), color);
+  painter.end();
+  pixmap.setDevicePixelRatio(scale);
+  return pixmap;
+}
+
+}  // namespace
+
 QIcon materialIcon(const QString& name, bool filled, const QColor& color, int size) {
   const QString path = QStringLiteral(":/icons/%1/%2.svg")
                            .arg(filled ? QStringLiteral("filled") : QStringLiteral("outlined"), name);
-  QSvgRenderer renderer(path);
-  if (!renderer.isValid()) return {};
   QIcon icon;
   for (const int scale : {1, 2}) {
-    QPixmap pixmap(size * scale, size * scale);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    // The glyphs are black shapes; keep their coverage and paint it in the wanted colour.
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(pixmap.rect(), color);
-    painter.end();
-    pixmap.setDevicePixelRatio(scale);
+    // Views ask again on every repaint: each look is drawn from its SVG once.
+    const QString key = QStringLiteral("%1|%2|%3|%4").arg(path).arg(color.rgba()).arg(size).arg(scale);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+      pixmap = renderIcon(path, color, size, scale);
+      if (pixmap.isNull()) return {};
+      QPixmapCache::insert(key, pixmap);
+    }
     icon.addPixmap(pixmap);
   }
   return icon;
