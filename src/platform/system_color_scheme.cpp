@@ -1,8 +1,11 @@
 #include "platform/system_color_scheme.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QTimer>
 
 namespace orvane::platform {
 namespace {
@@ -17,7 +20,7 @@ const QString kColorScheme = QStringLiteral("color-scheme");
 constexpr uint kPrefersDark = 1;
 constexpr uint kPrefersLight = 2;
 
-// The portal may not have been started yet; a missing one must not hold up the window for long.
+// How long the first frame waits for the portal's answer.
 constexpr int kReadTimeoutMs = 500;
 
 // Unwraps the nested variants the portal wraps its value in.
@@ -39,9 +42,19 @@ SystemColorScheme::SystemColorScheme(const QDBusConnection& bus, QObject* parent
   QDBusMessage read =
       QDBusMessage::createMethodCall(kPortalService, kPortalPath, kSettingsInterface, QStringLiteral("Read"));
   read << kAppearance << kColorScheme;
-  const QDBusMessage reply = bus.call(read, QDBus::Block, kReadTimeoutMs);
-  if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
-    applyPortalValue(reply.arguments().constFirst());
+  // A portal that answers at once decides the first frame; a slow one (still starting with the session)
+  // decides when it answers, instead of being given up on.
+  auto* answer = new QDBusPendingCallWatcher(bus.asyncCall(read), this);
+  QEventLoop wait;
+  connect(answer, &QDBusPendingCallWatcher::finished, &wait, &QEventLoop::quit);
+  connect(answer, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+    call->deleteLater();
+    const QDBusMessage reply = call->reply();
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+      applyPortalValue(reply.arguments().constFirst());
+  });
+  QTimer::singleShot(kReadTimeoutMs, &wait, &QEventLoop::quit);
+  if (!answer->isFinished()) wait.exec();
   QDBusConnection(bus).connect(kPortalService, kPortalPath, kSettingsInterface,
                                QStringLiteral("SettingChanged"), this,
                                SLOT(onPortalSettingChanged(QString, QString, QDBusVariant)));

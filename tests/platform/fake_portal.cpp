@@ -55,12 +55,23 @@ void FakePortal::changeSetting(const QString& group, const QString& key, uint va
       Qt::BlockingQueuedConnection);
 }
 
+void FakePortal::setReadDelay(int milliseconds) {
+  const std::lock_guard lock(mutex_);
+  readDelayMs_ = milliseconds;
+}
+
 QDBusVariant FakePortal::Read(const QString& group, const QString& key) {
   if (group != kAppearance || key != kColorScheme) {
     sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"),
                    QStringLiteral("Requested setting not found"));
     return {};
   }
+  int delay = 0;
+  {
+    const std::lock_guard lock(mutex_);
+    delay = readDelayMs_;
+  }
+  QThread::msleep(static_cast<unsigned long>(delay));
   const std::lock_guard lock(mutex_);
   return QDBusVariant(QVariant::fromValue(QDBusVariant(colorScheme_)));
 }

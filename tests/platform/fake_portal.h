@@ -24,6 +24,8 @@ class FakePortal : public QObject, protected QDBusContext {
   // As when the user changes a setting of the desktop: stores it when it is the color-scheme and
   // announces it either way.
   void changeSetting(const QString& group, const QString& key, uint value);
+  // As a portal still starting: Read answers only after `milliseconds`.
+  void setReadDelay(int milliseconds);
 
  public Q_SLOTS:
   // Wraps the value in a second variant, as the desktop's portals do.
@@ -37,6 +39,7 @@ class FakePortal : public QObject, protected QDBusContext {
   QString connectionName_;
   mutable std::mutex mutex_;
   uint colorScheme_ = 0;
+  int readDelayMs_ = 0;
 };
 
 }  // namespace orvane::testing

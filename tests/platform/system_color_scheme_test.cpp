@@ -161,6 +161,17 @@ TEST_F(SystemColorSchemeTest, OtherSettingsAreIgnored) {
   EXPECT_EQ(announced.count(), 0);
 }
 
+TEST_F(SystemColorSchemeTest, APortalTooSlowForTheFirstFrameStillDecidesWhenItAnswers) {
+  usePalette(false);
+  startPortal(1);
+  portal->setReadDelay(1500);
+  scheme = connect();
+  EXPECT_FALSE(scheme->prefersDark());  // the palette's hint, for now
+  QSignalSpy announced(scheme.get(), &SystemColorScheme::changed);
+  EXPECT_TRUE(announced.wait(10'000));
+  EXPECT_TRUE(scheme->prefersDark());
+}
+
 TEST_F(SystemColorSchemeTest, WithoutAPortalOrABusThePalettesHintStands) {
   for (const bool paletteIsDark : {false, true}) {
     SCOPED_TRACE(::testing::Message() << "dark palette " << paletteIsDark);
