@@ -16,17 +16,19 @@
 namespace orvane {
 
 AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWidget* parent)
-    : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme), shell_(new screens::HomeShell(scope)) {
+    : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme) {
   setWindowTitle(QStringLiteral("Orvane Study"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
   setMinimumSize(360, 480);
+  // The theme first, so that the screens are built and polished once, in their final look.
+  applyState();
+  shell_ = new screens::HomeShell(scope_);
   setCentralWidget(shell_);
   // The window opens with the page in focus, not the first button: no focus ring until Tab is used.
   shell_->pages()->setFocus();
   new ui::MessageBar(scope_, shell_, shell_->bottomNavBar());
   connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
   connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);
-  applyState();
 }
 
 ui::Brightness AppRoot::brightnessInEffect() const {

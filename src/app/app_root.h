@@ -39,7 +39,7 @@ class AppRoot : public QMainWindow {
 
   AppScope& scope_;
   platform::SystemColorScheme& systemScheme_;
-  screens::HomeShell* shell_;
+  screens::HomeShell* shell_ = nullptr;
   QPointer<QLabel> fade_;
   bool themed_ = false;
   QTranslator qtTexts_;
