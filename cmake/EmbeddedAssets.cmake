@@ -12,7 +12,7 @@ set(ORVANE_FONT_FILES
 )
 
 # Icons drawn by the program, each embedded outlined and filled.
-set(ORVANE_ICONS add calendar_month checklist dashboard school settings close)
+set(ORVANE_ICONS add calendar_month checklist chevron_left chevron_right dashboard school settings close)
 
 function(orvane_embed_assets target)
   set(files)

@@ -4,10 +4,13 @@
 #include <QDialogButtonBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextCharFormat>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "app/app_scope.h"
 #include "ui/dialog_buttons.h"
+#include "ui/embedded_assets.h"
 
 namespace orvane::ui {
 
@@ -18,6 +21,17 @@ DatePicker::DatePicker(AppScope& scope, QDate initial, QWidget* parent)
   calendar_->setFirstDayOfWeek(Qt::Monday);
   calendar_->setDateRange(kFirstPickableDate, kLastPickableDate);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+  // Weekends in the text colour like every other day, not in Qt's red.
+  QTextCharFormat weekend;
+  weekend.setForeground(scope.theme().scheme.onSurface);
+  calendar_->setWeekdayTextFormat(Qt::Saturday, weekend);
+  calendar_->setWeekdayTextFormat(Qt::Sunday, weekend);
+  // The month arrows as the app's own icons, on the header's primary colour.
+  const QColor onHeader = scope.theme().scheme.onPrimary;
+  for (const auto& [name, icon] : {std::pair{"qt_calendar_prevmonth", "chevron_left"},
+                                   std::pair{"qt_calendar_nextmonth", "chevron_right"}})
+    if (auto* arrow = calendar_->findChild<QToolButton*>(QLatin1String(name)))
+      arrow->setIcon(materialIcon(QLatin1String(icon), false, onHeader));
   calendar_->setSelectedDate(std::clamp(initial, kFirstPickableDate, kLastPickableDate));
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { picked_ = true; });
   auto* buttons = cancelOkButtons(scope, *this);
