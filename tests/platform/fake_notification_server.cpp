@@ -1,7 +1,5 @@
 #include "platform/fake_notification_server.h"
 
-#include <QUuid>
-
 namespace orvane::testing {
 namespace {
 
@@ -11,37 +9,8 @@ constexpr uint kClosedByCall = 3;
 }  // namespace
 
 FakeNotificationServer::FakeNotificationServer(const QString& address)
-    : connectionName_(QUuid::createUuid().toString()) {
-  moveToThread(&thread_);
-  thread_.start();
-  // QtDBus gives a registered object helpers of its own, which must live on the object's thread.
-  QMetaObject::invokeMethod(
-      this,
-      [&] {
-        QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName_);
-        bus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), this,
-                           QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
-        bus.registerService(QStringLiteral("org.freedesktop.Notifications"));
-      },
-      Qt::BlockingQueuedConnection);
-}
-
-FakeNotificationServer::~FakeNotificationServer() {
-  // Leaves the bus and comes back to the test's thread before the thread ends and the object goes.
-  QThread* testThread = QThread::currentThread();
-  QMetaObject::invokeMethod(
-      this,
-      [&] {
-        QDBusConnection bus(connectionName_);
-        bus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
-        bus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
-        moveToThread(testThread);
-      },
-      Qt::BlockingQueuedConnection);
-  QDBusConnection::disconnectFromBus(connectionName_);
-  thread_.quit();
-  thread_.wait();
-}
+    : thread_(*this, address, QStringLiteral("org.freedesktop.Notifications"),
+              QStringLiteral("/org/freedesktop/Notifications")) {}
 
 std::vector<FakeNotificationServer::Notified> FakeNotificationServer::notified() const {
   const std::lock_guard lock(mutex_);

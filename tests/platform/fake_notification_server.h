@@ -4,10 +4,11 @@
 
 #include <QDBusConnection>
 #include <QObject>
-#include <QThread>
 #include <QVariantMap>
 #include <mutex>
 #include <vector>
+
+#include "platform/service_thread.h"
 
 namespace orvane::testing {
 
@@ -28,7 +29,6 @@ class FakeNotificationServer : public QObject {
 
   // Takes the name org.freedesktop.Notifications on the bus at `address`.
   explicit FakeNotificationServer(const QString& address);
-  ~FakeNotificationServer() override;
 
   std::vector<Notified> notified() const;
   std::vector<uint> closed() const;
@@ -47,12 +47,11 @@ class FakeNotificationServer : public QObject {
   void NotificationClosed(uint id, uint reason);
 
  private:
-  QThread thread_;
-  QString connectionName_;
   mutable std::mutex mutex_;
   std::vector<Notified> notified_;
   std::vector<uint> closed_;
   uint lastId_ = 0;
+  ServiceThread thread_;  // last: the server is on the bus only while everything above exists
 };
 
 }  // namespace orvane::testing

@@ -1,6 +1,6 @@
 #include "platform/fake_portal.h"
 
-#include <QUuid>
+#include <QThread>
 
 namespace orvane::testing {
 namespace {
@@ -13,36 +13,7 @@ const QString kColorScheme = QStringLiteral("color-scheme");
 }  // namespace
 
 FakePortal::FakePortal(const QString& address, uint colorScheme)
-    : connectionName_(QUuid::createUuid().toString()), colorScheme_(colorScheme) {
-  moveToThread(&thread_);
-  thread_.start();
-  // QtDBus gives a registered object helpers of its own, which must live on the object's thread.
-  QMetaObject::invokeMethod(
-      this,
-      [&] {
-        QDBusConnection bus = QDBusConnection::connectToBus(address, connectionName_);
-        bus.registerObject(kPath, this, QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals);
-        bus.registerService(kService);
-      },
-      Qt::BlockingQueuedConnection);
-}
-
-FakePortal::~FakePortal() {
-  // Leaves the bus and comes back to the test's thread before the thread ends and the object goes.
-  QThread* testThread = QThread::currentThread();
-  QMetaObject::invokeMethod(
-      this,
-      [&] {
-        QDBusConnection bus(connectionName_);
-        bus.unregisterService(kService);
-        bus.unregisterObject(kPath);
-        moveToThread(testThread);
-      },
-      Qt::BlockingQueuedConnection);
-  QDBusConnection::disconnectFromBus(connectionName_);
-  thread_.quit();
-  thread_.wait();
-}
+    : colorScheme_(colorScheme), thread_(*this, address, kService, kPath) {}
 
 void FakePortal::changeSetting(const QString& group, const QString& key, uint value) {
   if (group == kAppearance && key == kColorScheme) {

@@ -6,8 +6,9 @@
 #include <QDBusContext>
 #include <QDBusVariant>
 #include <QObject>
-#include <QThread>
 #include <mutex>
+
+#include "platform/service_thread.h"
 
 namespace orvane::testing {
 
@@ -19,7 +20,6 @@ class FakePortal : public QObject, protected QDBusContext {
   // Takes the name org.freedesktop.portal.Desktop on the bus at `address`, with `colorScheme` as the
   // appearance's color-scheme (0 no preference, 1 dark, 2 light).
   FakePortal(const QString& address, uint colorScheme);
-  ~FakePortal() override;
 
   // As when the user changes a setting of the desktop: stores it when it is the color-scheme and
   // announces it either way.
@@ -35,11 +35,10 @@ class FakePortal : public QObject, protected QDBusContext {
   void SettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
 
  private:
-  QThread thread_;
-  QString connectionName_;
   mutable std::mutex mutex_;
   uint colorScheme_ = 0;
   int readDelayMs_ = 0;
+  ServiceThread thread_;  // last: the portal is on the bus only while everything above exists
 };
 
 }  // namespace orvane::testing
