@@ -94,12 +94,6 @@ double median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-std::filesystem::path emptyDataHome() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "orvane-startup-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("could not create a temporary directory");
-  return pattern;
-}
-
 void report(const std::vector<Program>& programs) {
   const Program& floor = programs.front();
   std::printf("%-28s %12s %12s %10s\n", "", "first frame", "peak RSS", "vs floor");
@@ -113,8 +107,8 @@ void report(const std::vector<Program>& programs) {
 
 int run(int runs) {
   StoredTerm term;
-  const std::filesystem::path empty = emptyDataHome();
-  const std::filesystem::path large = emptyDataHome();
+  const std::filesystem::path empty = makeTemporaryDirectory();
+  const std::filesystem::path large = makeTemporaryDirectory();
   std::filesystem::create_directory_symlink(term.directory(), large / "orvane-study");
 
   std::vector<Program> programs = {

@@ -5,15 +5,11 @@
 #include <string>
 
 namespace orvane::bench {
-namespace {
-
 std::filesystem::path makeTemporaryDirectory() {
   std::string pattern = (std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("could not create a temporary directory");
   return pattern;
 }
-
-}  // namespace
 
 StoredTerm::StoredTerm()
     : directory_(makeTemporaryDirectory()), term_(largeTerm()), database_(AppDatabase::open(directory_)) {

@@ -11,6 +11,9 @@
 
 namespace orvane::bench {
 
+// A new empty directory under the system's temporary directory; the caller removes it.
+std::filesystem::path makeTemporaryDirectory();
+
 // A temporary data directory with the large term in quessa.db; removed with the object.
 class StoredTerm {
  public:
