@@ -7,10 +7,11 @@
 #include <QPropertyAnimation>
 #include <QStackedWidget>
 
-#include "app/app_scope.h"
 #include "platform/system_color_scheme.h"
-#include "screens/home_shell.h"
+#include "screens/shell/home_shell.h"
+#include "ui/app_scope.h"
 #include "ui/message_bar.h"
+#include "ui/page_stack.h"
 #include "ui/style_sheet.h"
 
 namespace orvane {
@@ -23,10 +24,11 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   // The theme first, so that the screens are built and polished once, in their final look.
   applyState();
   shell_ = new screens::HomeShell(scope_);
-  setCentralWidget(shell_);
+  pageStack_ = new ui::PageStack(shell_);
+  setCentralWidget(pageStack_);
   // The window opens with the page in focus, not the first button: no focus ring until Tab is used.
   shell_->pages()->setFocus();
-  new ui::MessageBar(scope_, shell_, shell_->bottomNavBar());
+  new ui::MessageBar(scope_, pageStack_, shell_->bottomNavBar());
   connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
   connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);
 }

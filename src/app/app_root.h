@@ -20,6 +20,9 @@ class SystemColorScheme;
 namespace screens {
 class HomeShell;
 }
+namespace ui {
+class PageStack;
+}
 
 class AppRoot : public QMainWindow {
   Q_OBJECT
@@ -30,6 +33,7 @@ class AppRoot : public QMainWindow {
   AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWidget* parent = nullptr);
 
   screens::HomeShell* shell() const { return shell_; }
+  ui::PageStack* pageStack() const { return pageStack_; }
 
  private:
   void applyState();
@@ -40,6 +44,7 @@ class AppRoot : public QMainWindow {
   AppScope& scope_;
   platform::SystemColorScheme& systemScheme_;
   screens::HomeShell* shell_ = nullptr;
+  ui::PageStack* pageStack_ = nullptr;
   QPointer<QLabel> fade_;
   bool themed_ = false;
   QTranslator qtTexts_;

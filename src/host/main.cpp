@@ -7,7 +7,7 @@
 #include <QSettings>
 
 #include "app/app_root.h"
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
 #include "platform/first_frame_probe.h"

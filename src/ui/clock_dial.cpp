@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "ui/colors.h"
 
 namespace orvane::ui {

@@ -8,9 +8,10 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "ui/clock_dial.h"
 #include "ui/dialog_buttons.h"
+#include "ui/dialog_seam.h"
 
 namespace orvane::ui {
 namespace {
@@ -116,6 +117,8 @@ void ClockTimePicker::syncFromDial() {
 }
 
 std::optional<std::int64_t> showClockTimePicker(AppScope& scope, QWidget* parent, std::int64_t startMinute) {
+  if (const auto queued = takeQueuedDialogAnswer(QStringLiteral("time picker")))
+    return *queued ? std::optional<std::int64_t>((*queued)->toLongLong()) : std::nullopt;
   QPointer<ClockTimePicker> picker = new ClockTimePicker(scope, startMinute, parent);
   const bool chosen = picker->exec() == QDialog::Accepted;
   if (!picker) return std::nullopt;

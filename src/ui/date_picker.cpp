@@ -8,8 +8,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "ui/dialog_buttons.h"
+#include "ui/dialog_seam.h"
 #include "ui/embedded_assets.h"
 
 namespace orvane::ui {
@@ -47,6 +48,8 @@ QDate DatePicker::selectedDate() const {
 }
 
 std::optional<QDate> showAppDatePicker(AppScope& scope, QWidget* parent, QDate initial) {
+  if (const auto queued = takeQueuedDialogAnswer(QStringLiteral("date picker")))
+    return *queued ? std::optional<QDate>((*queued)->toDate()) : std::nullopt;
   QPointer<DatePicker> picker = new DatePicker(scope, initial, parent);
   const bool chosen = picker->exec() == QDialog::Accepted;
   if (!picker) return std::nullopt;

@@ -4,7 +4,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 
 namespace orvane::ui {
 

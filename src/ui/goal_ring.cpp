@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "ui/colors.h"
 
 namespace orvane::ui {

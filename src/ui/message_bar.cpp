@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::ui {

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/app_scope.h"
 #include "state/plan_action.h"
+#include "ui/app_scope.h"
 #include "ui/message_bar.h"
 
 namespace orvane::ui {

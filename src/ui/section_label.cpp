@@ -1,6 +1,6 @@
 #include "ui/section_label.h"
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/style_sheet.h"
 

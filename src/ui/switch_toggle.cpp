@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "ui/colors.h"
 
 namespace orvane::ui {

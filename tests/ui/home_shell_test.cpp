@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 #include <QStackedWidget>
 
-#include "screens/fitted_nav_labels.h"
-#include "screens/nav_item.h"
+#include "screens/shell/fitted_nav_labels.h"
+#include "screens/shell/nav_item.h"
 #include "window_fixture.h"
 
 namespace orvane {

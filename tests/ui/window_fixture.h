@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "app/app_root.h"
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "platform/system_color_scheme.h"
-#include "screens/home_shell.h"
+#include "screens/shell/home_shell.h"
 #include "support/state_harness.h"
 
 namespace orvane::testing {

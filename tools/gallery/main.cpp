@@ -10,13 +10,14 @@
 #include <QTimer>
 
 #include "app/app_root.h"
-#include "app/app_scope.h"
 #include "demo_data.h"
+#include "gallery_shot.h"
 #include "platform/system_color_scheme.h"
-#include "screens/home_shell.h"
+#include "screens/shell/home_shell.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
 #include "storage/app_database.h"
+#include "ui/app_scope.h"
 #include "ui/clock_time_picker.h"
 #include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
@@ -28,12 +29,6 @@ namespace {
 
 using namespace orvane;
 
-struct Size {
-  const char* name;
-  int width, height;
-};
-
-const Size kSizes[] = {{"wide", 1280, 800}, {"narrow", 420, 860}};
 const char* const kViews[] = {"dashboard", "calendar", "courses", "tasks", "settings"};
 
 class Gallery {
@@ -51,37 +46,37 @@ class Gallery {
     state_->setThemeFlavor(flavor);
     AppScope scope(*state_);
     AppRoot window(scope, systemScheme_);
-    for (const Size& size : kSizes) {
-      window.resize(size.width, size.height);
+    const gallery::GalleryShot shot{scope, window, QString::fromStdString(language),
+                                    QString::fromUtf8(nameOf(mode).data()), out_};
+    for (const gallery::WindowSize& size : gallery::kWindowSizes) {
+      shot.resize(size);
       window.show();
       for (int view = 0; view < (everyView ? 5 : 1); ++view) {
         window.shell()->select(view);
-        settle();
-        save(window, QStringLiteral("%1-%2-%3-%4-%5.png")
-                         .arg(QLatin1String(kViews[view]), QString::fromStdString(language),
-                              QString::fromUtf8(nameOf(mode).data()),
-                              QString::fromUtf8(nameOf(flavor).data()), QLatin1String(size.name)));
+        gallery::GalleryShot::settle();
+        shot.save(window, QStringLiteral("%1-%2-%3-%4-%5.png")
+                              .arg(QLatin1String(kViews[view]), shot.language, shot.mode,
+                                   QString::fromUtf8(nameOf(flavor).data()), QLatin1String(size.name)));
       }
       window.shell()->select(0);
     }
     if (everyView) {
-      renderMessageBar(window, language, mode, flavor);
-      renderControls(scope, language, mode);
+      renderMessageBar(shot, flavor);
+      renderControls(shot);
     }
   }
 
  private:
   // The shared controls on their own: the goal ring and the time and date pickers.
-  void renderControls(AppScope& scope, const std::string& language, ThemeMode mode) {
-    const QString suffix = QStringLiteral("%1-%2.png")
-                               .arg(QString::fromStdString(language), QString::fromUtf8(nameOf(mode).data()));
+  static void renderControls(const gallery::GalleryShot& shot) {
+    AppScope& scope = shot.scope;
     QWidget card;
     card.setAutoFillBackground(true);
     card.resize(190, 190);
     auto* ring = new ui::GoalRing(scope, 150, &card);
     ring->move(20, 20);
     ring->setProgress(45, 60);
-    save(card, QStringLiteral("goal-ring-") + suffix);
+    shot.save(card, shot.fileName(QStringLiteral("goal-ring")));
     QWidget switches;
     switches.setAutoFillBackground(true);
     switches.resize(150, 52);
@@ -90,39 +85,27 @@ class Gallery {
     auto* on = new ui::SwitchToggle(scope, &switches);
     on->move(86, 10);
     on->setChecked(true);
-    save(switches, QStringLiteral("switches-") + suffix);
+    shot.save(switches, shot.fileName(QStringLiteral("switches")));
     ui::ClockTimePicker picker(scope, 18 * 60 + 5);
     picker.resize(340, 520);
-    save(picker, QStringLiteral("time-picker-") + suffix);
+    shot.save(picker, shot.fileName(QStringLiteral("time-picker")));
     ui::DatePicker dates(scope, QDate(2026, 3, 11));
     dates.resize(360, 340);
-    save(dates, QStringLiteral("date-picker-") + suffix);
+    shot.save(dates, shot.fileName(QStringLiteral("date-picker")));
   }
 
-  void renderMessageBar(AppRoot& window, const std::string& language, ThemeMode mode, AppThemeFlavor flavor) {
+  static void renderMessageBar(const gallery::GalleryShot& shot, AppThemeFlavor flavor) {
     ui::showAppSnackBar(
-        window.shell(),
-        language == "es"
+        shot.window.shell(),
+        shot.language == QLatin1String("es")
             ? QStringLiteral("Se han planificado 12 sesiones de estudio. ¡Consulta el Calendario!")
             : QStringLiteral("Planned 12 study sessions. Check the Calendar tab!"));
-    for (const Size& size : kSizes) {
-      window.resize(size.width, size.height);
-      save(window, QStringLiteral("message-bar-%1-%2-%3-%4.png")
-                       .arg(QString::fromStdString(language), QString::fromUtf8(nameOf(mode).data()),
-                            QString::fromUtf8(nameOf(flavor).data()), QLatin1String(size.name)));
+    for (const gallery::WindowSize& size : gallery::kWindowSizes) {
+      shot.resize(size);
+      shot.save(shot.window, QStringLiteral("message-bar-%1-%2-%3-%4.png")
+                                 .arg(shot.language, shot.mode, QString::fromUtf8(nameOf(flavor).data()),
+                                      QLatin1String(size.name)));
     }
-  }
-
-  // Lets the side bar's 200 ms selection fade finish, so that a picture shows where it ends.
-  static void settle() {
-    QEventLoop loop;
-    QTimer::singleShot(250, &loop, &QEventLoop::quit);
-    loop.exec();
-  }
-
-  void save(QWidget& window, const QString& name) {
-    QApplication::processEvents();
-    window.grab().save(out_.filePath(name));
   }
 
   QDir out_;

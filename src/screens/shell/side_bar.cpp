@@ -1,12 +1,12 @@
-#include "screens/side_bar.h"
+#include "screens/shell/side_bar.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/app_scope.h"
-#include "screens/nav_item.h"
+#include "screens/shell/nav_item.h"
+#include "ui/app_scope.h"
 #include "ui/embedded_assets.h"
 #include "ui/style_sheet.h"
 

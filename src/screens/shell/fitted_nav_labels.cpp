@@ -1,4 +1,4 @@
-#include "screens/fitted_nav_labels.h"
+#include "screens/shell/fitted_nav_labels.h"
 
 #include <QFontMetricsF>
 #include <algorithm>

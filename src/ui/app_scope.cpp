@@ -1,4 +1,4 @@
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 
 #include "i18n/language.h"
 

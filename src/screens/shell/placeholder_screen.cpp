@@ -1,10 +1,10 @@
-#include "screens/placeholder_screen.h"
+#include "screens/shell/placeholder_screen.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/app_scope.h"
-#include "screens/destinations.h"
+#include "screens/shell/destinations.h"
+#include "ui/app_scope.h"
 
 namespace orvane::screens {
 

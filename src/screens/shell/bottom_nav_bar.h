@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "screens/destinations.h"
+#include "screens/shell/destinations.h"
 
 namespace orvane::screens {
 

@@ -1,4 +1,4 @@
-#include "screens/home_shell.h"
+#include "screens/shell/home_shell.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -6,10 +6,10 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "app/app_scope.h"
-#include "screens/bottom_nav_bar.h"
-#include "screens/placeholder_screen.h"
-#include "screens/side_bar.h"
+#include "screens/shell/bottom_nav_bar.h"
+#include "screens/shell/destination_pages.h"
+#include "screens/shell/side_bar.h"
+#include "ui/app_scope.h"
 #include "ui/centered_column.h"
 #include "ui/plan_action.h"
 
@@ -25,7 +25,7 @@ HomeShell::HomeShell(AppScope& scope, QWidget* parent)
   setObjectName(QStringLiteral("homeShell"));
   pages_->setObjectName(QStringLiteral("pages"));
   for (int i = 0; i < kDestinationCount; ++i) {
-    auto* page = new PlaceholderScreen(scope, i);
+    QWidget* page = makeDestinationPage(scope, i);
     page->setObjectName(QStringLiteral("page%1").arg(i));
     pages_->addWidget(page);
   }

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "screens/destinations.h"
+#include "screens/shell/destinations.h"
 
 class QLabel;
 class QPushButton;

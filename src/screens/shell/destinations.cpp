@@ -1,6 +1,6 @@
-#include "screens/destinations.h"
+#include "screens/shell/destinations.h"
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 
 namespace orvane::screens {
 

@@ -1,8 +1,8 @@
-#include "screens/nav_item.h"
+#include "screens/shell/nav_item.h"
 
 #include <QPainter>
 
-#include "app/app_scope.h"
+#include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
 

@@ -1,11 +1,11 @@
-#include "screens/bottom_nav_bar.h"
+#include "screens/shell/bottom_nav_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "app/app_scope.h"
-#include "screens/fitted_nav_labels.h"
+#include "screens/shell/fitted_nav_labels.h"
+#include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
 

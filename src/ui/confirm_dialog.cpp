@@ -1,0 +1,50 @@
+#include "ui/confirm_dialog.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/app_scope.h"
+#include "ui/dialog_seam.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::ui {
+
+bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, const QString& text,
+                        const QString& yes) {
+  if (const auto queued = takeQueuedDialogAnswer(title + QLatin1Char('\n') + text))
+    return *queued && (*queued)->toBool();
+  QPointer<QDialog> dialog = new QDialog(parent);
+  dialog->setWindowTitle(title);
+  auto* heading = new QLabel(title);
+  heading->setObjectName(QStringLiteral("dialogTitle"));
+  heading->setWordWrap(true);
+  auto* body = new QLabel(text);
+  body->setWordWrap(true);
+  auto* buttons = new QDialogButtonBox;
+  auto* cancel = buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole);
+  cancel->setProperty("variant", QStringLiteral("text"));
+  auto* confirm = buttons->addButton(yes, QDialogButtonBox::AcceptRole);
+  const ColorScheme& s = scope.theme().scheme;
+  confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
+                             .arg(cssColor(s.error), cssColor(s.onError)));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(24, 24, 24, 16);
+  layout->setSpacing(16);
+  layout->addWidget(heading);
+  layout->addWidget(body);
+  layout->addWidget(buttons);
+  dialog->setMinimumWidth(360);
+  // The safe answer has the focus, so Enter on an unread question deletes nothing.
+  cancel->setFocus();
+  const bool confirmed = dialog->exec() == QDialog::Accepted;
+  delete dialog;
+  return confirmed;
+}
+
+}  // namespace orvane::ui

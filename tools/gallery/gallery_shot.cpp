@@ -1,0 +1,34 @@
+#include "gallery_shot.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWidget>
+
+#include "app/app_root.h"
+
+namespace orvane::gallery {
+
+QString GalleryShot::fileName(const QString& view, const char* size) const {
+  QString name = QStringLiteral("%1-%2-%3").arg(view, language, mode);
+  if (size) name += QLatin1Char('-') + QLatin1String(size);
+  return name + QStringLiteral(".png");
+}
+
+void GalleryShot::save(QWidget& widget, const QString& name) const {
+  QApplication::processEvents();
+  widget.grab().save(out.filePath(name));
+}
+
+void GalleryShot::resize(const WindowSize& size) const {
+  window.resize(size.width, size.height);
+  QApplication::processEvents();
+}
+
+void GalleryShot::settle() {
+  QEventLoop loop;
+  QTimer::singleShot(250, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+}  // namespace orvane::gallery

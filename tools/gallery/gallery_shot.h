@@ -1,0 +1,39 @@
+#pragma once
+// One pass of the gallery: the window in one language and brightness, and where its pictures go.
+// Each screen's views file draws its sheets and dialogs through it.
+
+#include <QDir>
+#include <QString>
+
+class QWidget;
+
+namespace orvane {
+class AppRoot;
+class AppScope;
+}  // namespace orvane
+
+namespace orvane::gallery {
+
+struct WindowSize {
+  const char* name;
+  int width, height;
+};
+
+inline constexpr WindowSize kWindowSizes[] = {{"wide", 1280, 800}, {"narrow", 420, 860}};
+
+struct GalleryShot {
+  AppScope& scope;
+  AppRoot& window;
+  QString language;  // "en" or "es"
+  QString mode;      // "light" or "dark"
+  QDir out;
+
+  // "<view>-<language>-<mode>.png", or "<view>-<language>-<mode>-<size>.png".
+  QString fileName(const QString& view, const char* size = nullptr) const;
+  void save(QWidget& widget, const QString& fileName) const;
+  void resize(const WindowSize& size) const;
+  // Lets animations of 200 ms (the side bar's fade, a sheet sliding up) finish before a picture.
+  static void settle();
+};
+
+}  // namespace orvane::gallery
