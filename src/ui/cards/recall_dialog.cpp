@@ -1,10 +1,10 @@
 #include "ui/cards/recall_dialog.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "ui/app_scope.h"
@@ -71,11 +71,17 @@ RecallDialog::RecallDialog(AppScope& scope, QWidget* parent) : QDialog(parent) {
                        "QPushButton:hover, QPushButton:focus { background: %2; }")
             .arg(cssColor(theme.scheme.onSurface), cssColor(theme.scheme.onSurface, 0.08)));
     connect(option, &QPushButton::clicked, this, [this, value = choice.value] { done(value); });
-    auto* key = new QShortcut(QKeySequence(static_cast<int>(Qt::Key_0) + choice.value), this);
-    connect(key, &QShortcut::activated, this, [this, value = choice.value] { done(value); });
     layout->addWidget(option);
   }
   setMinimumWidth(340);
+}
+
+void RecallDialog::keyPressEvent(QKeyEvent* event) {
+  const int value = event->key() - Qt::Key_0;
+  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && value >= 1 && value <= kMaxRating)
+    done(value);
+  else
+    QDialog::keyPressEvent(event);
 }
 
 std::optional<int> askRecallRating(AppScope& scope, QWidget* parent) {

@@ -16,6 +16,9 @@ class RecallDialog : public QDialog {
  public:
   // The dialog's result is the chosen rating (1–5), or 0 when dismissed. Keys 1–5 choose too.
   RecallDialog(AppScope& scope, QWidget* parent = nullptr);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The rating the user chose, or nothing when the dialog was dismissed.
