@@ -36,4 +36,7 @@ struct GalleryShot {
   static void settle();
 };
 
+// Each screen's extra views: sheets, dialogs and pages on top.
+void renderCoursesViews(const GalleryShot& shot);
+
 }  // namespace orvane::gallery

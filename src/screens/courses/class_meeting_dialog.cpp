@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "models/calendar.h"
 #include "screens/courses/courses_rules.h"
@@ -68,10 +69,14 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
 
   auto* days = new QHBoxLayout;
   days->setSpacing(4);
+  // Seven chips share 380 pixels: the outlined button's roomy padding would cut their names.
+  const QString chipStyle =
+      QStringLiteral("QPushButton { padding: 8px 2px; font-size: 13px; min-width: 0; }");
   for (int weekday = 1; weekday <= 7; ++weekday) {
     const QString name =
         QString::fromStdString(scope.formatting().date(LocalDateTime(referenceDayForWeekday(weekday)), "E"));
     chips_[static_cast<std::size_t>(weekday - 1)] = chip(name, QStringLiteral("weekday%1").arg(weekday));
+    chips_[static_cast<std::size_t>(weekday - 1)]->setStyleSheet(chipStyle);
     days->addWidget(chips_[static_cast<std::size_t>(weekday - 1)]);
     connect(chips_[static_cast<std::size_t>(weekday - 1)], &QPushButton::clicked, this,
             [this, weekday] { toggleWeekday(weekday); });
@@ -98,6 +103,9 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   form->addWidget(link_);
   form->addWidget(classroom_);
   form->addWidget(error_);
+  form->addStretch(1);
+  content->setObjectName(QStringLiteral("meetingForm"));
+  content->setStyleSheet(QStringLiteral("QWidget#meetingForm { background: transparent; }"));
   content->setFixedWidth(380);
   auto* scroll = new QScrollArea;
   scroll->setFrameShape(QFrame::NoFrame);
@@ -105,6 +113,9 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidget(content);
   scroll->setMinimumWidth(380 + 12);
+  scroll->viewport()->setAutoFillBackground(false);
+  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  scroll->setMinimumHeight(std::min(content->sizeHint().height(), 420));
 
   auto* buttons = new QDialogButtonBox;
   buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
@@ -127,7 +138,7 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   connect(inPerson_, &QPushButton::clicked, this, [this] { setOnline(false); });
   connect(onlineButton_, &QPushButton::clicked, this, [this] { setOnline(true); });
   refresh();
-  resize(440, 600);
+  resize(440, sizeHint().height());
 }
 
 QString ClassMeetingDialog::errorText() const {

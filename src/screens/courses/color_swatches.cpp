@@ -11,7 +11,7 @@
 namespace orvane::screens {
 namespace {
 
-constexpr int kSwatchSize = 36;
+constexpr int kSwatchSize = 32;
 
 class Swatch : public QAbstractButton {
  public:
@@ -32,7 +32,7 @@ class Swatch : public QAbstractButton {
     painter.drawEllipse(circle);
     if (isChecked())
       ui::materialIcon(QStringLiteral("check"), false, Qt::white, 22)
-          .paint(&painter, circle.toRect().adjusted(7, 7, -7, -7));
+          .paint(&painter, circle.toRect().adjusted(6, 6, -6, -6));
     if (hasFocus()) {
       painter.setBrush(Qt::NoBrush);
       painter.setPen(QPen(scope_.theme().scheme.onSurface, 2));
@@ -51,7 +51,7 @@ ColorSwatches::ColorSwatches(AppScope& scope, std::int64_t chosen, QWidget* pare
     : QWidget(parent), chosen_(chosen) {
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(6);
+  row->setSpacing(4);
   for (int index = 0; index < ui::kCourseColorCount; ++index) {
     auto* swatch = new Swatch(scope, index);
     swatch->setObjectName(QStringLiteral("colorSwatch%1").arg(index));

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "i18n/localized_error.h"
+#include "screens/courses/centered_page.h"
 #include "screens/courses/class_meeting_dialog.h"
 #include "screens/courses/color_swatches.h"
 #include "screens/courses/courses_rules.h"
@@ -22,7 +23,6 @@
 #include "ui/app_scope.h"
 #include "ui/cards/card_parts.h"
 #include "ui/cards/format_minute.h"
-#include "ui/centered_column.h"
 #include "ui/confirm_dialog.h"
 #include "ui/embedded_assets.h"
 #include "ui/message_bar.h"
@@ -88,7 +88,8 @@ CourseEditScreen::CourseEditScreen(AppScope& scope, std::optional<Course> course
 
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
-  scroll_->setWidget(new ui::CenteredColumn(buildForm(), kMaxFormWidth));
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setWidget(centeredPage(buildForm(), kMaxFormWidth));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -163,7 +164,7 @@ QWidget* CourseEditScreen::buildForm() {
   form_ = new QWidget;
   form_->installEventFilter(this);
   auto* form = new QVBoxLayout(form_);
-  form->setContentsMargins(20, 8, 20, 32);
+  form->setContentsMargins(16, 8, 16, 32);
   form->setSpacing(10);
   form->addWidget(name_);
   form->addWidget(section(QStringLiteral("Color")));
@@ -268,12 +269,12 @@ QWidget* CourseEditScreen::buildForm() {
 void CourseEditScreen::arrangeClassFields(bool narrow) {
   narrowClasses_ = narrow;
   for (FormField* field : {credits_, lectures_, lectureHours_}) classFields_->removeWidget(field);
-  classFields_->addWidget(credits_, 0, 0);
-  classFields_->addWidget(lectures_, 0, 1);
+  classFields_->addWidget(credits_, 0, 0, Qt::AlignTop);
+  classFields_->addWidget(lectures_, 0, 1, Qt::AlignTop);
   if (narrow)
-    classFields_->addWidget(lectureHours_, 1, 0, 1, 2);
+    classFields_->addWidget(lectureHours_, 1, 0, 1, 2, Qt::AlignTop);
   else
-    classFields_->addWidget(lectureHours_, 0, 2);
+    classFields_->addWidget(lectureHours_, 0, 2, Qt::AlignTop);
   for (int column = 0; column < 3; ++column)
     classFields_->setColumnStretch(column, narrow && column == 2 ? 0 : 1);
 }

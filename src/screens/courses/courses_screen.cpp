@@ -5,10 +5,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "screens/courses/centered_page.h"
 #include "screens/courses/course_card.h"
 #include "screens/courses/course_edit_screen.h"
 #include "ui/app_scope.h"
-#include "ui/centered_column.h"
 #include "ui/embedded_assets.h"
 #include "ui/page_stack.h"
 #include "ui/style_sheet.h"
@@ -54,10 +54,10 @@ CoursesScreen::CoursesScreen(AppScope& scope, QWidget* parent)
   listLayout->setContentsMargins(0, 0, 0, kRoomBelowCards);
   listLayout->addLayout(cardsLayout_);
   listLayout->addStretch(1);
-  auto* column = new ui::CenteredColumn(list_, kMaxListWidth);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
-  scroll_->setWidget(column);
+  scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll_->setWidget(centeredPage(list_, kMaxListWidth));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 0);
