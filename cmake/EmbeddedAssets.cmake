@@ -13,7 +13,7 @@ set(ORVANE_FONT_FILES
 
 # Icons drawn by the program, each embedded outlined and filled.
 set(ORVANE_ICONS
-  access_time add alarm arrow_back auto_awesome bolt calendar_month calendar_view_month check check_box
+  access_time add alarm arrow_back auto_awesome bolt bookmark calendar_month calendar_view_month check check_box
   check_box_outline_blank check_circle checklist chevron_left chevron_right circle close dark_mode dashboard
   delete delete_outline download drag_indicator edit emoji_events event event_note expand_less expand_more
   file_download file_upload filter_list flag history info insights language light_mode brightness_auto

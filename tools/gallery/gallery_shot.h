@@ -38,5 +38,6 @@ struct GalleryShot {
 
 // The views of each screen beyond its page: sheets, dialogs, pages on top.
 void renderCardViews(const GalleryShot& shot);
+void renderCoursesViews(const GalleryShot& shot);
 
 }  // namespace orvane::gallery

@@ -64,6 +64,7 @@ class Gallery {
       renderMessageBar(shot, flavor);
       renderControls(shot);
       gallery::renderCardViews(shot);
+      gallery::renderCoursesViews(shot);
     }
   }
 
