@@ -14,8 +14,9 @@ void AppDatabase::readConsistently(const std::function<void()>& read) {
   // A deferred transaction holds the file's shared lock from its first read to the end, so no other
   // program's write lands between the reads.
   connection_.execute("BEGIN");
+  std::int64_t version = 0;
   try {
-    seenDataVersion_ = dataVersion();
+    version = dataVersion();
     read();
   } catch (...) {
     try {
@@ -26,6 +27,8 @@ void AppDatabase::readConsistently(const std::function<void()>& read) {
     throw;
   }
   connection_.execute("COMMIT");
+  // Only now: after a failed read the change still counts as not taken in.
+  seenDataVersion_ = version;
 }
 
 bool AppDatabase::changedOutside() {
