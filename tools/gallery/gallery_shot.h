@@ -36,4 +36,8 @@ struct GalleryShot {
   static void settle();
 };
 
+// The views of each screen beyond its page: sheets, dialogs, pages on top.
+void renderCardViews(const GalleryShot& shot);
+void renderCoursesViews(const GalleryShot& shot);
+
 }  // namespace orvane::gallery
