@@ -19,11 +19,26 @@ using testing::ProgramRun;
 
 class SingleInstanceTest : public ::testing::Test {
  protected:
+  // The sockets of this test's programs, and those a killed one leaves, stay in the test's directory.
+  SingleInstanceTest() : runtimeBefore(qgetenv("XDG_RUNTIME_DIR")) {
+    const std::filesystem::path runtime = home.path() / "run";
+    std::filesystem::create_directory(runtime);
+    std::filesystem::permissions(runtime, std::filesystem::perms::owner_all);
+    qputenv("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.string()));
+  }
+  ~SingleInstanceTest() override {
+    if (runtimeBefore.isEmpty())
+      qunsetenv("XDG_RUNTIME_DIR");
+    else
+      qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+  }
+
   std::filesystem::path dataHome() const { return home.path() / "share"; }
   std::filesystem::path dataDir() const { return dataHome() / "orvane-study"; }
   std::filesystem::path lockFile() const { return dataDir() / SingleInstance::kLockFileName; }
 
   testing::TempDir home;
+  QByteArray runtimeBefore;
 };
 
 TEST_F(SingleInstanceTest, ASecondStartRaisesTheFirstWindowAndEndsWithSuccess) {
