@@ -20,11 +20,16 @@ std::filesystem::path prepareDirectory(const std::filesystem::path& directory) {
 
 }  // namespace
 
-AppDatabase::AppDatabase(const std::filesystem::path& file) : connection_(file) {}
+AppDatabase::AppDatabase(const std::filesystem::path& file) : file_(file), connection_(file) {}
 
 std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& directory) {
   std::unique_ptr<AppDatabase> database(new AppDatabase(prepareDirectory(directory)));
-  SqliteConnection& connection = database->connection_;
+  database->configure();
+  return database;
+}
+
+void AppDatabase::configure() {
+  SqliteConnection& connection = connection_;
   connection.execute("PRAGMA foreign_keys = ON");
   // Reads map the file instead of copying each page into SQLite's cache: the first load at start-up
   // takes about half the time. Writes still go through the journal as before.
@@ -36,7 +41,8 @@ std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& dire
     connection.setUserVersion(kSchemaVersion);
     transaction.commit();
   }
-  return database;
+  // Only once all of it worked, so that a failed attempt on a replaced file is tried again.
+  openedFile_ = stampOf(file_);
 }
 
 template <typename Record>

@@ -6,15 +6,33 @@
 
 namespace orvane {
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
-  const int rc = sqlite3_open_v2(file.c_str(), &db_,
+namespace {
+
+// Long enough for the other program's write to finish, short enough that the window does not seem hung.
+constexpr int kBusyWaitMilliseconds = 5000;
+
+sqlite3* openFile(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &db,
                                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    sqlite3_close(db_);
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
     throw StorageError(message + ": " + file.string());
   }
-  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+  return db;
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file) : file_(file), db_(openFile(file)) {}
+
+void SqliteConnection::reopen() {
+  sqlite3* fresh = openFile(file_);
+  sqlite3_close_v2(db_);
+  db_ = fresh;
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -50,6 +68,10 @@ void SqliteConnection::setUserVersion(std::int64_t version) {
 
 std::int64_t SqliteConnection::lastInsertRowId() const {
   return sqlite3_last_insert_rowid(db_);
+}
+
+std::int64_t SqliteConnection::changes() const {
+  return sqlite3_changes64(db_);
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, sqlite3_stmt* statement)

@@ -15,11 +15,14 @@ namespace orvane {
 
 class SqliteStatement;
 
-// A connection belongs to one thread at a time: it is opened without SQLite's own locking.
+// A connection belongs to one thread at a time: it is opened without SQLite's own locking. While
+// another program holds the file locked, a statement waits for it a few seconds before it fails.
 class SqliteConnection {
  public:
   explicit SqliteConnection(const std::filesystem::path& file);  // opened or created
   ~SqliteConnection();
+  // Closes the file and opens what the path names now, for when another file took its place.
+  void reopen();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
@@ -30,10 +33,13 @@ class SqliteConnection {
   std::int64_t userVersion();
   void setUserVersion(std::int64_t version);
   std::int64_t lastInsertRowId() const;
+  // Rows changed by the last INSERT, UPDATE or DELETE.
+  std::int64_t changes() const;
 
   [[noreturn]] void fail() const;  // raises StorageError with SQLite's message
 
  private:
+  std::filesystem::path file_;
   sqlite3* db_ = nullptr;
 };
 
