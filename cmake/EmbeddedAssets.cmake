@@ -13,6 +13,7 @@ set(ORVANE_FONT_FILES
 
 # Icons drawn by the program, each embedded outlined and filled.
 set(ORVANE_ICONS add calendar_month checklist chevron_left chevron_right dashboard school settings close)
+list(APPEND ORVANE_ICONS check_circle radio_button_unchecked notifications schedule expand_less expand_more)
 
 function(orvane_embed_assets target)
   set(files)

@@ -1,11 +1,14 @@
 #include "screens/shell/destination_pages.h"
 
 #include "screens/shell/placeholder_screen.h"
+#include "screens/tasks/tasks_screen.h"
 
 namespace orvane::screens {
 
 QWidget* makeDestinationPage(AppScope& scope, int index) {
   switch (index) {
+    case 3:
+      return new TasksScreen(scope);
     default:
       return new PlaceholderScreen(scope, index);
   }
