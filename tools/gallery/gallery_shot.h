@@ -36,4 +36,7 @@ struct GalleryShot {
   static void settle();
 };
 
+// Each screen's views beyond its page, in a file of its own.
+void renderTasksViews(const GalleryShot& shot);
+
 }  // namespace orvane::gallery

@@ -131,8 +131,9 @@ TaskEditorDialog::TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> t
 
   setMaximumWidth(kMaxWidth);
   const QScreen* screen = parent ? parent->screen() : this->screen();
-  const int available = screen ? screen->availableGeometry().height() - 120 : 720;
-  scroll->setMinimumHeight(std::min(fields->sizeHint().height(), std::max(available - 200, 160)));
+  // All fields at once where the screen has room for them and the heading and buttons; else they scroll.
+  const int room = screen ? screen->availableGeometry().height() - 240 : 600;
+  scroll->setMinimumHeight(std::min(fields->sizeHint().height(), std::max(room, 160)));
   resize(kMaxWidth, sizeHint().height());
   if (!task_) title_->setFocus();
 }

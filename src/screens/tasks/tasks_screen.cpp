@@ -47,7 +47,7 @@ TasksScreen::TasksScreen(AppScope& scope, QWidget* parent)
       completedHeader_(new CompletedHeader(scope, list_)) {
   setObjectName(QStringLiteral("tasksScreen"));
   title_->setObjectName(QStringLiteral("tasksTitle"));
-  listLayout_->setContentsMargins(24, 0, 24, 0);
+  listLayout_->setContentsMargins(24, 8, 24, 0);
   listLayout_->setSpacing(10);
   scroll_->setObjectName(QStringLiteral("tasksList"));
   scroll_->setFrameShape(QFrame::NoFrame);
@@ -110,7 +110,12 @@ QWidget* TasksScreen::buildEmptyState() {
   layout->addStretch(1);
   layout->addWidget(emptyIcon_, 0, Qt::AlignHCenter);
   layout->addWidget(emptyHeading_, 0, Qt::AlignHCenter);
-  layout->addWidget(emptyText_, 0, Qt::AlignHCenter);
+  // Centred and at most 420 wide; an aligned word-wrapped label would not get its height.
+  auto* textRow = new QHBoxLayout;
+  textRow->addStretch(1);
+  textRow->addWidget(emptyText_, 100);
+  textRow->addStretch(1);
+  layout->addLayout(textRow);
   layout->addStretch(1);
   return empty;
 }
