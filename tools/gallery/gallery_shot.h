@@ -39,5 +39,6 @@ struct GalleryShot {
 // The views of each screen beyond its page: sheets, dialogs, pages on top.
 void renderCardViews(const GalleryShot& shot);
 void renderCoursesViews(const GalleryShot& shot);
+void renderTasksViews(const GalleryShot& shot);
 
 }  // namespace orvane::gallery

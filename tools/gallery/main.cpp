@@ -65,6 +65,7 @@ class Gallery {
       renderControls(shot);
       gallery::renderCardViews(shot);
       gallery::renderCoursesViews(shot);
+      gallery::renderTasksViews(shot);
     }
   }
 

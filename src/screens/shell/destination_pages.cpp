@@ -2,6 +2,7 @@
 
 #include "screens/courses/courses_screen.h"
 #include "screens/shell/placeholder_screen.h"
+#include "screens/tasks/tasks_screen.h"
 
 namespace orvane::screens {
 
@@ -9,6 +10,8 @@ QWidget* makeDestinationPage(AppScope& scope, int index) {
   switch (index) {
     case 2:
       return new CoursesScreen(scope);
+    case 3:
+      return new TasksScreen(scope);
     default:
       return new PlaceholderScreen(scope, index);
   }

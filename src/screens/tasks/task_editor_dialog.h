@@ -1,0 +1,84 @@
+#pragma once
+// The dialog that creates a task or edits one: title, due date and time, course, reminder (with a
+// warning when it cannot fire) and notes; Save, Cancel, and Delete for an existing task.
+
+#include <QDate>
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+
+#include "models/planner_task.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace orvane {
+class AppScope;
+}
+
+namespace orvane::screens {
+
+class PickerField;
+
+class TaskEditorDialog : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Edits `task`, or creates a new one when there is none.
+  TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> task, QWidget* parent = nullptr);
+
+  // The due moment the inputs make up.
+  LocalDateTime dueAt() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  QWidget* buildFields();
+  QWidget* buildButtons();
+  void fillCourses();
+  void fillReminders();
+  void applyTheme();
+  void showDue();
+  void updateWarning();
+  void fitNotes();
+  void setTitleError(bool shown);
+  void setSaving(bool saving);
+  void pickDate();
+  void pickTime();
+  void save();
+  void remove();
+  PlannerTask edited() const;
+
+  AppScope& scope_;
+  std::optional<PlannerTask> task_;
+  QDate date_;
+  std::int64_t minute_ = 0;  // of the day
+  bool titleError_ = false;
+
+  QLabel* heading_;
+  QLineEdit* title_;
+  QLabel* titleLabel_;
+  QLabel* titleErrorText_;
+  QWidget* dueRow_;
+  PickerField* dateField_;
+  PickerField* timeField_;
+  QComboBox* course_;
+  QLabel* courseLabel_;
+  QComboBox* reminder_;
+  QLabel* reminderLabel_;
+  QLabel* warning_;
+  QPlainTextEdit* notes_;
+  QLabel* notesLabel_;
+  QPushButton* delete_ = nullptr;
+  QPushButton* cancel_;
+  QPushButton* save_;
+};
+
+// Opens the editor as a modal dialog over `parent`; returns when it has closed.
+void showTaskEditor(AppScope& scope, QWidget* parent, const std::optional<PlannerTask>& task = std::nullopt);
+
+}  // namespace orvane::screens

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "screens/tasks/picker_field.h"
+#include "screens/tasks/task_editor_dialog.h"
+#include "support/sql_file.h"
+#include "tasks_fixture.h"
+#include "ui/dialog_seam.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono;
+using testing::kTasksToday;
+using testing::TasksFixture;
+
+LocalDateTime todayAt(int hour, int minute = 0) {
+  return LocalDateTime{kTasksToday} + hours{hour} + minutes{minute};
+}
+
+// An editor open over the window, found by its controls' names.
+struct Editor {
+  Editor(TasksFixture& f, std::optional<PlannerTask> task = std::nullopt)
+      : dialog(*f.scope, std::move(task), f.window.get()) {
+    dialog.show();
+  }
+  template <typename T>
+  T* find(const char* name) {
+    return dialog.findChild<T*>(QString::fromLatin1(name));
+  }
+  QLineEdit* title() { return find<QLineEdit>("taskTitleInput"); }
+  QComboBox* course() { return find<QComboBox>("taskCourseChoice"); }
+  QComboBox* reminder() { return find<QComboBox>("taskReminderChoice"); }
+  QLabel* warning() { return find<QLabel>("taskReminderWarning"); }
+  void save() { QTest::mouseClick(find<QPushButton>("taskSaveButton"), Qt::LeftButton); }
+
+  screens::TaskEditorDialog dialog;
+};
+
+Course addCourse(TasksFixture& f, const std::string& name, CalendarDay end) {
+  Course course;
+  course.name = name;
+  course.credits = 6;
+  course.weeklyStudyHours = 4;
+  course.startDate = kTasksToday - days{60};
+  course.endDate = end;
+  return f.state().addCourse(course);
+}
+
+TEST(TaskEditor, EmptyTitleShowsTheErrorUntilTyping) {
+  TasksFixture f;
+  Editor e(f);
+  QTest::keyClicks(e.title(), QStringLiteral("   "));
+  e.save();
+  EXPECT_TRUE(e.dialog.isVisible());
+  QLabel* error = e.find<QLabel>("taskTitleError");
+  EXPECT_TRUE(error->isVisible());
+  EXPECT_EQ(error->text(), QStringLiteral("Give the task a name."));
+  EXPECT_TRUE(f.state().tasks()->empty());
+  QTest::keyClicks(e.title(), QStringLiteral("x"));
+  EXPECT_FALSE(error->isVisible());
+}
+
+TEST(TaskEditor, SavesANewTaskWithItsChoices) {
+  TasksFixture f;
+  const Course course = addCourse(f, "Chemistry", kTasksToday + days{30});
+  Editor e(f);
+  QTest::keyClicks(e.title(), QStringLiteral("  Lab report  "));
+  e.course()->setCurrentIndex(1);
+  e.reminder()->setCurrentIndex(1);  // at due time
+  ui::queueDialogAnswer(QVariant(QDate(2026, 3, 20)));
+  QTest::mouseClick(e.find<screens::PickerField>("taskDueDateField"), Qt::LeftButton);
+  ui::queueDialogAnswer(QVariant(qint64{9 * 60 + 15}));
+  QTest::mouseClick(e.find<screens::PickerField>("taskDueTimeField"), Qt::LeftButton);
+  EXPECT_EQ(e.find<screens::PickerField>("taskDueDateField")->value(), QStringLiteral("Mar 20, 2026"));
+  e.save();
+  EXPECT_EQ(e.dialog.result(), QDialog::Accepted);
+  ASSERT_EQ(f.state().tasks()->size(), 1u);
+  const PlannerTask& saved = f.state().tasks()->front();
+  EXPECT_EQ(saved.title, "Lab report");
+  EXPECT_EQ(saved.courseId, course.id);
+  EXPECT_EQ(saved.reminderMinutesBefore, 0);
+  EXPECT_EQ(saved.dueAt, LocalDateTime{local_days{year{2026} / 3 / 20}} + hours{9} + minutes{15});
+}
+
+TEST(TaskEditor, EditingClearsTheCourseAndTheReminderAndKeepsAnEndedCourse) {
+  TasksFixture f;
+  const Course ended = addCourse(f, "Old course", kTasksToday - days{7});
+  addCourse(f, "Running", kTasksToday + days{7});
+  PlannerTask task;
+  task.title = "Essay";
+  task.dueAt = todayAt(18);
+  task.courseId = ended.id;
+  task.reminderMinutesBefore = 60;
+  task = f.state().addTask(task);
+  {
+    Editor fresh(f);
+    EXPECT_EQ(fresh.course()->count(), 2);  // "No course" and the running one
+  }
+  Editor e(f, task);
+  EXPECT_EQ(e.course()->count(), 3);
+  EXPECT_EQ(e.course()->currentText(), QStringLiteral("Old course"));
+  EXPECT_EQ(e.reminder()->currentText(), QStringLiteral("1 hour before"));
+  e.course()->setCurrentIndex(0);
+  e.reminder()->setCurrentIndex(0);
+  e.save();
+  const PlannerTask& saved = f.state().tasks()->front();
+  EXPECT_EQ(saved.courseId, std::nullopt);
+  EXPECT_EQ(saved.reminderMinutesBefore, std::nullopt);
+  EXPECT_EQ(saved.dueAt, task.dueAt);
+}
+
+TEST(TaskEditor, SaveFailureKeepsTheDialogOpenWithItsInput) {
+  TasksFixture f;
+  Editor e(f);
+  QTest::keyClicks(e.title(), QStringLiteral("Essay"));
+  testing::runScript(f.harness.dir.path() / "quessa.db", "DROP TABLE tasks");
+  e.save();
+  EXPECT_TRUE(e.dialog.isVisible());
+  EXPECT_EQ(e.title()->text(), QStringLiteral("Essay"));
+  EXPECT_TRUE(e.find<QPushButton>("taskSaveButton")->isEnabled());
+  EXPECT_TRUE(f.message().contains(QStringLiteral("no such table")));
+  EXPECT_TRUE(f.state().tasks()->empty());
+}
+
+TEST(TaskEditor, DeleteAsksAndOnlyYesDeletes) {
+  TasksFixture f;
+  const PlannerTask task = f.addTask("Essay", todayAt(18));
+  Editor e(f, task);
+  ui::queueDialogAnswer(QVariant(false));
+  QTest::mouseClick(e.find<QPushButton>("taskDeleteButton"), Qt::LeftButton);
+  EXPECT_EQ(ui::lastDialogAsked(), QStringLiteral("Delete this task?\nEssay"));
+  EXPECT_TRUE(e.dialog.isVisible());
+  EXPECT_EQ(f.state().tasks()->size(), 1u);
+  ui::queueDialogAnswer(std::nullopt);  // closed without an answer
+  QTest::mouseClick(e.find<QPushButton>("taskDeleteButton"), Qt::LeftButton);
+  EXPECT_EQ(f.state().tasks()->size(), 1u);
+  ui::queueDialogAnswer(QVariant(true));
+  QTest::mouseClick(e.find<QPushButton>("taskDeleteButton"), Qt::LeftButton);
+  EXPECT_TRUE(f.state().tasks()->empty());
+  EXPECT_FALSE(e.dialog.isVisible());
+  EXPECT_EQ(f.message(), QStringLiteral("Task deleted"));
+}
+
+TEST(TaskEditor, NewTaskHasNoDeleteButton) {
+  TasksFixture f;
+  Editor e(f);
+  EXPECT_EQ(e.find<QPushButton>("taskDeleteButton"), nullptr);
+}
+
+TEST(TaskEditor, ReminderWarningFollowsTheChoicesAndTheNotificationSwitch) {
+  TasksFixture f;
+  Editor e(f);  // due 18:00, 30 minutes before: fine
+  EXPECT_FALSE(e.warning()->isVisible());
+  e.reminder()->setCurrentIndex(5);  // 1 day before a task due in two hours
+  EXPECT_TRUE(e.warning()->isVisible());
+  EXPECT_EQ(e.warning()->text(), QStringLiteral("That reminder time has already passed, so it won't fire."));
+  e.reminder()->setCurrentIndex(0);
+  EXPECT_FALSE(e.warning()->isVisible());
+  ui::queueDialogAnswer(QVariant(qint64{15 * 60}));  // an hour ago
+  QTest::mouseClick(e.find<screens::PickerField>("taskDueTimeField"), Qt::LeftButton);
+  e.reminder()->setCurrentIndex(1);
+  EXPECT_TRUE(e.warning()->isVisible());
+
+  f.state().setNotificationsEnabled(false);
+  Editor off(f);
+  EXPECT_EQ(off.warning()->text(),
+            QStringLiteral("Notifications are off in Settings, so this reminder won't fire."));
+}
+
+TEST(TaskEditor, SaysWhenNoNotificationServiceAnswers) {
+  testing::StateHarness harness(todayAt(16));
+  harness.load();  // no reminder service
+  AppScope scope(*harness.state);
+  screens::TaskEditorDialog editor(scope, std::nullopt);
+  auto* warning = editor.findChild<QLabel*>(QStringLiteral("taskReminderWarning"));
+  EXPECT_FALSE(warning->isHidden());
+  EXPECT_EQ(
+      warning->text(),
+      QStringLiteral("No notification service answers on this desktop, so this reminder won't be shown."));
+}
+
+}  // namespace
+}  // namespace orvane
