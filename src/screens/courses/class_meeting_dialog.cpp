@@ -13,9 +13,9 @@
 #include "models/calendar.h"
 #include "screens/courses/courses_rules.h"
 #include "screens/courses/form_field.h"
-#include "screens/courses/picker_field.h"
 #include "ui/app_scope.h"
 #include "ui/dialog_seam.h"
+#include "ui/picker_field.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -40,8 +40,8 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
       start_(edited_ ? edited_->startMinute : 540),
       end_(edited_ ? edited_->startMinute + edited_->durationMinutes : 600),
       online_(edited_ && !QString::fromStdString(edited_->link).trimmed().isEmpty()),
-      startField_(new TimeField(scope, scope.text("Starts", "Inicio"), start_)),
-      endField_(new TimeField(scope, scope.text("Ends", "Fin"), end_)),
+      startField_(new ui::TimeField(scope, scope.text("Starts", "Inicio"), start_)),
+      endField_(new ui::TimeField(scope, scope.text("Ends", "Fin"), end_)),
       kind_(new FormField(scope, QStringLiteral("meetingKind"), scope.text("Kind", "Tipo"),
                           scope.text("Lecture, Lab, Seminar…", "Clase, laboratorio, seminario…"))),
       inPerson_(chip(scope.text("In person", "Presencial"), QStringLiteral("meetingInPerson"))),
@@ -133,8 +133,8 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   layout->addWidget(scroll, 1);
   layout->addWidget(buttons);
 
-  connect(startField_, &TimeField::minutePicked, this, &ClassMeetingDialog::setStart);
-  connect(endField_, &TimeField::minutePicked, this, &ClassMeetingDialog::setEnd);
+  connect(startField_, &ui::TimeField::minutePicked, this, &ClassMeetingDialog::setStart);
+  connect(endField_, &ui::TimeField::minutePicked, this, &ClassMeetingDialog::setEnd);
   connect(inPerson_, &QPushButton::clicked, this, [this] { setOnline(false); });
   connect(onlineButton_, &QPushButton::clicked, this, [this] { setOnline(true); });
   refresh();

@@ -19,10 +19,13 @@ namespace orvane {
 class AppScope;
 }
 
+namespace orvane::ui {
+class TimeField;
+}  // namespace orvane::ui
+
 namespace orvane::screens {
 
 class FormField;
-class TimeField;
 
 class ClassMeetingDialog : public QDialog {
   Q_OBJECT
@@ -52,8 +55,8 @@ class ClassMeetingDialog : public QDialog {
   std::int64_t end_;
   bool online_;
   std::array<QPushButton*, 7> chips_{};
-  TimeField* startField_;
-  TimeField* endField_;
+  ui::TimeField* startField_;
+  ui::TimeField* endField_;
   FormField* kind_;
   QPushButton* inPerson_;
   QPushButton* onlineButton_;

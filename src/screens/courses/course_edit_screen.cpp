@@ -19,7 +19,6 @@
 #include "screens/courses/editor_row.h"
 #include "screens/courses/exam_dialog.h"
 #include "screens/courses/form_field.h"
-#include "screens/courses/picker_field.h"
 #include "ui/app_scope.h"
 #include "ui/cards/card_parts.h"
 #include "ui/cards/format_minute.h"
@@ -27,6 +26,7 @@
 #include "ui/embedded_assets.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
+#include "ui/picker_field.h"
 #include "ui/section_label.h"
 #include "ui/style_sheet.h"
 
@@ -70,9 +70,9 @@ CourseEditScreen::CourseEditScreen(AppScope& scope, std::optional<Course> course
       studyHours_(new FormField(scope, QStringLiteral("studyHours"),
                                 scope.text("Study hours / week", "Horas de estudio/semana"), {},
                                 QStringLiteral("h"))),
-      startDate_(new DateField(scope, scope.text("Starts", "Inicio"),
-                               draft_.edited ? draft_.edited->startDate : scope.state().today())),
-      endDate_(new DateField(
+      startDate_(new ui::DateField(scope, scope.text("Starts", "Inicio"),
+                                   draft_.edited ? draft_.edited->startDate : scope.state().today())),
+      endDate_(new ui::DateField(
           scope, scope.text("Ends", "Fin"),
           draft_.edited ? draft_.edited->endDate : scope.state().today() + std::chrono::days{kTermDays})) {
   setObjectName(QStringLiteral("courseEditScreen"));

@@ -20,10 +20,14 @@ namespace orvane {
 class AppScope;
 }
 
+namespace orvane::ui {
+class DateField;
+}  // namespace orvane::ui
+
 namespace orvane::screens {
 
 class ColorSwatches;
-class DateField;
+
 class FormField;
 
 class CourseEditScreen : public QWidget {
@@ -88,8 +92,8 @@ class CourseEditScreen : public QWidget {
   QPushButton* useAbove_ = nullptr;
   FormField* studyHours_;
   QLabel* studyHint_ = nullptr;
-  DateField* startDate_;
-  DateField* endDate_;
+  ui::DateField* startDate_;
+  ui::DateField* endDate_;
   QVBoxLayout* examRows_ = nullptr;
   QVBoxLayout* topicRows_ = nullptr;
   QPushButton* save_ = nullptr;

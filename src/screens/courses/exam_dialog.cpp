@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "screens/courses/picker_field.h"
 #include "ui/app_scope.h"
 #include "ui/dialog_seam.h"
+#include "ui/picker_field.h"
 
 namespace orvane::screens {
 namespace {
@@ -53,7 +53,7 @@ ExamDialog::ExamDialog(AppScope& scope, CalendarDay proposed, QWidget* parent)
     : QDialog(parent),
       name_(textLine(QStringLiteral("examName"), scope.text("Name", "Nombre"),
                      scope.text("Midterm, Final…", "Parcial, final…"), scope.text("Exam", "Examen"))),
-      date_(new DateField(scope, scope.text("Date", "Fecha"), proposed)) {
+      date_(new ui::DateField(scope, scope.text("Date", "Fecha"), proposed)) {
   setObjectName(QStringLiteral("examDialog"));
   date_->setObjectName(QStringLiteral("examDate"));
   QVBoxLayout* layout = dialogFrame(*this, scope.text("Add exam", "Añadir examen"));
@@ -82,7 +82,7 @@ std::optional<std::pair<QString, CalendarDay>> showExamDialog(AppScope& scope, Q
   if (const auto queued = ui::takeQueuedDialogAnswer(scope.text("Add exam", "Añadir examen"))) {
     if (!*queued) return std::nullopt;
     const QVariantList parts = (*queued)->toList();
-    return std::pair(parts.value(0).toString(), fromQDate(parts.value(1).toDate()));
+    return std::pair(parts.value(0).toString(), ui::fromQDate(parts.value(1).toDate()));
   }
   QPointer<ExamDialog> dialog = new ExamDialog(scope, proposed, parent);
   const bool confirmed = dialog->exec() == QDialog::Accepted;

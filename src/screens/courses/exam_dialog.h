@@ -15,9 +15,11 @@ namespace orvane {
 class AppScope;
 }
 
-namespace orvane::screens {
-
+namespace orvane::ui {
 class DateField;
+}  // namespace orvane::ui
+
+namespace orvane::screens {
 
 class ExamDialog : public QDialog {
   Q_OBJECT
@@ -26,14 +28,14 @@ class ExamDialog : public QDialog {
   ExamDialog(AppScope& scope, CalendarDay proposed, QWidget* parent = nullptr);
 
   QLineEdit* nameEdit() const { return name_; }
-  DateField* dateField() const { return date_; }
+  ui::DateField* dateField() const { return date_; }
   // Closes with the trimmed name and the day, unless the name is blank: then it stays open, silently.
   void submit();
   std::pair<QString, CalendarDay> answer() const;
 
  private:
   QLineEdit* name_;
-  DateField* date_;
+  ui::DateField* date_;
 };
 
 class TopicDialog : public QDialog {

@@ -15,7 +15,6 @@
 #include <QTextLayout>
 
 #include "i18n/localized_error.h"
-#include "screens/tasks/picker_field.h"
 #include "screens/tasks/tasks_rules.h"
 #include "ui/app_scope.h"
 #include "ui/clock_time_picker.h"
@@ -23,6 +22,7 @@
 #include "ui/course_colors.h"
 #include "ui/date_picker.h"
 #include "ui/message_bar.h"
+#include "ui/picker_field.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -37,16 +37,6 @@ constexpr int kMaxNotesLines = 4;
 
 QString fromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QDate toQDate(CalendarDay day) {
-  const year_month_day date{day};
-  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
-          static_cast<int>(static_cast<unsigned>(date.day()))};
-}
-
-CalendarDay fromQDate(QDate date) {
-  return local_days{year{date.year()} / date.month() / date.day()};
 }
 
 QIcon courseDot(const QColor& color) {
@@ -77,8 +67,8 @@ TaskEditorDialog::TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> t
       titleLabel_(fieldLabel(title_)),
       titleErrorText_(new QLabel),
       dueRow_(new QWidget),
-      dateField_(new PickerField(scope, QStringLiteral("calendar_month"))),
-      timeField_(new PickerField(scope, QStringLiteral("schedule"))),
+      dateField_(new ui::DateField(scope, {}, {})),
+      timeField_(new ui::TimeField(scope, {}, 0)),
       course_(new QComboBox),
       courseLabel_(fieldLabel(course_)),
       reminder_(new QComboBox),
@@ -90,8 +80,8 @@ TaskEditorDialog::TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> t
       save_(new QPushButton) {
   setObjectName(QStringLiteral("taskEditor"));
   const LocalDateTime due = task_ ? task_->dueAt : proposedDueAt(scope_.state().now());
-  date_ = toQDate(dateOnly(due));
-  minute_ = minuteOfDay(due);
+  dateField_->setDay(dateOnly(due));
+  timeField_->setMinute(minuteOfDay(due));
 
   heading_->setObjectName(QStringLiteral("dialogTitle"));
   heading_->setText(task_ ? scope_.text("Edit task", "Editar tarea")
@@ -119,13 +109,13 @@ TaskEditorDialog::TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> t
   }
   fillCourses();
   fillReminders();
-  showDue();
+  updateWarning();
   applyTheme();
   fitNotes();
 
   connect(title_, &QLineEdit::textEdited, this, [this] { setTitleError(false); });
-  connect(dateField_, &QAbstractButton::clicked, this, &TaskEditorDialog::pickDate);
-  connect(timeField_, &QAbstractButton::clicked, this, &TaskEditorDialog::pickTime);
+  connect(dateField_, &ui::DateField::dayPicked, this, &TaskEditorDialog::updateWarning);
+  connect(timeField_, &ui::TimeField::minutePicked, this, &TaskEditorDialog::updateWarning);
   connect(reminder_, &QComboBox::currentIndexChanged, this, &TaskEditorDialog::updateWarning);
   connect(notes_, &QPlainTextEdit::textChanged, this, &TaskEditorDialog::fitNotes);
 
@@ -274,13 +264,7 @@ void TaskEditorDialog::applyTheme() {
 }
 
 LocalDateTime TaskEditorDialog::dueAt() const {
-  return LocalDateTime{fromQDate(date_)} + minutes{minute_};
-}
-
-void TaskEditorDialog::showDue() {
-  dateField_->setValue(fromUtf8(scope_.formatting().date(LocalDateTime{fromQDate(date_)}, "yMMMd")));
-  timeField_->setValue(scope_.timeOfDay(static_cast<int>(minute_ / 60), static_cast<int>(minute_ % 60)));
-  updateWarning();
+  return LocalDateTime{dateField_->day()} + minutes{timeField_->minute()};
 }
 
 void TaskEditorDialog::updateWarning() {
@@ -324,22 +308,6 @@ void TaskEditorDialog::setTitleError(bool shown) {
 void TaskEditorDialog::setSaving(bool saving) {
   for (QPushButton* button : {delete_, cancel_, save_})
     if (button) button->setEnabled(!saving);
-}
-
-void TaskEditorDialog::pickDate() {
-  QPointer<TaskEditorDialog> self(this);
-  const std::optional<QDate> picked = ui::showAppDatePicker(scope_, this, date_);
-  if (!self || !picked) return;
-  date_ = *picked;
-  showDue();
-}
-
-void TaskEditorDialog::pickTime() {
-  QPointer<TaskEditorDialog> self(this);
-  const std::optional<std::int64_t> picked = ui::showClockTimePicker(scope_, this, minute_);
-  if (!self || !picked) return;
-  minute_ = *picked;
-  showDue();
 }
 
 PlannerTask TaskEditorDialog::edited() const {

@@ -19,9 +19,12 @@ namespace orvane {
 class AppScope;
 }
 
-namespace orvane::screens {
+namespace orvane::ui {
+class DateField;
+class TimeField;
+}  // namespace orvane::ui
 
-class PickerField;
+namespace orvane::screens {
 
 class TaskEditorDialog : public QDialog {
   Q_OBJECT
@@ -42,21 +45,16 @@ class TaskEditorDialog : public QDialog {
   void fillCourses();
   void fillReminders();
   void applyTheme();
-  void showDue();
   void updateWarning();
   void fitNotes();
   void setTitleError(bool shown);
   void setSaving(bool saving);
-  void pickDate();
-  void pickTime();
   void save();
   void remove();
   PlannerTask edited() const;
 
   AppScope& scope_;
   std::optional<PlannerTask> task_;
-  QDate date_;
-  std::int64_t minute_ = 0;  // of the day
   bool titleError_ = false;
 
   QLabel* heading_;
@@ -64,8 +62,8 @@ class TaskEditorDialog : public QDialog {
   QLabel* titleLabel_;
   QLabel* titleErrorText_;
   QWidget* dueRow_;
-  PickerField* dateField_;
-  PickerField* timeField_;
+  ui::DateField* dateField_;
+  ui::TimeField* timeField_;
   QComboBox* course_;
   QLabel* courseLabel_;
   QComboBox* reminder_;

@@ -8,9 +8,9 @@
 
 #include "screens/courses/class_meeting_dialog.h"
 #include "screens/courses/exam_dialog.h"
-#include "screens/courses/picker_field.h"
 #include "support/records.h"
 #include "ui/dialog_seam.h"
+#include "ui/picker_field.h"
 #include "ui/window_fixture.h"
 
 namespace orvane::screens {
@@ -31,7 +31,7 @@ T* child(QWidget& dialog, const char* name) {
 
 void pickTime(QWidget& dialog, const char* field, std::int64_t minute) {
   ui::queueDialogAnswer(QVariant(static_cast<qlonglong>(minute)));
-  child<TimeField>(dialog, field)->click();
+  child<ui::TimeField>(dialog, field)->click();
 }
 
 TEST(ClassMeetingDialog, ThreeDaysInPersonGiveThreeMeetings) {
@@ -61,13 +61,13 @@ TEST(ClassMeetingDialog, ALaterStartMovesTheEnd) {
   ClassMeetingDialog dialog(*f.scope, std::nullopt);
   pickTime(dialog, "meetingEnds", 23 * 60);
   pickTime(dialog, "meetingStarts", 23 * 60 + 30);
-  EXPECT_EQ(child<TimeField>(dialog, "meetingEnds")->minute(), 1439);
+  EXPECT_EQ(child<ui::TimeField>(dialog, "meetingEnds")->minute(), 1439);
   pickTime(dialog, "meetingEnds", 14 * 60);
   pickTime(dialog, "meetingStarts", 14 * 60);
-  EXPECT_EQ(child<TimeField>(dialog, "meetingEnds")->minute(), 15 * 60);
+  EXPECT_EQ(child<ui::TimeField>(dialog, "meetingEnds")->minute(), 15 * 60);
   ui::queueDialogAnswer(std::nullopt);  // a cancelled picker changes nothing
-  child<TimeField>(dialog, "meetingStarts")->click();
-  EXPECT_EQ(child<TimeField>(dialog, "meetingStarts")->minute(), 14 * 60);
+  child<ui::TimeField>(dialog, "meetingStarts")->click();
+  EXPECT_EQ(child<ui::TimeField>(dialog, "meetingStarts")->minute(), 14 * 60);
 }
 
 TEST(ClassMeetingDialog, NoDayAndAMissingLinkKeepItOpen) {

@@ -12,12 +12,12 @@
 #include "screens/courses/course_edit_screen.h"
 #include "screens/courses/editor_row.h"
 #include "screens/courses/form_field.h"
-#include "screens/courses/picker_field.h"
 #include "support/records.h"
 #include "support/sql_file.h"
 #include "ui/dialog_seam.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
+#include "ui/picker_field.h"
 #include "ui/window_fixture.h"
 
 namespace orvane::screens {
@@ -111,7 +111,7 @@ TEST(CourseEditor, TheEndBeforeTheStartIsRefusedInTheMessageBar) {
   CourseEditScreen* editor = f.open();
   f.type("courseName", QStringLiteral("Algebra"));
   ui::queueDialogAnswer(QVariant(QDate(2026, 3, 1)));
-  f.find<DateField>("termEnds")->click();
+  f.find<ui::DateField>("termEnds")->click();
   editor->save();
   EXPECT_EQ(f.message(), QStringLiteral("The end date is before the start date."));
   EXPECT_TRUE(f.state().courses()->empty());

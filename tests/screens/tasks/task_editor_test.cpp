@@ -5,11 +5,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "screens/tasks/picker_field.h"
 #include "screens/tasks/task_editor_dialog.h"
 #include "support/sql_file.h"
 #include "tasks_fixture.h"
 #include "ui/dialog_seam.h"
+#include "ui/picker_field.h"
 
 namespace orvane {
 namespace {
@@ -73,10 +73,10 @@ TEST(TaskEditor, SavesANewTaskWithItsChoices) {
   e.course()->setCurrentIndex(1);
   e.reminder()->setCurrentIndex(1);  // at due time
   ui::queueDialogAnswer(QVariant(QDate(2026, 3, 20)));
-  QTest::mouseClick(e.find<screens::PickerField>("taskDueDateField"), Qt::LeftButton);
+  QTest::mouseClick(e.find<ui::PickerField>("taskDueDateField"), Qt::LeftButton);
   ui::queueDialogAnswer(QVariant(qint64{9 * 60 + 15}));
-  QTest::mouseClick(e.find<screens::PickerField>("taskDueTimeField"), Qt::LeftButton);
-  EXPECT_EQ(e.find<screens::PickerField>("taskDueDateField")->value(), QStringLiteral("Mar 20, 2026"));
+  QTest::mouseClick(e.find<ui::PickerField>("taskDueTimeField"), Qt::LeftButton);
+  EXPECT_EQ(e.find<ui::PickerField>("taskDueDateField")->valueText(), QStringLiteral("Mar 20, 2026"));
   e.save();
   EXPECT_EQ(e.dialog.result(), QDialog::Accepted);
   ASSERT_EQ(f.state().tasks()->size(), 1u);
@@ -162,7 +162,7 @@ TEST(TaskEditor, ReminderWarningFollowsTheChoicesAndTheNotificationSwitch) {
   e.reminder()->setCurrentIndex(0);
   EXPECT_FALSE(e.warning()->isVisible());
   ui::queueDialogAnswer(QVariant(qint64{15 * 60}));  // an hour ago
-  QTest::mouseClick(e.find<screens::PickerField>("taskDueTimeField"), Qt::LeftButton);
+  QTest::mouseClick(e.find<ui::PickerField>("taskDueTimeField"), Qt::LeftButton);
   e.reminder()->setCurrentIndex(1);
   EXPECT_TRUE(e.warning()->isVisible());
 

@@ -1,4 +1,4 @@
-#include "screens/courses/picker_field.h"
+#include "ui/picker_field.h"
 
 #include <QDate>
 #include <QHBoxLayout>
@@ -12,7 +12,7 @@
 #include "ui/embedded_assets.h"
 #include "ui/style_sheet.h"
 
-namespace orvane::screens {
+namespace orvane::ui {
 
 using namespace std::chrono;
 
@@ -52,6 +52,11 @@ PickerField::PickerField(AppScope& scope, const QString& label, const QString& i
 
 QString PickerField::valueText() const {
   return value_->text();
+}
+
+void PickerField::setLabel(const QString& label) {
+  label_->setText(label);
+  setAccessibleName(label);
 }
 
 void PickerField::setValueText(const QString& text) {
@@ -113,4 +118,4 @@ void TimeField::pick() {
   }
 }
 
-}  // namespace orvane::screens
+}  // namespace orvane::ui

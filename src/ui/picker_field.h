@@ -1,5 +1,5 @@
 #pragma once
-// The tappable fields of the course editor: a label, an icon and a value, opening a picker when
+// Fields that open a picker when pressed: a label, an icon and a value, opening a picker when
 // pressed. DateField holds a calendar day, TimeField a minute of the day.
 
 #include <QPushButton>
@@ -13,7 +13,7 @@ namespace orvane {
 class AppScope;
 }
 
-namespace orvane::screens {
+namespace orvane::ui {
 
 // What both fields share: the look, the label line and the value line.
 class PickerField : public QPushButton {
@@ -22,6 +22,7 @@ class PickerField : public QPushButton {
  public:
   PickerField(AppScope& scope, const QString& label, const QString& icon, QWidget* parent = nullptr);
   QString valueText() const;
+  void setLabel(const QString& label);
 
  protected:
   void setValueText(const QString& text);
@@ -73,4 +74,4 @@ class TimeField : public PickerField {
 QDate toQDate(CalendarDay day);
 CalendarDay fromQDate(QDate date);
 
-}  // namespace orvane::screens
+}  // namespace orvane::ui
