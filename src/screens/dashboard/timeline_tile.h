@@ -1,0 +1,48 @@
+#pragma once
+// One session of today's timeline: a marker of its status on a line to the next tile, the time range,
+// the course, what it is about, and "Done" / "Skip" while it is planned.
+
+#include <QFrame>
+
+#include "models/study_session.h"
+
+class QLabel;
+class QToolButton;
+
+namespace orvane {
+class AppScope;
+}
+
+namespace orvane::screens::dashboard {
+
+class TimelineMarker;
+
+class TimelineTile : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit TimelineTile(AppScope& scope, QWidget* parent = nullptr);
+
+  // Shows `session`; `current` when it is the next session, `last` when no tile follows. A session
+  // whose course is gone hides the tile.
+  void setSession(const StudySession& session, bool current, bool last);
+  const StudySession& session() const { return session_; }
+  bool isCurrent() const { return current_; }
+  QString courseText() const;
+  QString detailText() const;
+  QString timeText() const;
+
+ private:
+  AppScope& scope_;
+  StudySession session_;
+  bool current_ = false;
+  TimelineMarker* marker_;
+  QLabel* time_;
+  QLabel* course_;
+  QLabel* detail_;
+  QWidget* actions_;
+  QToolButton* done_;
+  QToolButton* skip_;
+};
+
+}  // namespace orvane::screens::dashboard
