@@ -36,4 +36,6 @@ struct GalleryShot {
   static void settle();
 };
 
+void renderDashboardViews(const GalleryShot& shot);
+
 }  // namespace orvane::gallery

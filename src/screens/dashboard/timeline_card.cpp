@@ -21,6 +21,7 @@ TimelineCard::TimelineCard(AppScope& scope, QWidget* parent)
   setObjectName(QStringLiteral("timelineCard"));
   empty_->setObjectName(QStringLiteral("timelineEmpty"));
   empty_->setWordWrap(true);
+  heading_->setWordWrap(true);
   auto* top = new QHBoxLayout;
   top->addWidget(heading_, 1);
   top->addWidget(date_);

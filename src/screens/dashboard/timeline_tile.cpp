@@ -27,11 +27,13 @@ class TimelineMarker : public QWidget {
     setFixedWidth(kSize);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   }
-  void setMarker(Kind kind, bool connector, const QColor& color, const QColor& line) {
+  // `card` is the colour under the marker: the check of a done session is cut out in it.
+  void setMarker(Kind kind, bool connector, const QColor& color, const QColor& line, const QColor& card) {
     kind_ = kind;
     connector_ = connector;
     color_ = color;
     line_ = line;
+    card_ = card;
     update();
   }
 
@@ -50,7 +52,7 @@ class TimelineMarker : public QWidget {
         painter.setPen(Qt::NoPen);
         painter.setBrush(color_);
         painter.drawEllipse(circle);
-        painter.setPen(QPen(QColor(Qt::white), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(card_, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.drawPolyline(
             QPolygonF{centre + QPointF(-4.5, 0), centre + QPointF(-1.5, 3.5), centre + QPointF(4.5, -3.5)});
         break;
@@ -78,7 +80,7 @@ class TimelineMarker : public QWidget {
   static constexpr int kSize = 22;
   Kind kind_ = Kind::upcoming;
   bool connector_ = false;
-  QColor color_, line_;
+  QColor color_, line_, card_;
 };
 
 namespace {
@@ -163,7 +165,7 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   const QColor markerColor = done      ? theme.accents.accent
                              : current ? scheme.secondary
                                        : scheme.onSurfaceVariant;
-  marker_->setMarker(kind, !last, markerColor, scheme.outlineVariant);
+  marker_->setMarker(kind, !last, markerColor, scheme.outlineVariant, scheme.surfaceContainer);
 
   time_->setText(ui::formatMinuteRange(scope_, session.startMinute, session.durationMinutes));
   styleText(*time_, theme.text.labelMedium, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));

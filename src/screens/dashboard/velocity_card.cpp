@@ -15,6 +15,7 @@ VelocityCard::VelocityCard(AppScope& scope, QWidget* parent)
     : QFrame(parent), scope_(scope), heading_(new QLabel), total_(new QLabel), chart_(new VelocityChart) {
   setObjectName(QStringLiteral("velocityCard"));
   total_->setObjectName(QStringLiteral("velocityTotal"));
+  heading_->setWordWrap(true);
   auto* top = new QHBoxLayout;
   top->addWidget(heading_, 1);
   top->addWidget(total_);

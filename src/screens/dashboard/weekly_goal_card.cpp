@@ -14,6 +14,7 @@ WeeklyGoalCard::WeeklyGoalCard(AppScope& scope, QWidget* parent)
     : QFrame(parent), scope_(scope), icon_(new QLabel), title_(new QLabel), figure_(new QLabel) {
   setObjectName(QStringLiteral("weeklyGoalCard"));
   figure_->setObjectName(QStringLiteral("weeklyGoalFigure"));
+  title_->setWordWrap(true);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(kCardPadding, 16, kCardPadding, 16);
   row->setSpacing(10);

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "screens/dashboard/dashboard_card.h"
 #include "ui/app_scope.h"
@@ -12,6 +13,7 @@ namespace orvane::screens::dashboard {
 namespace {
 constexpr int kIconSize = 72;
 constexpr int kTextWidth = 520;
+constexpr int kMinimumSide = 8;
 }  // namespace
 
 WelcomePanel::WelcomePanel(AppScope& scope, QWidget* parent)
@@ -22,16 +24,20 @@ WelcomePanel::WelcomePanel(AppScope& scope, QWidget* parent)
   for (QLabel* label : {icon_, title_, guide_}) label->setAlignment(Qt::AlignCenter);
   title_->setWordWrap(true);
   guide_->setWordWrap(true);
-  title_->setMaximumWidth(kTextWidth);
-  guide_->setMaximumWidth(kTextWidth);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(24, 24, 24, 24);
   layout->setSpacing(16);
   layout->addStretch(1);
-  layout->addWidget(icon_, 0, Qt::AlignHCenter);
-  layout->addWidget(title_, 0, Qt::AlignHCenter);
-  layout->addWidget(guide_, 0, Qt::AlignHCenter);
+  layout->addWidget(icon_);
+  layout->addWidget(title_);
+  layout->addWidget(guide_);
   layout->addStretch(1);
+}
+
+void WelcomePanel::resizeEvent(QResizeEvent* event) {
+  // The text keeps to a readable column, centred: wrapped labels take the width they are given.
+  const int side = std::max(kMinimumSide, (width() - kTextWidth) / 2);
+  layout()->setContentsMargins(side, kMinimumSide, side, kMinimumSide);
+  QWidget::resizeEvent(event);
 }
 
 void WelcomePanel::refresh() {

@@ -18,6 +18,9 @@ class WelcomePanel : public QWidget {
   explicit WelcomePanel(AppScope& scope, QWidget* parent = nullptr);
   void refresh();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   AppScope& scope_;
   QLabel* icon_;
