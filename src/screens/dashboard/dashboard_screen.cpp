@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "screens/dashboard/daily_progress_card.h"
+#include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/deadline_card.h"
 #include "screens/dashboard/exam_chip.h"
@@ -18,7 +19,6 @@
 #include "screens/dashboard/weekly_goal_card.h"
 #include "screens/dashboard/welcome_panel.h"
 #include "ui/app_scope.h"
-#include "ui/embedded_assets.h"
 #include "ui/plan_action.h"
 #include "ui/section_label.h"
 
@@ -192,7 +192,7 @@ void DashboardScreen::refresh() {
   const QString plan = scope_.text("Generate Plan", "Generar plan");
   generatePlan_->setText(plan);
   generatePlan_->setAccessibleName(plan);
-  generatePlan_->setIcon(ui::materialIcon(QStringLiteral("auto_awesome"), true, theme.scheme.onPrimary, 20));
+  setMaterialIcon(*generatePlan_, QStringLiteral("auto_awesome"), true, theme.scheme.onPrimary, 20);
   nextUp_->refresh(moment);
   dailyProgress_->refresh(moment);
   streak_->refresh();

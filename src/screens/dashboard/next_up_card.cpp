@@ -12,7 +12,6 @@
 #include "ui/cards/format_minute.h"
 #include "ui/cards/pill_tag.h"
 #include "ui/colors.h"
-#include "ui/embedded_assets.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens::dashboard {
@@ -47,7 +46,7 @@ class FittedLabel : public QLabel {
       font.setPixelSize(size);
       if (QFontMetrics(font).horizontalAdvance(text()) <= room) break;
     }
-    setFont(font);
+    setWidgetFont(*this, font);
   }
 
   static constexpr int kSmallest = 12;
@@ -129,10 +128,9 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
       session_
           ? QString::fromStdString(nextUpLine(*session_, topicNameOf(state, *session_), language))
           : scope_.text("Generate a plan to fill your week.", "Genera un plan para organizar tu semana."));
-  styleText(*line_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
-  QFont italic = line_->font();
+  QFont italic = theme.text.bodyMedium.font;
   italic.setItalic(true);
-  line_->setFont(italic);
+  styleText(*line_, italic, theme.scheme.onSurfaceVariant);
 
   scheduled_->setVisible(session_.has_value());
   bottom_->setVisible(session_.has_value());
@@ -144,19 +142,19 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   startingIn_->setText(QString::fromStdString(startingInText(*session_, moment.now, language)));
   styleText(*startingIn_, theme.text.labelMedium, theme.scheme.onSurfaceVariant);
   time_->setBaseFont(theme.text.displayMedium.font);
-  time_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(theme.scheme.onSurface)));
+  setSheet(*time_, QStringLiteral("color: %1;").arg(ui::cssColor(theme.scheme.onSurface)));
   time_->setFittedText(ui::formatMinute(scope_, session_->startMinute));
 
   const QString startText = scope_.text("Start Now", "Empezar ahora");
   startNow_->setText(startText);
   startNow_->setAccessibleName(startText);
-  startNow_->setIcon(ui::materialIcon(QStringLiteral("play_arrow"), true, theme.accents.onAction, 20));
-  startNow_->setStyleSheet(
-      QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
-                     "QPushButton:hover { background: %3; } QPushButton:focus { border: 2px solid %4; }")
-          .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction),
-               ui::cssColor(ui::lerpColor(theme.accents.action, theme.accents.onAction, 0.08)),
-               ui::cssColor(theme.scheme.onSurface)));
+  setMaterialIcon(*startNow_, QStringLiteral("play_arrow"), true, theme.accents.onAction, 20);
+  setSheet(*startNow_,
+           QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
+                          "QPushButton:hover { background: %3; } QPushButton:focus { border: 2px solid %4; }")
+               .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction),
+                    ui::cssColor(ui::lerpColor(theme.accents.action, theme.accents.onAction, 0.08)),
+                    ui::cssColor(theme.scheme.onSurface)));
 }
 
 }  // namespace orvane::screens::dashboard

@@ -8,7 +8,6 @@
 #include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_rules.h"
 #include "ui/app_scope.h"
-#include "ui/embedded_assets.h"
 
 namespace orvane::screens::dashboard {
 
@@ -69,9 +68,7 @@ void StreakCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const std::int64_t streak = scope_.state().streak();
   setCaption(scope_.text("FOCUS STREAK", "RACHA DE ESTUDIO"), theme);
-  flame_->setPixmap(
-      ui::materialIcon(QStringLiteral("local_fire_department"), true, theme.accents.highlight, 32)
-          .pixmap(32));
+  setMaterialPixmap(*flame_, QStringLiteral("local_fire_department"), true, theme.accents.highlight, 32);
   days_->setText(QString::number(streak));
   styleText(*days_, theme.text.displayMedium);
   unit_->setText(QString::fromStdString(streakUnit(streak, scope_.formatting().languageCode())));

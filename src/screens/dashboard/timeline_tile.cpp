@@ -13,7 +13,6 @@
 #include "ui/cards/format_minute.h"
 #include "ui/cards/session_actions.h"
 #include "ui/colors.h"
-#include "ui/embedded_assets.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens::dashboard {
@@ -89,15 +88,13 @@ void styleTinyAction(QToolButton& button, const QString& icon, const QString& la
                      const ui::Theme& theme) {
   button.setText(label);
   button.setAccessibleName(label);
-  button.setIcon(ui::materialIcon(icon, false, color, 16));
-  button.setIconSize(QSize(16, 16));
-  QFont font = theme.text.labelMedium.font;
-  button.setFont(font);
-  button.setStyleSheet(
-      QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
-                     "border-radius: 8px; padding: 2px 6px; }"
-                     "QToolButton:hover { background: %2; } QToolButton:focus { border: 1px solid %1; }")
-          .arg(ui::cssColor(color), ui::cssColor(color, 0.12)));
+  setMaterialIcon(button, icon, false, color, 16);
+  setWidgetFont(button, theme.text.labelMedium.font);
+  setSheet(button,
+           QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
+                          "border-radius: 8px; padding: 2px 6px; }"
+                          "QToolButton:hover { background: %2; } QToolButton:focus { border: 1px solid %1; }")
+               .arg(ui::cssColor(color), ui::cssColor(color, 0.12)));
 }
 
 QToolButton* makeTinyAction(const char* name) {
@@ -170,17 +167,16 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   time_->setText(ui::formatMinuteRange(scope_, session.startMinute, session.durationMinutes));
   styleText(*time_, theme.text.labelMedium, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
   course_->setText(QString::fromStdString(*course));
-  styleText(*course_, theme.text.titleSmall, ui::withOpacity(text, dimmed ? 0.7 : 1.0));
-  QFont courseFont = course_->font();
+  QFont courseFont = theme.text.titleSmall.font;
   courseFont.setStrikeOut(skipped);
-  course_->setFont(courseFont);
+  styleText(*course_, courseFont, ui::withOpacity(text, dimmed ? 0.7 : 1.0));
   detail_->setText(
       QString::fromStdString(timelineDetail(session, topicNameOf(scope_.state(), session), language)));
   styleText(*detail_, theme.text.bodySmall, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
 
-  setStyleSheet(current ? QStringLiteral("QFrame#timelineTile { background: %1; border-radius: 14px; }")
-                              .arg(ui::cssColor(scheme.secondaryContainer))
-                        : QStringLiteral("QFrame#timelineTile { background: transparent; border: none; }"));
+  setSheet(*this, current ? QStringLiteral("QFrame#timelineTile { background: %1; border-radius: 14px; }")
+                                .arg(ui::cssColor(scheme.secondaryContainer))
+                          : QStringLiteral("QFrame#timelineTile { background: transparent; border: none; }"));
   actions_->setVisible(session.status == SessionStatus::planned);
   styleTinyAction(*done_, QStringLiteral("check"), scope_.text("Done", "Hecho"), theme.accents.accent, theme);
   styleTinyAction(*skip_, QStringLiteral("close"), scope_.text("Skip", "Omitir"), muted, theme);

@@ -6,7 +6,6 @@
 #include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_rules.h"
 #include "ui/app_scope.h"
-#include "ui/embedded_assets.h"
 
 namespace orvane::screens::dashboard {
 
@@ -27,7 +26,7 @@ void WeeklyGoalCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const MinuteTotals week = scope_.state().weekProgress();
   styleCard(*this, theme);
-  icon_->setPixmap(ui::materialIcon(QStringLiteral("menu_book"), false, theme.accents.accent, 22).pixmap(22));
+  setMaterialPixmap(*icon_, QStringLiteral("menu_book"), false, theme.accents.accent, 22);
   title_->setText(scope_.text("Weekly Goal", "Objetivo semanal"));
   styleText(*title_, theme.text.titleMedium);
   figure_->setText(

@@ -6,7 +6,6 @@
 
 #include "screens/dashboard/dashboard_card.h"
 #include "ui/app_scope.h"
-#include "ui/embedded_assets.h"
 
 namespace orvane::screens::dashboard {
 
@@ -42,8 +41,7 @@ void WelcomePanel::resizeEvent(QResizeEvent* event) {
 
 void WelcomePanel::refresh() {
   const ui::Theme& theme = scope_.theme();
-  icon_->setPixmap(
-      ui::materialIcon(QStringLiteral("school"), true, theme.accents.accent, kIconSize).pixmap(kIconSize));
+  setMaterialPixmap(*icon_, QStringLiteral("school"), true, theme.accents.accent, kIconSize);
   title_->setText(
       scope_.text("Welcome! Let's plan your semester.", "¡Te damos la bienvenida! Organicemos tu semestre."));
   styleText(*title_, theme.text.headlineMedium);
