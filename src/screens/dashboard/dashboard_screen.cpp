@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "screens/dashboard/daily_progress_card.h"
 #include "screens/dashboard/dashboard_card.h"
@@ -132,7 +133,10 @@ DashboardScreen::DashboardScreen(AppScope& scope, QWidget* parent)
 
   connect(generatePlan_, &QPushButton::clicked, this, [this] { ui::generatePlanWithFeedback(scope_, this); });
   connect(&scope_, &AppScope::changed, this, &DashboardScreen::refresh);
-  connect(&scope_, &AppScope::themeChanged, this, &DashboardScreen::refresh);
+  connect(&scope_, &AppScope::themeChanged, this, [this] {
+    restyle_ = true;
+    refresh();
+  });
 }
 
 void DashboardScreen::setStartSession(NextUpCard::StartSession start) {
@@ -187,6 +191,8 @@ void DashboardScreen::refresh() {
     return;
   }
   const ui::Theme& theme = scope_.theme();
+  const bool restyle = std::exchange(restyle_, false) || shownLanguage_ != state.languageCode();
+  shownLanguage_ = state.languageCode();
   const DashboardMoment moment = momentOf(state);
   greeting_->refresh(moment, moment.todayProgress.doneMinutes);
   const QString plan = scope_.text("Generate Plan", "Generar plan");
@@ -198,12 +204,12 @@ void DashboardScreen::refresh() {
   streak_->refresh();
   stats_->refresh();
   velocity_->refresh(moment);
-  timeline_->refresh(moment);
+  timeline_->refresh(moment, restyle);
   weeklyGoal_->refresh();
-  refreshDeadlines(moment.today);
+  refreshDeadlines(moment.today, restyle);
 }
 
-void DashboardScreen::refreshDeadlines(CalendarDay today) {
+void DashboardScreen::refreshDeadlines(CalendarDay today, bool restyle) {
   const std::vector<Exam> exams = scope_.state().upcomingExams();
   deadline_->setVisible(!exams.empty());
   if (!exams.empty()) deadline_->refresh(exams.front(), today);
@@ -218,7 +224,7 @@ void DashboardScreen::refreshDeadlines(CalendarDay today) {
   }
   for (std::size_t i = 0; i < chips_.size(); ++i) {
     chips_[i]->setVisible(i < count);
-    if (i < count) chips_[i]->setExam(exams[i + 1], today);
+    if (i < count) chips_[i]->setExam(exams[i + 1], today, restyle);
   }
 }
 

@@ -55,10 +55,13 @@ class DashboardScreen : public QScrollArea {
  private:
   void refresh();
   void arrange(int width);
-  void refreshDeadlines(CalendarDay today);
+  void refreshDeadlines(CalendarDay today, bool restyle);
 
   AppScope& scope_;
   bool stale_ = true;
+  // A new theme, or a language other than the one shown: every card is drawn again in full.
+  bool restyle_ = true;
+  std::string shownLanguage_;
   Arrangement arrangement_{};
   WelcomePanel* welcome_;
   QWidget* content_;

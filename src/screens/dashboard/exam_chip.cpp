@@ -28,11 +28,20 @@ ExamChip::ExamChip(AppScope& scope, QWidget* parent)
   layout->addWidget(date_);
 }
 
-void ExamChip::setExam(const Exam& exam, CalendarDay today) {
+void ExamChip::setExam(const Exam& exam, CalendarDay today, bool restyle) {
   const ui::Theme& theme = scope_.theme();
   const AppState& state = scope_.state();
-  const std::int64_t days = daysBetween(LocalDateTime(today), LocalDateTime(exam.date));
   const std::optional<Course> course = state.courseById(exam.courseId);
+  Shown next{exam.id,
+             exam.courseId,
+             exam.name,
+             exam.date,
+             today,
+             course ? std::optional<std::string>(course->name) : std::nullopt,
+             course ? course->colorIndex : 0};
+  if (!restyle && shown_ == next) return;
+  shown_ = std::move(next);
+  const std::int64_t days = daysBetween(LocalDateTime(today), LocalDateTime(exam.date));
   daysColor_ = examChipIsUrgent(days) ? theme.scheme.error : ui::courseColor(course ? course->colorIndex : 0);
   styleCard(*this, theme);
   days_->setText(QString::fromStdString(examChipDays(days, scope_.formatting().languageCode())));

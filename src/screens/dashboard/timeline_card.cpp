@@ -34,7 +34,7 @@ TimelineCard::TimelineCard(AppScope& scope, QWidget* parent)
   layout->addLayout(list_);
 }
 
-void TimelineCard::refresh(const DashboardMoment& moment) {
+void TimelineCard::refresh(const DashboardMoment& moment, bool restyle) {
   const ui::Theme& theme = scope_.theme();
   styleCard(*this, theme);
   heading_->setText(scope_.text("Timeline", "Agenda del día"));
@@ -59,7 +59,7 @@ void TimelineCard::refresh(const DashboardMoment& moment) {
     if (scope_.state().courseById(sessions[i].courseId)) lastShown = i;
   for (std::size_t i = 0; i < sessions.size(); ++i) {
     const bool current = moment.upNext && moment.upNext->id == sessions[i].id;
-    tiles_[i]->setSession(sessions[i], current, i == lastShown);
+    tiles_[i]->setSession(sessions[i], current, i == lastShown, restyle);
   }
   for (std::size_t i = sessions.size(); i < tiles_.size(); ++i) tiles_[i]->hide();
   used_ = sessions.size();

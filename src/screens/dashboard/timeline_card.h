@@ -21,7 +21,8 @@ class TimelineCard : public QFrame {
 
  public:
   explicit TimelineCard(AppScope& scope, QWidget* parent = nullptr);
-  void refresh(const DashboardMoment& moment);
+  // `restyle` after a new theme or language: every tile is drawn again, not only those that changed.
+  void refresh(const DashboardMoment& moment, bool restyle);
 
   // The tiles in use, in order; tiles of sessions whose course is gone are among them, hidden.
   std::vector<TimelineTile*> tiles() const;

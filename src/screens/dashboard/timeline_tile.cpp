@@ -142,10 +142,23 @@ TimelineTile::TimelineTile(AppScope& scope, QWidget* parent)
   connect(skip_, &QToolButton::clicked, this, [this] { ui::skipSession(scope_, this, session_); });
 }
 
-void TimelineTile::setSession(const StudySession& session, bool current, bool last) {
+bool TimelineTile::Shown::operator==(const Shown& other) const {
+  const StudySession& a = session;
+  const StudySession& b = other.session;
+  return a.id == b.id && a.courseId == b.courseId && a.topicId == b.topicId &&
+         a.startMinute == b.startMinute && a.durationMinutes == b.durationMinutes && a.type == b.type &&
+         a.status == b.status && current == other.current && last == other.last && course == other.course &&
+         topic == other.topic;
+}
+
+void TimelineTile::setSession(const StudySession& session, bool current, bool last, bool restyle) {
   session_ = session;
   current_ = current;
   const std::optional<std::string> course = courseNameOf(scope_.state(), session.courseId);
+  const std::optional<std::string> topic = topicNameOf(scope_.state(), session);
+  Shown next{session, current, last, course, topic};
+  if (!restyle && shown_ == next) return;
+  shown_ = std::move(next);
   setVisible(course.has_value());
   if (!course) return;
   const ui::Theme& theme = scope_.theme();
@@ -170,8 +183,7 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   QFont courseFont = theme.text.titleSmall.font;
   courseFont.setStrikeOut(skipped);
   styleText(*course_, courseFont, ui::withOpacity(text, dimmed ? 0.7 : 1.0));
-  detail_->setText(
-      QString::fromStdString(timelineDetail(session, topicNameOf(scope_.state(), session), language)));
+  detail_->setText(QString::fromStdString(timelineDetail(session, topic, language)));
   styleText(*detail_, theme.text.bodySmall, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
 
   setSheet(*this, current ? QStringLiteral("QFrame#timelineTile { background: %1; border-radius: 14px; }")

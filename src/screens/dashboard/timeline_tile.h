@@ -3,6 +3,8 @@
 // the course, what it is about, and "Done" / "Skip" while it is planned.
 
 #include <QFrame>
+#include <optional>
+#include <string>
 
 #include "models/study_session.h"
 
@@ -24,8 +26,9 @@ class TimelineTile : public QFrame {
   explicit TimelineTile(AppScope& scope, QWidget* parent = nullptr);
 
   // Shows `session`; `current` when it is the next session, `last` when no tile follows. A session
-  // whose course is gone hides the tile.
-  void setSession(const StudySession& session, bool current, bool last);
+  // whose course is gone hides the tile. Unless `restyle` (a new theme or language), a tile whose
+  // session, names and place are as shown is left alone.
+  void setSession(const StudySession& session, bool current, bool last, bool restyle);
   const StudySession& session() const { return session_; }
   bool isCurrent() const { return current_; }
   QString courseText() const;
@@ -33,9 +36,18 @@ class TimelineTile : public QFrame {
   QString timeText() const;
 
  private:
+  // What the tile shows, to tell whether a refresh changes anything.
+  struct Shown {
+    StudySession session;
+    bool current, last;
+    std::optional<std::string> course, topic;
+    bool operator==(const Shown& other) const;
+  };
+
   AppScope& scope_;
   StudySession session_;
   bool current_ = false;
+  std::optional<Shown> shown_;
   TimelineMarker* marker_;
   QLabel* time_;
   QLabel* course_;
