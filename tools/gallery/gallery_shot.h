@@ -40,5 +40,6 @@ struct GalleryShot {
 void renderCardViews(const GalleryShot& shot);
 void renderCoursesViews(const GalleryShot& shot);
 void renderTasksViews(const GalleryShot& shot);
+void renderDashboardViews(const GalleryShot& shot);
 
 }  // namespace orvane::gallery

@@ -62,6 +62,7 @@ class Gallery {
     }
     if (everyView) {
       renderMessageBar(shot, flavor);
+      gallery::renderDashboardViews(shot);
       renderControls(shot);
       gallery::renderCardViews(shot);
       gallery::renderCoursesViews(shot);

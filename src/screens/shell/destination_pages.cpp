@@ -1,6 +1,7 @@
 #include "screens/shell/destination_pages.h"
 
 #include "screens/courses/courses_screen.h"
+#include "screens/dashboard/dashboard_screen.h"
 #include "screens/shell/placeholder_screen.h"
 #include "screens/tasks/tasks_screen.h"
 
@@ -12,6 +13,8 @@ QWidget* makeDestinationPage(AppScope& scope, int index) {
       return new CoursesScreen(scope);
     case 3:
       return new TasksScreen(scope);
+    case 0:
+      return new dashboard::DashboardScreen(scope);
     default:
       return new PlaceholderScreen(scope, index);
   }

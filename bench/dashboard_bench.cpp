@@ -1,0 +1,107 @@
+// The dashboard following the state over the large stored term (40 courses, 400 topics, 120 exams,
+// 20,000 sessions, a generated plan on top): a session skipped with the dashboard shown, refreshed and
+// laid out again (and once more painted), beside the same state change with nobody listening.
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+#include "ratio_reporter.h"
+#include "screens/dashboard/dashboard_screen.h"
+#include "state/app_state.h"
+#include "state/memory_preference_store.h"
+#include "stored_term.h"
+#include "ui/app_scope.h"
+#include "ui/embedded_assets.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::bench {
+namespace {
+
+using namespace std::chrono;
+
+// Each iteration skips one more planned session, so the runs are bounded by the plan's size.
+constexpr int kIterations = 300;
+
+StoredTerm& storedTerm() {
+  static StoredTerm term;
+  return term;
+}
+
+// The stored term loaded, with a fresh plan from this morning on: the sessions each run skips.
+struct PlannedTerm {
+  PlannedTerm() : state(storedTerm().database(), preferences, nullptr, [] { return morning(); }) {
+    state.load();
+    state.setAvailability(storedTerm().term().availability);
+    state.setSettings(storedTerm().term().settings);
+    state.generatePlan();
+    for (const StudySession& s : *state.sessions())
+      if (s.status == SessionStatus::planned) planned.push_back(s.id);
+  }
+  static LocalDateTime morning() { return LocalDateTime{storedTerm().term().today} + 10h; }
+
+  // The next planned session skipped; false when the plan is used up.
+  bool skipNext() {
+    if (next == planned.size()) return false;
+    state.markSkipped(planned[next++]);
+    return true;
+  }
+
+  MemoryPreferenceStore preferences;
+  AppState state;
+  std::vector<std::int64_t> planned;
+  std::size_t next = 0;
+};
+
+void BM_StateChangeAlone(benchmark::State& run) {
+  PlannedTerm term;
+  for (auto _ : run)
+    if (!term.skipNext()) run.SkipWithError("the plan is used up");
+}
+
+// `paint` adds drawing the whole dashboard, as the next frame does.
+void changeWithDashboard(benchmark::State& run, bool paint) {
+  PlannedTerm term;
+  AppScope scope(term.state);
+  scope.setTheme(ui::buildAppTheme(ui::Brightness::light, AppThemeFlavor::emerald));
+  qApp->setPalette(ui::paletteFor(scope.theme()));
+  qApp->setStyleSheet(ui::styleSheetFor(scope.theme()));
+  screens::dashboard::DashboardScreen dashboard(scope);
+  dashboard.resize(1040, 800);
+  dashboard.show();
+  QApplication::processEvents();
+  for (auto _ : run) {
+    if (!term.skipNext()) run.SkipWithError("the plan is used up");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (paint) benchmark::DoNotOptimize(dashboard.grab());
+  }
+}
+
+void BM_ChangeWithDashboard(benchmark::State& run) {
+  changeWithDashboard(run, false);
+}
+
+void BM_ChangeWithDashboardPainted(benchmark::State& run) {
+  changeWithDashboard(run, true);
+}
+
+BENCHMARK(BM_StateChangeAlone)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ChangeWithDashboard)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ChangeWithDashboardPainted)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+
+}  // namespace
+}  // namespace orvane::bench
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  orvane::ui::loadEmbeddedFonts();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  orvane::bench::RatioReporter reporter(
+      {{"BM_ChangeWithDashboard", "BM_StateChangeAlone", "change + dashboard refresh / change alone"},
+       {"BM_ChangeWithDashboardPainted", "BM_StateChangeAlone", "change + refresh + paint / change alone"}});
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,46 @@
+#pragma once
+// What the dashboard's cards share: the card frame, text in one of the theme's styles, and the
+// upper-case caption that heads a card.
+
+#include <QColor>
+#include <QString>
+
+class QAbstractButton;
+class QFont;
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace orvane::ui {
+struct TextStyle;
+struct Theme;
+}  // namespace orvane::ui
+
+namespace orvane::screens::dashboard {
+
+inline constexpr int kCardPadding = 20;
+
+// A card of the theme: the container surface, a thin outline, corner radius 24.
+void styleCard(QFrame& card, const ui::Theme& theme);
+// A highlighted card: tinted with the `action` colour.
+void styleTintedCard(QFrame& card, const ui::Theme& theme);
+
+// `label` in `style`'s font and `color`, or in the style's own colour.
+void styleText(QLabel& label, const ui::TextStyle& style, const QColor& color = {});
+void styleText(QLabel& label, const QFont& font, const QColor& color);
+// A card caption: small bold upper-case letters, spaced, in `color`.
+void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color);
+
+// Style sheets, fonts and icons are set only when they differ from what the widget has: setting one
+// polishes the widget again, which a refresh after every change of the state must not pay for.
+void setSheet(QWidget& widget, const QString& sheet);
+void setWidgetFont(QWidget& widget, const QFont& font);
+void setMaterialIcon(QAbstractButton& button, const QString& name, bool filled, const QColor& color,
+                     int size);
+void setMaterialPixmap(QLabel& label, const QString& name, bool filled, const QColor& color, int size);
+
+// Text that may hold markup, with `bold` written in bold (and in `color` when given) where "{…}" was.
+QString withBoldPart(const QString& sentence, const QString& marker, const QString& bold,
+                     const QColor& color = {});
+
+}  // namespace orvane::screens::dashboard

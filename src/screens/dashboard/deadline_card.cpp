@@ -1,0 +1,55 @@
+#include "screens/dashboard/deadline_card.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "screens/dashboard/dashboard_card.h"
+#include "screens/dashboard/dashboard_moment.h"
+#include "screens/dashboard/dashboard_rules.h"
+#include "ui/app_scope.h"
+
+namespace orvane::screens::dashboard {
+
+DeadlineCard::DeadlineCard(AppScope& scope, QWidget* parent)
+    : InsightCard(parent), scope_(scope), days_(new QLabel), unit_(new QLabel), line_(new QLabel) {
+  setObjectName(QStringLiteral("deadlineCard"));
+  days_->setObjectName(QStringLiteral("deadlineDays"));
+  unit_->setObjectName(QStringLiteral("deadlineUnit"));
+  line_->setObjectName(QStringLiteral("deadlineLine"));
+  line_->setWordWrap(true);
+  auto* row = new QHBoxLayout;
+  row->setSpacing(10);
+  row->addWidget(days_, 0, Qt::AlignBottom);
+  row->addWidget(unit_, 1, Qt::AlignBottom);
+  content()->addLayout(row);
+  content()->addWidget(line_);
+}
+
+void DeadlineCard::refresh(const Exam& exam, CalendarDay today) {
+  const ui::Theme& theme = scope_.theme();
+  const std::int64_t days = daysBetween(LocalDateTime(today), LocalDateTime(exam.date));
+  setCaption(scope_.text("UPCOMING DEADLINE", "PRÓXIMA FECHA LÍMITE"), theme);
+  days_->setText(QString::fromStdString(deadlineDaysText(days)));
+  styleText(*days_, theme.text.displayLarge);
+  unit_->setText(QString::fromStdString(deadlineUnit(days, scope_.formatting().languageCode())));
+  styleText(*unit_, theme.text.titleSmall, theme.scheme.error);
+  unit_->setContentsMargins(0, 0, 0, days_->fontMetrics().descent() - unit_->fontMetrics().descent());
+  line_->setText(QString::fromStdString(
+      deadlineLine(courseNameOf(scope_.state(), exam.courseId), exam.name, exam.date, scope_.formatting())));
+  styleText(*line_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
+}
+
+QString DeadlineCard::daysText() const {
+  return days_->text();
+}
+
+QString DeadlineCard::unitText() const {
+  return unit_->text();
+}
+
+QString DeadlineCard::lineText() const {
+  return line_->text();
+}
+
+}  // namespace orvane::screens::dashboard

@@ -1,0 +1,41 @@
+#include "screens/dashboard/weekly_goal_card.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+
+#include "screens/dashboard/dashboard_card.h"
+#include "screens/dashboard/dashboard_rules.h"
+#include "ui/app_scope.h"
+
+namespace orvane::screens::dashboard {
+
+WeeklyGoalCard::WeeklyGoalCard(AppScope& scope, QWidget* parent)
+    : QFrame(parent), scope_(scope), icon_(new QLabel), title_(new QLabel), figure_(new QLabel) {
+  setObjectName(QStringLiteral("weeklyGoalCard"));
+  figure_->setObjectName(QStringLiteral("weeklyGoalFigure"));
+  title_->setWordWrap(true);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(kCardPadding, 16, kCardPadding, 16);
+  row->setSpacing(10);
+  row->addWidget(icon_);
+  row->addWidget(title_, 1);
+  row->addWidget(figure_);
+}
+
+void WeeklyGoalCard::refresh() {
+  const ui::Theme& theme = scope_.theme();
+  const MinuteTotals week = scope_.state().weekProgress();
+  styleCard(*this, theme);
+  setMaterialPixmap(*icon_, QStringLiteral("menu_book"), false, theme.accents.accent, 22);
+  title_->setText(scope_.text("Weekly Goal", "Objetivo semanal"));
+  styleText(*title_, theme.text.titleMedium);
+  figure_->setText(
+      QString::fromStdString(weeklyGoalText(week.doneMinutes, week.totalMinutes, scope_.formatting())));
+  styleText(*figure_, theme.text.titleMedium, theme.accents.accent);
+}
+
+QString WeeklyGoalCard::figure() const {
+  return figure_->text();
+}
+
+}  // namespace orvane::screens::dashboard
