@@ -7,7 +7,6 @@
 #include <QSettings>
 
 #include "app/app_root.h"
-#include "ui/app_scope.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
 #include "platform/first_frame_probe.h"
@@ -19,6 +18,7 @@
 #include "state/json_file_preference_store.h"
 #include "storage/app_database.h"
 #include "storage/data_directory.h"
+#include "ui/app_scope.h"
 #include "ui/embedded_assets.h"
 
 namespace {
@@ -80,6 +80,8 @@ int main(int argc, char* argv[]) {
   }
   orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
   orvane::AppState state(*database, preferences, reminders.get());
+  orvane::RestorePoints restorePoints(*database, dataDir);
+  state.setRestorePoints(&restorePoints);
   try {
     state.load();
   } catch (const std::exception& error) {

@@ -20,10 +20,12 @@ std::filesystem::path prepareDirectory(const std::filesystem::path& directory) {
 
 }  // namespace
 
-AppDatabase::AppDatabase(const std::filesystem::path& file) : connection_(file) {}
+AppDatabase::AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access)
+    : connection_(file, access) {}
 
 std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& directory) {
-  std::unique_ptr<AppDatabase> database(new AppDatabase(prepareDirectory(directory)));
+  std::unique_ptr<AppDatabase> database(
+      new AppDatabase(prepareDirectory(directory), SqliteConnection::Access::readWrite));
   SqliteConnection& connection = database->connection_;
   connection.execute("PRAGMA foreign_keys = ON");
   // Reads map the file instead of copying each page into SQLite's cache: the first load at start-up
@@ -39,13 +41,43 @@ std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& dire
   return database;
 }
 
+std::unique_ptr<AppDatabase> AppDatabase::openCopy(const std::filesystem::path& file) {
+  if (!std::filesystem::is_regular_file(file)) throw StorageError("No database file at " + file.string());
+  std::unique_ptr<AppDatabase> database(new AppDatabase(file, SqliteConnection::Access::readOnly));
+  SqliteConnection& connection = database->connection_;
+  // A cut-off copy often still opens; reading every page is what tells it from a whole one.
+  SqliteStatement check = connection.prepare("PRAGMA quick_check");
+  if (!check.step() || check.requireText(0) != "ok")
+    throw StorageError("database disk image is malformed: " + file.string());
+  if (connection.userVersion() != kSchemaVersion)
+    throw StorageError("not a database of schema version " + std::to_string(kSchemaVersion) + ": " +
+                       file.string());
+  return database;
+}
+
+void AppDatabase::copyTo(const std::filesystem::path& file) {
+  connection_.copyTo(file);
+}
+
+template <typename Record>
+std::int64_t AppDatabase::count() {
+  SqliteStatement statement = connection_.prepare(rows::countSql<Record>());
+  statement.step();
+  return statement.requireInt(0);
+}
+
+std::int64_t AppDatabase::countCourses() {
+  return count<Course>();
+}
+std::int64_t AppDatabase::countSessions() {
+  return count<StudySession>();
+}
+
 template <typename Record>
 std::vector<Record> AppDatabase::loadAll() {
   // Sized up front: growing a vector of 20,000 sessions step by step costs more than the count.
-  SqliteStatement count = connection_.prepare(rows::countSql<Record>());
-  count.step();
   std::vector<Record> records;
-  records.reserve(static_cast<std::size_t>(count.requireInt(0)));
+  records.reserve(static_cast<std::size_t>(count<Record>()));
   SqliteStatement statement = connection_.prepare(rows::selectAllSql<Record>());
   while (statement.step()) records.push_back(rows::Table<Record>::fromRow(statement));
   // Rows came in id order, so ties broken by id keep the database's own order, as a stable sort

@@ -24,6 +24,12 @@ class AppDatabase {
   // enforces foreign keys, and creates or upgrades the schema in one exclusive transaction.
   // Raises StorageError when any of it fails; a failed upgrade is rolled back.
   static std::unique_ptr<AppDatabase> open(const std::filesystem::path& directory);
+  // Opens a copy made by copyTo to read it, never writing it. Raises StorageError when the file is
+  // not a whole database of the current schema (truncated, damaged, or of another version).
+  static std::unique_ptr<AppDatabase> openCopy(const std::filesystem::path& file);
+
+  // A consistent copy of the whole database, written to `file` (where nothing may be yet).
+  void copyTo(const std::filesystem::path& file);
 
   // Loads: every row of one table, in the table's order.
   std::vector<Course> loadCourses();
@@ -32,6 +38,9 @@ class AppDatabase {
   std::vector<StudySession> loadSessions();
   std::vector<ClassMeeting> loadClassMeetings();
   std::vector<PlannerTask> loadTasks();
+  // How many rows a table holds, without reading them.
+  std::int64_t countCourses();
+  std::int64_t countSessions();
 
   // Writes. Each raises StorageError with SQLite's message when it fails, and then changed nothing.
   // Inserts return the id SQLite assigned; updating or deleting a missing id does nothing.
@@ -65,10 +74,12 @@ class AppDatabase {
                   const std::vector<PlannerTask>& tasks = {});
 
  private:
-  explicit AppDatabase(const std::filesystem::path& file);
+  AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access);
 
   template <typename Record>
   std::vector<Record> loadAll();
+  template <typename Record>
+  std::int64_t count();
   template <typename Record>
   std::int64_t insert(const Record& record);
   template <typename Record>

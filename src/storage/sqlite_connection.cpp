@@ -6,9 +6,10 @@
 
 namespace orvane {
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) {
-  const int rc = sqlite3_open_v2(file.c_str(), &db_,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access) {
+  const int mode =
+      access == Access::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  const int rc = sqlite3_open_v2(file.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
     sqlite3_close(db_);
@@ -50,6 +51,17 @@ void SqliteConnection::setUserVersion(std::int64_t version) {
 
 std::int64_t SqliteConnection::lastInsertRowId() const {
   return sqlite3_last_insert_rowid(db_);
+}
+
+void SqliteConnection::copyTo(const std::filesystem::path& file) {
+  SqliteConnection target(file);
+  // The copy is written once and renamed into place by the caller, so it needs no journal.
+  target.execute("PRAGMA journal_mode = OFF");
+  sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
+  if (!backup) throw StorageError(std::string(sqlite3_errmsg(target.db_)) + ": " + file.string());
+  sqlite3_backup_step(backup, -1);
+  if (sqlite3_backup_finish(backup) != SQLITE_OK)
+    throw StorageError(std::string(sqlite3_errmsg(target.db_)) + ": " + file.string());
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, sqlite3_stmt* statement)

@@ -18,7 +18,10 @@ class SqliteStatement;
 // A connection belongs to one thread at a time: it is opened without SQLite's own locking.
 class SqliteConnection {
  public:
-  explicit SqliteConnection(const std::filesystem::path& file);  // opened or created
+  enum class Access { readWrite, readOnly };
+
+  // Read-write opens or creates the file; read-only opens an existing one and never writes it.
+  explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::readWrite);
   ~SqliteConnection();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
@@ -30,6 +33,10 @@ class SqliteConnection {
   std::int64_t userVersion();
   void setUserVersion(std::int64_t version);
   std::int64_t lastInsertRowId() const;
+
+  // Writes a consistent copy of the whole database to `file`, a path where nothing is yet, with
+  // SQLite's online backup. Raises StorageError naming the file when it fails.
+  void copyTo(const std::filesystem::path& file);
 
   [[noreturn]] void fail() const;  // raises StorageError with SQLite's message
 
