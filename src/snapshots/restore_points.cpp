@@ -84,8 +84,10 @@ std::vector<RestorePointSummary> RestorePoints::list() const {
   std::vector<RestorePointSummary> summaries;
   for (RestorePoint& point : points()) {
     RestorePointSummary summary{std::move(point), std::nullopt, std::nullopt};
+    // Counting reads most pages already; a whole check of every point would slow the listing
+    // several times over, and a restore checks its point in full anyway.
     try {
-      const std::unique_ptr<AppDatabase> copy = AppDatabase::openCopy(fileOf(summary.point));
+      const std::unique_ptr<AppDatabase> copy = AppDatabase::openCopy(fileOf(summary.point), false);
       summary.courses = copy->countCourses();
       summary.sessions = copy->countSessions();
     } catch (const std::exception&) {

@@ -41,14 +41,21 @@ std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& dire
   return database;
 }
 
-std::unique_ptr<AppDatabase> AppDatabase::openCopy(const std::filesystem::path& file) {
+std::unique_ptr<AppDatabase> AppDatabase::openCopy(const std::filesystem::path& file, bool readEveryPage) {
   if (!std::filesystem::is_regular_file(file)) throw StorageError("No database file at " + file.string());
   std::unique_ptr<AppDatabase> database(new AppDatabase(file, SqliteConnection::Access::readOnly));
   SqliteConnection& connection = database->connection_;
-  // A cut-off copy often still opens; reading every page is what tells it from a whole one.
-  SqliteStatement check = connection.prepare("PRAGMA quick_check");
-  if (!check.step() || check.requireText(0) != "ok")
-    throw StorageError("database disk image is malformed: " + file.string());
+  // A copy cut short still opens, and its header still counts the pages it should have.
+  SqliteStatement pages =
+      connection.prepare("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+  pages.step();
+  if (static_cast<std::uintmax_t>(pages.requireInt(0)) != std::filesystem::file_size(file))
+    throw StorageError("database disk image is malformed (cut short): " + file.string());
+  if (readEveryPage) {
+    SqliteStatement check = connection.prepare("PRAGMA quick_check");
+    if (!check.step() || check.requireText(0) != "ok")
+      throw StorageError("database disk image is malformed: " + file.string());
+  }
   if (connection.userVersion() != kSchemaVersion)
     throw StorageError("not a database of schema version " + std::to_string(kSchemaVersion) + ": " +
                        file.string());

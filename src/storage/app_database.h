@@ -25,8 +25,9 @@ class AppDatabase {
   // Raises StorageError when any of it fails; a failed upgrade is rolled back.
   static std::unique_ptr<AppDatabase> open(const std::filesystem::path& directory);
   // Opens a copy made by copyTo to read it, never writing it. Raises StorageError when the file is
-  // not a whole database of the current schema (truncated, damaged, or of another version).
-  static std::unique_ptr<AppDatabase> openCopy(const std::filesystem::path& file);
+  // not a database of the current schema, or, with `readEveryPage`, not a whole one (truncated or
+  // damaged anywhere).
+  static std::unique_ptr<AppDatabase> openCopy(const std::filesystem::path& file, bool readEveryPage = true);
 
   // A consistent copy of the whole database, written to `file` (where nothing may be yet).
   void copyTo(const std::filesystem::path& file);

@@ -148,24 +148,37 @@ TEST_F(RestorePointsTest, RestoringGivesBackTheRecordsOfThatMomentAndCanItselfBe
   EXPECT_EQ(exported(reloaded.exportBackup()), planned);
 }
 
+// A copy cut short, and one whose pages were overwritten in the middle at full length.
+void cutShort(const std::filesystem::path& file) {
+  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+void scribbledOver(const std::filesystem::path& file) {
+  std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+  stream.seekp(static_cast<std::streamoff>(std::filesystem::file_size(file) / 2));
+  stream << std::string(8192, 'x');
+}
+
 TEST_F(RestorePointsTest, ADamagedPointIsRefusedAndNothingChanges) {
   state.generatePlan();
-  const std::string name = list().front().point.name;
-  const auto file = points.folder() / (name + RestorePoints::kFileExtension);
   state.deleteCourse(3);
   const std::string before = now();
-  std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
-
   int notified = 0;
   state.addListener([&] { ++notified; });
-  const std::string error = errorOf([&] { state.restoreToPoint(name); });
-  EXPECT_THAT(error,
-              ::testing::StartsWith("The restore point " + name + " is damaged and could not be read ("));
-  EXPECT_EQ(now(), before);
-  EXPECT_EQ(notified, 0);
-  EXPECT_EQ(harness.db->loadCourses().size(), 1u);
+  const auto all = list();
+  ASSERT_EQ(all.size(), 2u);
+  for (const auto& damage : {cutShort, scribbledOver}) {
+    const std::string name = all[damage == cutShort ? 1 : 0].point.name;
+    SCOPED_TRACE(name);
+    damage(points.folder() / (name + RestorePoints::kFileExtension));
+    const std::string error = errorOf([&] { state.restoreToPoint(name); });
+    EXPECT_THAT(error,
+                ::testing::StartsWith("The restore point " + name + " is damaged and could not be read ("));
+    EXPECT_EQ(now(), before);
+    EXPECT_EQ(notified, 0);
+    EXPECT_EQ(harness.db->loadCourses().size(), 1u);
+  }
+  // Listing reads the counts only: a point cut short shows, one damaged within may not.
   EXPECT_TRUE(list().back().damaged());
-  EXPECT_FALSE(list().front().damaged());
 }
 
 TEST_F(RestorePointsTest, ANameThatNamesNoPointIsRefused) {
