@@ -36,4 +36,7 @@ struct GalleryShot {
   static void settle();
 };
 
+// Each screen's extra views: its dialogs and sheets.
+void renderRestorePointsViews(const GalleryShot& shot);
+
 }  // namespace orvane::gallery

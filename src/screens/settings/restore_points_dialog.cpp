@@ -83,7 +83,9 @@ RestorePointsDialog::RestorePointsDialog(AppScope& scope, QWidget* parent) : QDi
   cancel->setProperty("variant", QStringLiteral("text"));
   cancel->setObjectName(QStringLiteral("restorePointsCancel"));
   cancel->setAccessibleName(cancel->text());
-  restore_ = buttons->addButton(scope.text("Restore", "Restaurar"), QDialogButtonBox::ActionRole);
+  // The accept role puts it last, as every dialog's yes; it asks before anything is accepted.
+  restore_ = buttons->addButton(scope.text("Restore", "Restaurar"), QDialogButtonBox::AcceptRole);
+  restore_->setProperty("variant", QStringLiteral("text"));
   restore_->setObjectName(QStringLiteral("restorePointsRestore"));
   restore_->setAccessibleName(restore_->text());
   restore_->setAutoDefault(false);
