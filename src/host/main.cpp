@@ -7,10 +7,12 @@
 #include <QSettings>
 
 #include "app/app_root.h"
+#include "app/outside_change_follower.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
 #include "platform/first_frame_probe.h"
 #include "platform/painted_notification_artwork.h"
+#include "platform/single_instance.h"
 #include "platform/system_color_scheme.h"
 #include "reminders/notification_service.h"
 #include "reminders/reminders_at_start.h"
@@ -69,6 +71,19 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("there is no place for the data"), error, dataDir);
   }
+  // One window per data directory: two would each keep their own copy of the data in memory.
+  orvane::platform::SingleInstance instance(dataDir);
+  switch (instance.claim()) {
+    case orvane::platform::SingleInstance::Claim::first:
+      break;
+    case orvane::platform::SingleInstance::Claim::raisedOther:
+      return 0;
+    case orvane::platform::SingleInstance::Claim::otherSilent:
+      QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"),
+                            QStringLiteral("Orvane Study is already open on this data, but does not answer. "
+                                           "Close it, then start Orvane Study again."));
+      return 1;
+  }
   try {
     // Absent, after a "[notif]" line, when the desktop has no notification server.
     reminders = orvane::NotificationService::init(
@@ -92,6 +107,9 @@ int main(int argc, char* argv[]) {
   orvane::AppScope scope(state);
   scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
   orvane::AppRoot window(scope, systemScheme);
+  QObject::connect(&instance, &orvane::platform::SingleInstance::raiseRequested, &window,
+                   [&window] { orvane::platform::bringToFront(window); });
+  new orvane::OutsideChangeFollower(state, dataDir, window);
   WindowPlacement placement(dataDir);
   placement.restore(window);
   QObject::connect(&app, &QApplication::aboutToQuit, &window, [&] { placement.save(window); });

@@ -30,15 +30,48 @@ AppState::AppState(AppDatabase& database, PreferenceStore& preferences, Reminder
     : database_(database), preferences_(preferences), reminders_(reminders), clock_(std::move(clock)) {}
 
 void AppState::load() {
-  courses_ = share(database_.loadCourses());
-  exams_ = share(database_.loadExams());
-  topics_ = share(database_.loadTopics());
-  sessions_ = share(database_.loadSessions());
-  classMeetings_ = share(database_.loadClassMeetings());
-  tasks_ = share(database_.loadTasks());
+  loadRecords();
   loadPreferences();
   if (reminders_) reminders_->setLanguage(languageCode_);
   notifyListeners();
+}
+
+void AppState::reload() {
+  loadRecords();
+  preferences_.reload();
+  loadPreferences();
+  syncReminders();
+  notifyListeners();
+}
+
+bool AppState::reloadIfChangedOutside() {
+  if (!database_.changedOutside() && !preferences_.changedOutside()) return false;
+  reload();
+  return true;
+}
+
+void AppState::loadRecords() {
+  // All six lists from one state of the file, swapped in only once all were read.
+  std::vector<Course> courses;
+  std::vector<Exam> exams;
+  std::vector<Topic> topics;
+  std::vector<StudySession> sessions;
+  std::vector<ClassMeeting> classMeetings;
+  std::vector<PlannerTask> tasks;
+  database_.readConsistently([&] {
+    courses = database_.loadCourses();
+    exams = database_.loadExams();
+    topics = database_.loadTopics();
+    sessions = database_.loadSessions();
+    classMeetings = database_.loadClassMeetings();
+    tasks = database_.loadTasks();
+  });
+  courses_ = share(std::move(courses));
+  exams_ = share(std::move(exams));
+  topics_ = share(std::move(topics));
+  sessions_ = share(std::move(sessions));
+  classMeetings_ = share(std::move(classMeetings));
+  tasks_ = share(std::move(tasks));
 }
 
 void AppState::loadPreferences() {

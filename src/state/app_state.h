@@ -60,6 +60,13 @@ class AppState {
   // Fills the state from the database and the preference store, then notifies once.
   // Raises only database errors; unreadable preferences fall back to their defaults.
   void load();
+  // Takes in what another program (the companion, a restored file) left in the database and the
+  // preference store: reads both again, re-synchronises reminders and notifies once. A failed read
+  // raises and changes nothing.
+  void reload();
+  // reload() when the database or the preferences changed outside this program since they were last
+  // read; true when it did.
+  bool reloadIfChangedOutside();
 
   // Records, in the orders the state keeps them.
   const RecordList<Course>& courses() const { return courses_; }
@@ -153,6 +160,7 @@ class AppState {
   void removeListener(ListenerId id);
 
  private:
+  void loadRecords();
   void loadPreferences();
   void notifyListeners();
   // Hands the reminder service what is due from now on; its failures never fail an operation.

@@ -35,6 +35,14 @@ void writeDurably(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 JsonFilePreferenceStore::JsonFilePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  reload();
+}
+
+void JsonFilePreferenceStore::reload() {
+  // Stamped before reading: a change made meanwhile is then seen as one more change, never missed.
+  readStamp_ = stampOf(file_);
+  values_ = Json::object();
+  damaged_ = false;
   std::error_code error;
   if (!std::filesystem::exists(file_, error)) return;
   std::ifstream in(file_, std::ios::binary);
@@ -46,6 +54,10 @@ JsonFilePreferenceStore::JsonFilePreferenceStore(std::filesystem::path file) : f
     return;
   }
   values_ = parsed;
+}
+
+bool JsonFilePreferenceStore::changedOutside() const {
+  return stampOf(file_) != readStamp_;
 }
 
 std::optional<std::string> JsonFilePreferenceStore::getString(std::string_view key) const {
@@ -69,6 +81,7 @@ void JsonFilePreferenceStore::setBool(std::string_view key, bool value) {
 }
 
 void JsonFilePreferenceStore::write(std::string_view key, Json value) {
+  if (changedOutside()) reload();
   Json next = values_;
   next[std::string(key)] = std::move(value);
   replaceFile(next);
@@ -98,6 +111,7 @@ void JsonFilePreferenceStore::replaceFile(const Json& values) {
     std::filesystem::remove(temporary, ignored);
     failWrite(file_, renameError.message());
   }
+  readStamp_ = stampOf(file_);
 }
 
 }  // namespace orvane

@@ -18,6 +18,11 @@ class PreferenceStore {
   // Raise StorageError when the value could not be kept.
   virtual void setString(std::string_view key, std::string_view value) = 0;
   virtual void setBool(std::string_view key, bool value) = 0;
+
+  // Whether another program changed the stored values since this store last read or wrote them.
+  virtual bool changedOutside() const { return false; }
+  // Reads the stored values again.
+  virtual void reload() {}
 };
 
 }  // namespace orvane

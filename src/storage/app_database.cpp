@@ -21,12 +21,17 @@ std::filesystem::path prepareDirectory(const std::filesystem::path& directory) {
 }  // namespace
 
 AppDatabase::AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access)
-    : connection_(file, access) {}
+    : file_(file), connection_(file, access) {}
 
 std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& directory) {
   std::unique_ptr<AppDatabase> database(
       new AppDatabase(prepareDirectory(directory), SqliteConnection::Access::readWrite));
-  SqliteConnection& connection = database->connection_;
+  database->configure();
+  return database;
+}
+
+void AppDatabase::configure() {
+  SqliteConnection& connection = connection_;
   connection.execute("PRAGMA foreign_keys = ON");
   // Reads map the file instead of copying each page into SQLite's cache: the first load at start-up
   // takes about half the time. Writes still go through the journal as before.
@@ -38,7 +43,8 @@ std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& dire
     connection.setUserVersion(kSchemaVersion);
     transaction.commit();
   }
-  return database;
+  // Only once all of it worked, so that a failed attempt on a replaced file is tried again.
+  openedFile_ = stampOf(file_);
 }
 
 std::unique_ptr<AppDatabase> AppDatabase::openCopy(const std::filesystem::path& file, bool readEveryPage) {

@@ -3,7 +3,9 @@
 // that fill the state at start, and the writes of every change.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "models/class_meeting.h"
@@ -12,6 +14,7 @@
 #include "models/planner_task.h"
 #include "models/study_session.h"
 #include "models/topic.h"
+#include "storage/file_stamp.h"
 #include "storage/sqlite_connection.h"
 
 namespace orvane {
@@ -43,8 +46,16 @@ class AppDatabase {
   std::int64_t countCourses();
   std::int64_t countSessions();
 
+  // The loads run inside `read` see one state of the file, even while another program writes to it.
+  // When another file has taken the database's place, that one is opened (and upgraded) first.
+  void readConsistently(const std::function<void()>& read);
+  // True when, since the last readConsistently, another program committed a change to the file or put
+  // another file in its place. This program's own writes do not count.
+  bool changedOutside();
+
   // Writes. Each raises StorageError with SQLite's message when it fails, and then changed nothing.
-  // Inserts return the id SQLite assigned; updating or deleting a missing id does nothing.
+  // Inserts return the id SQLite assigned; updating or deleting an id that is not stored raises
+  // StateError "No element".
   std::int64_t insertCourse(const Course& course);
   void updateCourse(const Course& course);
   void deleteCourse(std::int64_t id);  // cascades to its exams, topics, sessions and meetings
@@ -76,6 +87,10 @@ class AppDatabase {
 
  private:
   AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access);
+  // Foreign keys, reading by mapping, and the schema created or upgraded.
+  void configure();
+  bool fileReplaced() const;
+  std::int64_t dataVersion();
 
   template <typename Record>
   std::vector<Record> loadAll();
@@ -87,11 +102,15 @@ class AppDatabase {
   void update(const Record& record);
   template <typename Record>
   void remove(std::int64_t id);
+  void requireChangedRow() const;
   template <typename Record>
   void insertKeepingIds(const std::vector<Record>& records);
   std::vector<StudySession> insertEach(const std::vector<StudySession>& sessions);
 
+  std::filesystem::path file_;
   SqliteConnection connection_;
+  std::optional<FileStamp> openedFile_;
+  std::int64_t seenDataVersion_ = 0;
 };
 
 }  // namespace orvane

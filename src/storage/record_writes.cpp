@@ -1,5 +1,6 @@
 // The writes of AppDatabase: one statement per change, and the two all-or-nothing bulk operations.
 
+#include "models/errors.h"
 #include "storage/app_database.h"
 #include "storage/table_sql.h"
 
@@ -18,11 +19,19 @@ void AppDatabase::update(const Record& record) {
   SqliteStatement statement = connection_.prepare(rows::updateSql<Record>());
   rows::Table<Record>::bindRow(statement, record);
   statement.bind(rows::idParameter<Record>(), record.id).run();
+  requireChangedRow();
 }
 
 template <typename Record>
 void AppDatabase::remove(std::int64_t id) {
   connection_.prepare(rows::deleteSql<Record>()).bind(1, id).run();
+  requireChangedRow();
+}
+
+void AppDatabase::requireChangedRow() const {
+  // The record is gone (another program deleted it, or restored other data): saying nothing would
+  // pass a lost change off as saved.
+  if (connection_.changes() == 0) throw StateError("No element");
 }
 
 template <typename Record>

@@ -6,16 +6,35 @@
 
 namespace orvane {
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access) {
-  const int mode =
-      access == Access::readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
-  const int rc = sqlite3_open_v2(file.c_str(), &db_, mode | SQLITE_OPEN_NOMUTEX, nullptr);
+namespace {
+
+// Long enough for the other program's write to finish, short enough that the window does not seem hung.
+constexpr int kBusyWaitMilliseconds = 5000;
+
+sqlite3* openFile(const std::filesystem::path& file, SqliteConnection::Access access) {
+  const int mode = access == SqliteConnection::Access::readOnly ? SQLITE_OPEN_READONLY
+                                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(file.c_str(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
-    sqlite3_close(db_);
+    const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    sqlite3_close(db);
     throw StorageError(message + ": " + file.string());
   }
-  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+  return db;
+}
+
+}  // namespace
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access)
+    : file_(file), access_(access), db_(openFile(file, access)) {}
+
+void SqliteConnection::reopen() {
+  sqlite3* fresh = openFile(file_, access_);
+  sqlite3_close_v2(db_);
+  db_ = fresh;
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -51,6 +70,10 @@ void SqliteConnection::setUserVersion(std::int64_t version) {
 
 std::int64_t SqliteConnection::lastInsertRowId() const {
   return sqlite3_last_insert_rowid(db_);
+}
+
+std::int64_t SqliteConnection::changes() const {
+  return sqlite3_changes64(db_);
 }
 
 void SqliteConnection::copyTo(const std::filesystem::path& file) {

@@ -15,7 +15,8 @@ namespace orvane {
 
 class SqliteStatement;
 
-// A connection belongs to one thread at a time: it is opened without SQLite's own locking.
+// A connection belongs to one thread at a time: it is opened without SQLite's own locking. While
+// another program holds the file locked, a statement waits for it a few seconds before it fails.
 class SqliteConnection {
  public:
   enum class Access { readWrite, readOnly };
@@ -23,6 +24,8 @@ class SqliteConnection {
   // Read-write opens or creates the file; read-only opens an existing one and never writes it.
   explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::readWrite);
   ~SqliteConnection();
+  // Closes the file and opens what the path names now, for when another file took its place.
+  void reopen();
   SqliteConnection(const SqliteConnection&) = delete;
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
@@ -33,6 +36,8 @@ class SqliteConnection {
   std::int64_t userVersion();
   void setUserVersion(std::int64_t version);
   std::int64_t lastInsertRowId() const;
+  // Rows changed by the last INSERT, UPDATE or DELETE.
+  std::int64_t changes() const;
 
   // Writes a consistent copy of the whole database to `file`, a path where nothing is yet, with
   // SQLite's online backup. Raises StorageError naming the file when it fails.
@@ -41,6 +46,8 @@ class SqliteConnection {
   [[noreturn]] void fail() const;  // raises StorageError with SQLite's message
 
  private:
+  std::filesystem::path file_;
+  Access access_;
   sqlite3* db_ = nullptr;
 };
 

@@ -34,16 +34,24 @@ bool isInputEvent(QEvent::Type type) {
 
 }  // namespace
 
-BottomSheet* BottomSheet::open(AppScope& scope, QWidget* context) {
+BottomSheet* BottomSheet::create(AppScope& scope, QWidget* context) {
   auto* sheet = new BottomSheet(scope, context->window());
-  sheet->show();
-  sheet->raise();
-  sheet->place();
-  if (QWidget* first = sheet->panel_->nextInFocusChain(); first && sheet->panel_->isAncestorOf(first))
-    first->setFocus(Qt::PopupFocusReason);
-  else
-    sheet->panel_->setFocus(Qt::PopupFocusReason);
+  sheet->hide();
   return sheet;
+}
+
+void BottomSheet::present() {
+  show();
+  raise();
+  place();
+  for (QWidget* next = panel_->nextInFocusChain(); next && panel_->isAncestorOf(next);
+       next = next->nextInFocusChain()) {
+    if (next->isVisibleTo(panel_) && (next->focusPolicy() & Qt::TabFocus)) {
+      next->setFocus(Qt::PopupFocusReason);
+      return;
+    }
+  }
+  panel_->setFocus(Qt::PopupFocusReason);
 }
 
 BottomSheet::BottomSheet(AppScope& scope, QWidget* host)

@@ -20,10 +20,12 @@ class BottomSheet : public QWidget {
  public:
   static constexpr int kMaxPanelWidth = 640;
 
-  // Opens a sheet over the window of `context` and returns at once; the sheet closes itself.
-  static BottomSheet* open(AppScope& scope, QWidget* context);
+  // A sheet over the window of `context`, not shown yet: fill `content()`, then `present()`. The
+  // sheet deletes itself when dismissed.
+  static BottomSheet* create(AppScope& scope, QWidget* context);
+  // Shows the sheet, fitted to its content, with the focus on its first control; returns at once.
+  void present();
 
-  // The sheet's column: add the content here.
   QVBoxLayout* content() const { return content_; }
   QFrame* panel() const { return panel_; }
   void dismiss();

@@ -73,7 +73,21 @@ QToolTip { background: %14; color: %3; border: none; padding: 6px; }
              .arg(cssColor(s.onSurface), cssColor(a.accent), cssColor(s.outline),
                   cssColor(s.surfaceContainerHighest), cssColor(s.surfaceContainerHighest)) +
          QStringLiteral("QPushButton[variant=\"outlined\"]:checked { background: %1; border-color: %2; }\n")
-             .arg(cssColor(s.primary, theme.isDark() ? 0.20 : 0.15), cssColor(a.accent));
+             .arg(cssColor(s.primary, theme.isDark() ? 0.20 : 0.15), cssColor(a.accent)) +
+         // Icon buttons and scroll bars in the theme's colours rather than the toolkit's grey.
+         QStringLiteral(R"(
+QToolButton { background: transparent; border: 2px solid transparent; border-radius: 12px; padding: 4px; }
+QToolButton:hover { background: %1; }
+QToolButton:focus { border-color: %2; }
+QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }
+QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }
+QScrollBar::handle { background: %3; border-radius: 3px; }
+QScrollBar::handle:vertical { min-height: 32px; }
+QScrollBar::handle:horizontal { min-width: 32px; }
+QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+)")
+             .arg(cssColor(s.onSurface, 0.08), cssColor(a.accent), cssColor(s.outline, 0.6));
 }
 
 }  // namespace orvane::ui

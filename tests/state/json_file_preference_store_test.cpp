@@ -68,5 +68,27 @@ TEST_F(JsonFilePreferenceStoreTest, AFailedWriteKeepsTheOldValues) {
   EXPECT_EQ(JsonFilePreferenceStore(file()).getString("language_code"), "es");
 }
 
+TEST_F(JsonFilePreferenceStoreTest, AnotherProgramsValuesAreNoticedAndNeverTakenBack) {
+  JsonFilePreferenceStore window(file());
+  window.setString("theme_mode", "light");
+  EXPECT_FALSE(window.changedOutside()) << "its own write is no outside change";
+
+  JsonFilePreferenceStore companion(file());
+  companion.setString("availability", R"({"5":100})");
+  EXPECT_TRUE(window.changedOutside());
+  EXPECT_EQ(window.getString("availability"), std::nullopt) << "read again only when asked";
+
+  // The window's next write starts from the file, not from what it read before.
+  window.setBool("notifications_enabled", false);
+  JsonFilePreferenceStore reopened(file());
+  EXPECT_EQ(reopened.getString("availability"), R"({"5":100})");
+  EXPECT_EQ(reopened.getString("theme_mode"), "light");
+  EXPECT_EQ(reopened.getBool("notifications_enabled"), false);
+
+  companion.reload();
+  EXPECT_EQ(companion.getBool("notifications_enabled"), false);
+  EXPECT_FALSE(companion.changedOutside());
+}
+
 }  // namespace
 }  // namespace orvane

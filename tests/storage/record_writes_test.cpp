@@ -1,8 +1,11 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "models/errors.h"
 #include "storage/app_database.h"
+#include "support/error_text.h"
 #include "support/records.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"
@@ -69,13 +72,41 @@ TEST_F(RecordWritesTest, UpdatesChangeTheirRowOnly) {
   db->updateTopic(topic.withBox(3));
   const StudySession session = db->insertSessions({makeSession(a, day, 600)}).at(0);
   db->updateSession(session.withStatus(SessionStatus::done).withSelfAssessment(4));
-  db->updateCourse(makeCourse("ghost", 99));  // a missing id changes nothing
 
   EXPECT_THAT(testing::queryRows(dir.path() / "quessa.db", "SELECT name FROM courses ORDER BY id"),
               ElementsAre("A2", "B"));
   EXPECT_EQ(db->loadTopics().at(0).courseId, a);
   EXPECT_EQ(db->loadTopics().at(0).box, 3);
   EXPECT_EQ(db->loadSessions().at(0).selfAssessment, 4);
+}
+
+TEST_F(RecordWritesTest, WritesAimedAtRecordsNoLongerStoredRaiseAndChangeNothing) {
+  const std::int64_t course = db->insertCourse(makeCourse("A"));
+  const std::int64_t topic = db->insertTopic(makeTopic(course, "T"));
+  db->insertSessions({makeSession(course, day, 600).withTopicId(topic)});
+  const std::int64_t gone = 99;
+  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
+      {"updateCourse", [&] { db->updateCourse(makeCourse("ghost", gone)); }},
+      {"deleteCourse", [&] { db->deleteCourse(gone); }},
+      {"updateTopic", [&] { db->updateTopic(makeTopic(course, "ghost", gone)); }},
+      {"deleteTopic", [&] { db->deleteTopic(gone); }},
+      {"deleteExam", [&] { db->deleteExam(gone); }},
+      {"updateClassMeeting", [&] { db->updateClassMeeting(makeMeeting(course, 1, 600).withId(gone)); }},
+      {"deleteClassMeeting", [&] { db->deleteClassMeeting(gone); }},
+      {"updateTask", [&] { db->updateTask(makeTask("ghost", day, gone)); }},
+      {"deleteTask", [&] { db->deleteTask(gone); }},
+      {"updateSession", [&] { db->updateSession(makeSession(course, day, 700).withId(gone)); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(testing::errorOf(write), "Bad state: No element");
+  }
+  EXPECT_EQ(db->loadCourses().at(0).name, "A");
+  EXPECT_EQ(db->loadTopics().at(0).name, "T");
+  EXPECT_EQ(db->loadSessions().at(0).startMinute, 600);
+
+  // A write that stores the values the row already holds still found its record.
+  EXPECT_EQ(testing::errorOf([&] { db->updateCourse(makeCourse("A", course)); }), "");
 }
 
 TEST_F(RecordWritesTest, DeletesCascadeAndDetach) {

@@ -1,5 +1,7 @@
 #include "demo_data.h"
 
+#include <string_view>
+
 #include "storage/app_database.h"
 
 namespace orvane::gallery {
@@ -55,15 +57,23 @@ void fillDemoData(AppDatabase& db) {
     m.startMinute = start;
     m.durationMinutes = 90;
     m.location = "Room B12";
+    // One online class, so the join button and the meeting sheet have a link to show.
+    if (id == chemistry && weekday == 3) {
+      m.label = "Lab";
+      m.link = "meet.example.org/orgchem-lab";
+    }
     db.insertClassMeeting(m);
   }
   db.insertExam(Exam{0, algebra, "Midterm", kToday + days{9}});
   db.insertExam(Exam{0, chemistry, "Lab exam", kToday + days{20}});
+  std::int64_t eigenvalues = 0;
   for (const auto& [id, name] : {std::pair{algebra, "Vector spaces"},
                                  {algebra, "Eigenvalues"},
                                  {history, "Industrial revolution"},
-                                 {chemistry, "Alkanes"}})
-    db.insertTopic(Topic{0, id, name, 1, std::nullopt});
+                                 {chemistry, "Alkanes"}}) {
+    const std::int64_t topicId = db.insertTopic(Topic{0, id, name, 1, std::nullopt});
+    if (std::string_view(name) == "Eigenvalues") eigenvalues = topicId;
+  }
 
   std::vector<StudySession> sessions;
   for (int ago = 6; ago >= 1; --ago) {
@@ -80,6 +90,10 @@ void fillDemoData(AppDatabase& db) {
         session(ahead % 2 ? chemistry : algebra, kToday + days{ahead}, 1080, SessionStatus::planned));
     sessions.push_back(session(history, kToday + days{ahead}, 1140, SessionStatus::planned));
   }
+  StudySession review = session(algebra, kToday + days{7}, 1020, SessionStatus::planned);
+  review.type = SessionType::review;
+  review.topicId = eigenvalues;
+  sessions.push_back(review);
   db.insertSessions(sessions);
 
   PlannerTask essay;

@@ -36,7 +36,9 @@ struct GalleryShot {
   static void settle();
 };
 
-// Each screen's extra views: its dialogs and sheets.
+// The views of each screen beyond its page: sheets, dialogs, pages on top.
+void renderCardViews(const GalleryShot& shot);
+void renderCoursesViews(const GalleryShot& shot);
 void renderRestorePointsViews(const GalleryShot& shot);
 
 }  // namespace orvane::gallery

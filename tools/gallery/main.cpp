@@ -63,6 +63,8 @@ class Gallery {
     if (everyView) {
       renderMessageBar(shot, flavor);
       renderControls(shot);
+      gallery::renderCardViews(shot);
+      gallery::renderCoursesViews(shot);
       gallery::renderRestorePointsViews(shot);
     }
   }

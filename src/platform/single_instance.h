@@ -1,0 +1,50 @@
+#pragma once
+// One window per data directory: the first program to start on it keeps a lock there and listens
+// for later starts, which ask it to bring its window to the front instead of opening another.
+
+#include <QLocalServer>
+#include <QLockFile>
+#include <QObject>
+#include <filesystem>
+
+class QWidget;
+
+namespace orvane::platform {
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+
+ public:
+  enum class Claim {
+    first,        // this program has the directory; raiseRequested() tells of later starts
+    raisedOther,  // another program has it and was asked to show its window
+    otherSilent,  // another program has it but did not take the request
+  };
+
+  static constexpr const char* kLockFileName = "orvane-study.lock";
+
+  explicit SingleInstance(const std::filesystem::path& dataDir, QObject* parent = nullptr);
+
+  // Takes the data directory for this program, or asks the program that has it to raise its window.
+  // A lock left by a program that no longer runs is taken over.
+  Claim claim();
+
+ Q_SIGNALS:
+  void raiseRequested();
+
+ private:
+  bool tryLock();
+  void listen();
+  bool askToRaise() const;
+  void onConnection();
+
+  QString lockPath_;
+  QLockFile lock_;
+  QString serverName_;
+  QLocalServer server_;
+};
+
+// Shows the window in front and gives it the keyboard, restoring it when minimised.
+void bringToFront(QWidget& window);
+
+}  // namespace orvane::platform

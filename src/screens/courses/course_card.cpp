@@ -1,0 +1,117 @@
+#include "screens/courses/course_card.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "screens/courses/courses_rules.h"
+#include "ui/app_scope.h"
+#include "ui/colors.h"
+#include "ui/course_colors.h"
+#include "ui/embedded_assets.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::screens {
+
+namespace {
+constexpr int kBadgeSize = 44;
+}
+
+CourseCard::CourseCard(AppScope& scope, QWidget* parent)
+    : QFrame(parent),
+      scope_(scope),
+      badge_(new QLabel),
+      name_(new QLabel),
+      details_(new QLabel),
+      exam_(new QLabel),
+      chevron_(new QLabel) {
+  setObjectName(QStringLiteral("courseCard"));
+  setFocusPolicy(Qt::StrongFocus);
+  setCursor(Qt::PointingHandCursor);
+  badge_->setFixedSize(kBadgeSize, kBadgeSize);
+  badge_->setAlignment(Qt::AlignCenter);
+  details_->setWordWrap(true);
+  exam_->setWordWrap(true);
+  auto* text = new QVBoxLayout;
+  text->setSpacing(2);
+  text->addWidget(name_);
+  text->addWidget(details_);
+  text->addWidget(exam_);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(16, 14, 12, 14);
+  row->setSpacing(14);
+  row->addWidget(badge_, 0, Qt::AlignTop);
+  row->addLayout(text, 1);
+  row->addWidget(chevron_);
+  connect(&scope_, &AppScope::themeChanged, this, &CourseCard::refresh);
+}
+
+void CourseCard::setCourse(const Course& course) {
+  course_ = course;
+  refresh();
+}
+
+QString CourseCard::detailsText() const {
+  return details_->text();
+}
+
+QString CourseCard::examText() const {
+  return exam_->isHidden() ? QString() : exam_->text();
+}
+
+void CourseCard::mouseReleaseEvent(QMouseEvent* event) {
+  QFrame::mouseReleaseEvent(event);
+  if (rect().contains(event->position().toPoint())) Q_EMIT activated(course_);
+}
+
+void CourseCard::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+    Q_EMIT activated(course_);
+  else
+    QFrame::keyPressEvent(event);
+}
+
+void CourseCard::refresh() {
+  const AppState& state = scope_.state();
+  const ui::Theme& theme = scope_.theme();
+  const ui::ColorScheme& s = theme.scheme;
+  const QColor color = ui::courseColor(course_.colorIndex);
+  const QString name = QString::fromStdString(course_.name);
+  std::int64_t topicCount = 0;
+  for (const Topic& topic : *state.topics()) topicCount += topic.courseId == course_.id ? 1 : 0;
+
+  badge_->setText(courseBadge(name));
+  badge_->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 800;")
+                            .arg(ui::cssColor(color, 0.18), ui::cssColor(color))
+                            .arg(kBadgeSize / 2));
+  badge_->setFont(theme.text.titleMedium.font);
+  name_->setText(name);
+  QFont bold = theme.text.titleMedium.font;
+  bold.setBold(true);
+  name_->setFont(bold);
+  details_->setText(courseDetails(course_, topicCount, scope_.formatting()));
+  details_->setFont(theme.text.bodyMedium.font);
+  details_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  const std::optional<Exam> exam = state.nextExamFor(course_.id);
+  exam_->setVisible(exam.has_value());
+  if (exam) {
+    const QString date = QString::fromStdString(scope_.formatting().date(LocalDateTime(exam->date), "MMMEd"));
+    const std::int64_t days = daysBetween(LocalDateTime(state.today()), LocalDateTime(exam->date));
+    exam_->setText(QStringLiteral("%1: %2 (%3)")
+                       .arg(QString::fromStdString(exam->name), date, daysText(days, scope_.isSpanish())));
+  }
+  exam_->setFont(theme.text.bodyMedium.font);
+  exam_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.secondary)));
+  chevron_->setPixmap(
+      ui::materialIcon(QStringLiteral("chevron_right"), false, s.onSurfaceVariant).pixmap(24, 24));
+  setStyleSheet(
+      QStringLiteral("QFrame#courseCard { background: %1; border: 1px solid %2; border-radius: 20px; }"
+                     "QFrame#courseCard:focus { border: 2px solid %3; }")
+          .arg(ui::cssColor(s.surfaceContainer), ui::cssColor(s.outlineVariant), ui::cssColor(s.primary)));
+  QStringList spoken{name, details_->text()};
+  if (exam) spoken << exam_->text();
+  setAccessibleName(spoken.join(QStringLiteral(", ")));
+}
+
+}  // namespace orvane::screens

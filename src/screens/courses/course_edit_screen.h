@@ -1,0 +1,98 @@
+#pragma once
+// The page on top of the home shell in which a course is created, changed or deleted with its class
+// timetable, exams and topics. It works on a private copy and writes only when saved; back (the
+// button, Esc, Alt+Left) closes it and forgets what was not saved.
+
+#include <QWidget>
+#include <optional>
+
+#include "models/course.h"
+#include "screens/courses/course_draft.h"
+
+class QGridLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orvane {
+class AppScope;
+}
+
+namespace orvane::screens {
+
+class ColorSwatches;
+class DateField;
+class FormField;
+
+class CourseEditScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Edits `course`, or a new course when none is given.
+  CourseEditScreen(AppScope& scope, std::optional<Course> course, QWidget* parent = nullptr);
+
+  const CourseDraft& draft() const { return draft_; }
+  bool isSaving() const { return saving_; }
+
+  // What the buttons and rows do, also reachable for tests.
+  void save();
+  void confirmDelete();
+  void editMeeting(std::optional<std::size_t> index);
+  void addExam();
+  void addTopic();
+  void useTimetable();
+  void close();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget* buildHeader();
+  QWidget* buildForm();
+  QWidget* section(const QString& title, const QString& note = {});
+  QPushButton* addButton(const QString& objectName, const QString& text);
+  void onDependencyChange();
+  void onCreditsChanged();
+  bool validate();
+  Course buildCourse() const;
+  void setSaving(bool saving);
+  void refreshMeetings();
+  void refreshExams();
+  void refreshTopics();
+  void refreshSummary();
+  void refreshStudyHint();
+  void arrangeClassFields(bool narrow);
+
+  AppScope& scope_;
+  CourseDraft draft_;
+  QString decimalSeparator_ = QStringLiteral(".");
+  bool separatorApplied_ = false;
+  bool loaded_ = false;
+  bool saving_ = false;
+  bool studyHoursTouched_;
+  bool narrowClasses_ = false;
+
+  QScrollArea* scroll_;
+  QWidget* form_ = nullptr;
+  FormField* name_;
+  ColorSwatches* swatches_;
+  FormField* credits_;
+  FormField* lectures_;
+  FormField* lectureHours_;
+  QGridLayout* classFields_ = nullptr;
+  QVBoxLayout* meetingRows_ = nullptr;
+  QWidget* summaryRow_ = nullptr;
+  QLabel* summary_ = nullptr;
+  QPushButton* useAbove_ = nullptr;
+  FormField* studyHours_;
+  QLabel* studyHint_ = nullptr;
+  DateField* startDate_;
+  DateField* endDate_;
+  QVBoxLayout* examRows_ = nullptr;
+  QVBoxLayout* topicRows_ = nullptr;
+  QPushButton* save_ = nullptr;
+};
+
+}  // namespace orvane::screens

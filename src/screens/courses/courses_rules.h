@@ -1,0 +1,89 @@
+#pragma once
+// The course list's and the course editor's rules, free of widgets: number texts, field checks, the
+// timetable summary, the study hint, the card lines and what the class meeting dialog answers.
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <variant>
+#include <vector>
+
+#include "models/class_meeting.h"
+#include "models/course.h"
+
+namespace orvane {
+class LocalizedFormatting;
+}
+
+namespace orvane::screens {
+
+// "," in Spanish, "." otherwise.
+QString decimalSeparatorFor(bool spanish);
+
+// A whole value as its integer text ("3"); otherwise the shortest decimal text that reads back as the
+// value ("2.5", "0.75"), with `separator` for the point.
+QString editorNumber(double value, const QString& separator);
+
+// Why a form field is refused; `none` when it is accepted.
+enum class FieldProblem { none, required, numberAboveZero, wholeNumber, number };
+
+FieldProblem checkRequired(const QString& text);
+FieldProblem checkPositiveNumber(const QString& text);
+FieldProblem checkNonNegativeInt(const QString& text);
+FieldProblem checkNonNegativeNumber(const QString& text);
+// The message shown under the field; empty for `none`.
+QString fieldProblemText(FieldProblem problem, bool spanish);
+
+// Reads a number field with either decimal separator; nothing when it does not read.
+std::optional<double> readNumberField(const QString& text);
+// The trimmed text as a whole number (digits only, optionally signed); nothing otherwise.
+std::optional<std::int64_t> readWholeNumberField(const QString& text);
+
+// Study hours filled in from the credits: twice the credits when they read above 0, else nothing.
+std::optional<QString> studyHoursFromCredits(const QString& credits, const QString& separator);
+
+// Meetings ordered by weekday, then start minute.
+void sortMeetings(std::vector<ClassMeeting>& meetings);
+// The class hours of a week of meetings.
+double scheduledClassHours(const std::vector<ClassMeeting>& meetings);
+// Whether the lecture fields already say what the timetable adds up to.
+bool lectureFieldsMatchTimetable(const QString& lectureHours, const QString& lectures,
+                                 const std::vector<ClassMeeting>& meetings);
+// "Timetable adds up to {H} h a week across {classes}." in the language in effect.
+QString timetableSummary(const std::vector<ClassMeeting>& meetings, const QString& separator, bool spanish);
+
+// The line under the study-hours field.
+QString studyHint(const QString& studyHours, std::int64_t sessionMinutes,
+                  const LocalizedFormatting& formatting);
+
+// The course card's details line and the "1 day" / "{n} days" of its next exam.
+QString courseDetails(const Course& course, std::int64_t topicCount, const LocalizedFormatting& formatting);
+QString daysText(std::int64_t days, bool spanish);
+// The upper-case first character of the name, "?" for an empty name.
+QString courseBadge(const QString& name);
+
+// What the class meeting dialog was given when confirmed.
+struct MeetingDialogInput {
+  std::set<int> weekdays;
+  std::int64_t start = 540;
+  std::int64_t end = 600;
+  QString label;
+  QString location;
+  QString link;
+  bool online = false;
+  std::optional<ClassMeeting> edited;
+};
+
+// Why the class meeting dialog stays open.
+enum class MeetingProblem { noDay, endNotAfterStart, linkMissing };
+QString meetingProblemText(MeetingProblem problem, bool spanish);
+
+// The meetings the dialog answers, one per chosen weekday in ascending order, or why it cannot.
+std::variant<MeetingProblem, std::vector<ClassMeeting>> meetingsFromDialog(const MeetingDialogInput& input,
+                                                                           bool spanish);
+
+// The end after a new start was chosen: kept when still later, else start + 60 minutes, at most 23:59.
+std::int64_t endAfterStartChange(std::int64_t start, std::int64_t end);
+
+}  // namespace orvane::screens

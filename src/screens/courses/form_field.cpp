@@ -1,0 +1,76 @@
+#include "screens/courses/form_field.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "ui/app_scope.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::screens {
+
+FormField::FormField(AppScope& scope, const QString& objectName, const QString& label, const QString& hint,
+                     const QString& suffix, QWidget* parent)
+    : QWidget(parent),
+      scope_(scope),
+      label_(new QLabel(label)),
+      edit_(new QLineEdit),
+      suffix_(new QLabel(suffix)),
+      error_(new QLabel) {
+  edit_->setObjectName(objectName);
+  edit_->setAccessibleName(label);
+  edit_->setPlaceholderText(hint);
+  label_->setBuddy(edit_);
+  error_->setWordWrap(true);
+  error_->hide();
+  suffix_->setVisible(!suffix.isEmpty());
+  auto* line = new QHBoxLayout;
+  line->setSpacing(8);
+  line->addWidget(edit_, 1);
+  line->addWidget(suffix_);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(4);
+  column->addWidget(label_);
+  column->addLayout(line);
+  column->addWidget(error_);
+  connect(&scope_, &AppScope::themeChanged, this, &FormField::applyTheme);
+  applyTheme();
+}
+
+QString FormField::text() const {
+  return edit_->text();
+}
+
+void FormField::setText(const QString& text) {
+  edit_->setText(text);
+}
+
+void FormField::setError(const QString& message) {
+  error_->setText(message);
+  error_->setVisible(!message.isEmpty());
+  edit_->setAccessibleDescription(message);
+  edit_->setProperty("invalid", !message.isEmpty());
+  applyTheme();
+}
+
+QString FormField::error() const {
+  return error_->text();
+}
+
+void FormField::applyTheme() {
+  const ui::Theme& theme = scope_.theme();
+  const ui::ColorScheme& s = theme.scheme;
+  label_->setFont(theme.text.labelLarge.font);
+  label_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  suffix_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  error_->setFont(theme.text.bodySmall.font);
+  error_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.error)));
+  edit_->setStyleSheet(edit_->property("invalid").toBool()
+                           ? QStringLiteral("QLineEdit { border: 1.5px solid %1; padding: 7px 11px; }")
+                                 .arg(ui::cssColor(s.error))
+                           : QString());
+}
+
+}  // namespace orvane::screens

@@ -1,0 +1,46 @@
+#include "ui/cards/session_actions.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+
+#include "i18n/localized_error.h"
+#include "ui/app_scope.h"
+#include "ui/cards/recall_dialog.h"
+#include "ui/message_bar.h"
+
+namespace orvane::ui {
+
+namespace {
+
+void reportFailure(AppScope& scope, const QPointer<QWidget>& asker, const QString& prefix,
+                   const std::exception& error) {
+  if (asker)
+    showAppSnackBar(asker,
+                    prefix + QString::fromStdString(localizedError(error, scope.state().languageCode())));
+}
+
+}  // namespace
+
+void markSessionDone(AppScope& scope, QWidget* context, const StudySession& session) {
+  const QPointer<QWidget> asker(context);
+  const std::int64_t id = session.id;
+  const std::optional<int> rating = askRecallRating(scope, context);
+  if (!rating || !asker) return;
+  try {
+    scope.state().markDone(id, *rating);
+  } catch (const std::exception& error) {
+    reportFailure(scope, asker, scope.text("Could not save: ", "No se pudo guardar: "), error);
+  }
+}
+
+void skipSession(AppScope& scope, QWidget* context, const StudySession& session) {
+  const QPointer<QWidget> asker(context);
+  try {
+    scope.state().markSkipped(session.id);
+  } catch (const std::exception& error) {
+    reportFailure(scope, asker, scope.text("Could not skip: ", "No se pudo omitir: "), error);
+  }
+}
+
+}  // namespace orvane::ui

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "ui/bottom_sheet.h"
+#include "ui/page_stack.h"
+#include "window_fixture.h"
+
+namespace orvane {
+namespace {
+
+using testing::WindowFixture;
+
+QWidget* pageWithField(const char* name) {
+  auto* page = new QWidget;
+  page->setObjectName(QString::fromLatin1(name));
+  auto* field = new QLineEdit(page);
+  field->setObjectName(QStringLiteral("field"));
+  page->setFocusProxy(field);
+  return page;
+}
+
+TEST(PageStack, BackClosesOnlyPagesOnTopAndGivesTheFocusBack) {
+  WindowFixture f;
+  ui::PageStack* stack = ui::PageStack::of(&f.shell());
+  ASSERT_NE(stack, nullptr);
+  auto* before = new QPushButton(QStringLiteral("before"), &f.shell());
+  before->show();
+  before->setFocus();
+
+  QPointer<QWidget> first = pageWithField("first");
+  stack->push(first);
+  EXPECT_EQ(stack->top(), first);
+  EXPECT_FALSE(f.shell().isVisible());
+  QPointer<QWidget> second = pageWithField("second");
+  stack->push(second);
+  EXPECT_EQ(QApplication::focusWidget()->parentWidget(), second);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::AltModifier);
+  QApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(second.isNull());
+  EXPECT_EQ(stack->top(), first);
+  EXPECT_EQ(QApplication::focusWidget()->parentWidget(), first);
+
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  EXPECT_EQ(stack->top(), &f.shell());
+  EXPECT_EQ(QApplication::focusWidget(), before);
+
+  stack->pop();  // the shell is never closed
+  EXPECT_EQ(stack->depth(), 1);
+}
+
+TEST(BottomSheet, ModalOverTheWindowUntilEscOrABackdropClick) {
+  WindowFixture f;
+  ui::BottomSheet* sheet = ui::BottomSheet::create(*f.scope, &f.shell());
+  auto* button = new QPushButton(QStringLiteral("inside"));
+  sheet->content()->addWidget(button);
+  QPointer<ui::BottomSheet> open = sheet;
+  sheet->present();
+  EXPECT_EQ(QApplication::focusWidget(), button);
+  EXPECT_EQ(sheet->geometry(), f.window->rect());
+  EXPECT_EQ(sheet->panel()->geometry().bottom(), sheet->rect().bottom());
+
+  // The window underneath takes neither shortcuts nor the focus.
+  QTest::keyClick(button, Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(f.shell().selectedIndex(), 0);
+  f.find<QWidget>("pages")->setFocus();
+  EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget()) ||
+              QApplication::focusWidget() == sheet->panel());
+
+  QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 5));
+  EXPECT_TRUE(open.isNull() || open->isHidden());
+  QTest::keyClick(f.window.get(), Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(f.shell().selectedIndex(), 2);
+}
+
+}  // namespace
+}  // namespace orvane
