@@ -1,7 +1,8 @@
 // The state and the backup file over the large term (40 courses, 400 topics, 120 exams, 20,000
 // sessions): AppState.load beside a raw sqlite3 scan of the same tables, the floor any loader must
 // pay; encoding and decoding the backup; and generatePlan end to end, with the database's
-// delete-and-insert transaction.
+// delete-and-insert transaction, alone and with the restore point taken before it, and that restore
+// point by itself.
 
 #include <sqlite3.h>
 
@@ -9,6 +10,7 @@
 
 #include "backup/backup_codec.h"
 #include "ratio_reporter.h"
+#include "snapshots/restore_points.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
 #include "stored_term.h"
@@ -97,24 +99,62 @@ void BM_DecodeBackup(benchmark::State& state) {
 }
 
 // Each run replaces what the run before planned from today on, as pressing the button again does.
-void BM_AppStateGeneratePlan(benchmark::State& state) {
+// With restore points, the clock moves past the throttle before each run, so every run takes one.
+void generatePlanRuns(benchmark::State& state, bool withRestorePoints) {
   StoredTerm& term = storedTerm();
   MemoryPreferenceStore preferences;
-  AppState app(term.database(), preferences, nullptr, [&] { return morningOf(term); });
+  LocalDateTime now = morningOf(term);
+  AppState app(term.database(), preferences, nullptr, [&] { return now; });
+  RestorePoints points(term.database(), term.directory());
+  if (withRestorePoints) app.setRestorePoints(&points);
   app.load();
   app.setAvailability(term.term().availability);
   app.setSettings(term.term().settings);
   std::int64_t planned = 0;
-  for (auto _ : state) planned = app.generatePlan();
+  for (auto _ : state) {
+    planned = app.generatePlan();
+    now += RestorePoints::kPlanInterval;
+  }
   state.counters["sessions"] = static_cast<double>(planned);
+}
+
+void BM_AppStateGeneratePlan(benchmark::State& state) {
+  generatePlanRuns(state, false);
+}
+
+void BM_AppStateGeneratePlanWithRestorePoint(benchmark::State& state) {
+  generatePlanRuns(state, true);
+}
+
+// One restore point of the stored term: the copy, and the pruning to the newest twenty.
+void BM_TakeRestorePoint(benchmark::State& state) {
+  StoredTerm& term = storedTerm();
+  RestorePoints points(term.database(), term.directory());
+  LocalDateTime moment = morningOf(term);
+  for (auto _ : state) {
+    moment += 1s;
+    if (!points.takeBefore(RestorePointReason::deleteAllData, moment)) state.SkipWithError("no point taken");
+  }
+}
+
+// Listing the points with what each holds, as the window's dialog and `orvane snapshots` do.
+void BM_ListRestorePoints(benchmark::State& state) {
+  StoredTerm& term = storedTerm();
+  const RestorePoints points(term.database(), term.directory());
+  std::size_t listed = 0;
+  for (auto _ : state) listed = points.list().size();
+  state.counters["points"] = static_cast<double>(listed);
 }
 
 BENCHMARK(BM_AppStateLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSqliteScan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EncodeBackup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBackup)->Unit(benchmark::kMillisecond);
-// Last: it adds the planned sessions to the stored term.
+// Last: they add the planned sessions to the stored term, and points to its data directory.
 BENCHMARK(BM_AppStateGeneratePlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppStateGeneratePlanWithRestorePoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TakeRestorePoint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListRestorePoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench
@@ -123,7 +163,10 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   orvane::bench::RatioReporter reporter(
-      {{"BM_AppStateLoad", "BM_RawSqliteScan", "AppState.load / raw sqlite3 scan"}});
+      {{"BM_AppStateLoad", "BM_RawSqliteScan", "AppState.load / raw sqlite3 scan"},
+       {"BM_AppStateGeneratePlanWithRestorePoint", "BM_AppStateGeneratePlan",
+        "generatePlan with its restore point / generatePlan"},
+       {"BM_TakeRestorePoint", "BM_AppStateGeneratePlan", "restore point / generatePlan"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

@@ -4,6 +4,7 @@
 
 #include "backup/backup_codec.h"
 #include "cli/data_directory_choice.h"
+#include "cli/restore_point_listing.h"
 #include "cli/session_listing.h"
 #include "cli/stats_report.h"
 #include "cli/text_files.h"
@@ -75,6 +76,16 @@ struct CommandRunner {
     state.moveSession(command.sessionId, command.day, command.startMinute);
     return 0;
   }
+
+  int operator()(const SnapshotsCommand&) const {
+    std::cout << restorePointsTable(state.restorePoints());
+    return 0;
+  }
+
+  int operator()(const RestoreSnapshotCommand& command) const {
+    state.restoreToPoint(command.name);
+    return 0;
+  }
 };
 
 }  // namespace
@@ -85,6 +96,8 @@ int runCommand(const Invocation& invocation) {
   JsonFilePreferenceStore preferences(directory / JsonFilePreferenceStore::kFileName);
   const Clock clock = invocation.now ? Clock([now = *invocation.now] { return now; }) : Clock(systemNow);
   AppState state(*database, preferences, nullptr, clock);
+  RestorePoints restorePoints(*database, directory);
+  state.setRestorePoints(&restorePoints);
   state.load();
   const AppLocalizations& texts =
       lookupAppLocalizations(invocation.languageCode.value_or(state.languageCode()));

@@ -116,6 +116,16 @@ Command readCommand(const Arguments& arguments) {
     return MoveCommand{readWholeNumber(operands[0], "ID"), readDay(operands[1]),
                        readWholeNumber(operands[2], "MINUTE")};
   }
+  if (name == "snapshots") {
+    arguments.operands(0);
+    return SnapshotsCommand{};
+  }
+  if (name == "restore-snapshot") {
+    const std::string_view point = arguments.operands(1, {"--yes"})[0];
+    if (!arguments.option("--yes"))
+      throw UsageError("restore-snapshot replaces all records; add --yes to confirm");
+    return RestoreSnapshotCommand{std::string(point)};
+  }
   throw UsageError("unknown command " + quoted(name));
 }
 

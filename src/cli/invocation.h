@@ -41,8 +41,13 @@ struct MoveCommand {
   std::int64_t startMinute = 0;
 };
 
+struct SnapshotsCommand {};
+struct RestoreSnapshotCommand {
+  std::string name;
+};
+
 using Command = std::variant<PlanCommand, ExportCommand, ImportCommand, StatsCommand, SessionsCommand,
-                             DoneCommand, SkipCommand, MoveCommand>;
+                             DoneCommand, SkipCommand, MoveCommand, SnapshotsCommand, RestoreSnapshotCommand>;
 
 struct Invocation {
   bool help = false;  // nothing else is read then

@@ -15,6 +15,9 @@ Commands:
   done ID RATING       mark a planned session done, with a recall rating of 1 to 5
   skip ID              mark a planned session skipped
   move ID DAY MINUTE   move a planned session to DAY, starting MINUTE minutes after midnight
+  snapshots            the restore points, newest first
+  restore-snapshot NAME --yes
+                       put back the records of a restore point; --yes must confirm it
 )";
 
 const std::string_view kHelpDetails = R"(
@@ -24,6 +27,13 @@ stats --json prints one object with a member per figure. Records are given by th
 figures that take a course (nextExamFor, classMeetingsFor, courseById) are given for every course,
 keyed by its id; those that take a day (weekProgress, sessionsOn, meetingsOn) are for today.
 sessions --json prints the sessions in the form a backup file holds them.
+
+A restore point is a copy of the records, taken just before they are replaced or deleted: by plan
+(at most one per 10 minutes), import and restore-snapshot, and in the window by deleting all data or
+a course. The 20 newest are kept in the folder snapshots of the data directory. snapshots prints
+one line per point, fields separated by tabs: name, moment, reason, and the courses and sessions it
+holds ("damaged" for both when its file cannot be read). restore-snapshot takes a point of the
+records first, so it can be undone; availability, settings and choices stay as they are.
 
 Options:
   --data-dir DIR   the data directory; created when missing, but never its parent.

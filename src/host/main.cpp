@@ -95,6 +95,8 @@ int main(int argc, char* argv[]) {
   }
   orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
   orvane::AppState state(*database, preferences, reminders.get());
+  orvane::RestorePoints restorePoints(*database, dataDir);
+  state.setRestorePoints(&restorePoints);
   try {
     state.load();
   } catch (const std::exception& error) {

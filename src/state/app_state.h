@@ -22,6 +22,7 @@
 #include "models/planner_task.h"
 #include "models/study_session.h"
 #include "models/topic.h"
+#include "snapshots/restore_points.h"
 #include "state/appearance.h"
 #include "state/clock.h"
 #include "state/list_edits.h"
@@ -118,6 +119,15 @@ class AppState {
   void restoreBackup(const BackupData& data);
   void deleteAllData();
 
+  // Restore points: a copy of the records taken just before each change that replaces or deletes
+  // them, when the state is given a place for them (a state without one takes none).
+  void setRestorePoints(RestorePoints* points) { restorePoints_ = points; }
+  std::vector<RestorePointSummary> restorePoints() const;  // newest first
+  // Puts back the records of the point named `name` the way a backup import does (availability,
+  // settings and every choice stay), after taking a point of the current records so that the
+  // restore can itself be undone. Raises what RestorePoints::read raises, with nothing changed.
+  void restoreToPoint(std::string_view name);
+
   // Settings and appearance, kept in the preference store.
   void setAvailability(const Availability& availability);
   void setSettings(const PlannerSettings& settings);
@@ -158,11 +168,16 @@ class AppState {
   // Hands the reminder service what is due from now on; its failures never fail an operation.
   void syncReminders();
   const StudySession& sessionById(std::int64_t id) const;  // StateError "No element" when absent
+  // A restore point before a destructive change, when there are points and records to keep.
+  void takeRestorePoint(RestorePointReason reason);
+  // Every record, the availability and the settings from `data`: the one way all data is replaced.
+  void replaceAllData(const BackupData& data);
 
   AppDatabase& database_;
   PreferenceStore& preferences_;
   ReminderService* reminders_;
   Clock clock_;
+  RestorePoints* restorePoints_ = nullptr;
 
   RecordList<Course> courses_ = std::make_shared<const std::vector<Course>>();
   RecordList<Exam> exams_ = std::make_shared<const std::vector<Exam>>();

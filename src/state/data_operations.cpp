@@ -20,6 +20,11 @@ BackupData AppState::exportBackup() const {
 
 void AppState::restoreBackup(const BackupData& data) {
   data.settings.validate();
+  takeRestorePoint(RestorePointReason::importBackup);
+  replaceAllData(data);
+}
+
+void AppState::replaceAllData(const BackupData& data) {
   std::unordered_set<std::int64_t> courseIds;
   for (const Course& course : data.courses) courseIds.insert(course.id);
   // A task may outlive its course; it comes back without one rather than failing the restore.
@@ -44,6 +49,7 @@ void AppState::restoreBackup(const BackupData& data) {
 }
 
 void AppState::deleteAllData() {
+  takeRestorePoint(RestorePointReason::deleteAllData);
   database_.replaceAll({}, {}, {}, {});
   courses_ = share<Course>({});
   exams_ = share<Exam>({});

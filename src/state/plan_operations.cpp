@@ -28,6 +28,7 @@ std::int64_t AppState::generatePlan() {
   const PlanInput input{*courses_, *exams_, *topics_,   availability_,
                         settings_, day,     *sessions_, minuteOfDay(current)};
   const std::vector<StudySession> planned = orvane::generatePlan(input);
+  takeRestorePoint(RestorePointReason::generatePlan);
 
   const std::vector<StudySession> stored = database_.replacePlannedSessionsFrom(day, planned);
 

@@ -47,6 +47,7 @@ void AppState::updateCourse(const Course& course) {
 }
 
 void AppState::deleteCourse(std::int64_t id) {
+  if (courseById(id)) takeRestorePoint(RestorePointReason::deleteCourse);
   database_.deleteCourse(id);
   const auto ofCourse = [id](const auto& record) { return record.courseId == id; };
   courses_ = share(without(courses_, [id](const Course& c) { return c.id == id; }));

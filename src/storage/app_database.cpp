@@ -20,10 +20,12 @@ std::filesystem::path prepareDirectory(const std::filesystem::path& directory) {
 
 }  // namespace
 
-AppDatabase::AppDatabase(const std::filesystem::path& file) : file_(file), connection_(file) {}
+AppDatabase::AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access)
+    : file_(file), connection_(file, access) {}
 
 std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& directory) {
-  std::unique_ptr<AppDatabase> database(new AppDatabase(prepareDirectory(directory)));
+  std::unique_ptr<AppDatabase> database(
+      new AppDatabase(prepareDirectory(directory), SqliteConnection::Access::readWrite));
   database->configure();
   return database;
 }
@@ -45,13 +47,50 @@ void AppDatabase::configure() {
   openedFile_ = stampOf(file_);
 }
 
+std::unique_ptr<AppDatabase> AppDatabase::openCopy(const std::filesystem::path& file, bool readEveryPage) {
+  if (!std::filesystem::is_regular_file(file)) throw StorageError("No database file at " + file.string());
+  std::unique_ptr<AppDatabase> database(new AppDatabase(file, SqliteConnection::Access::readOnly));
+  SqliteConnection& connection = database->connection_;
+  // A copy cut short still opens, and its header still counts the pages it should have.
+  SqliteStatement pages =
+      connection.prepare("SELECT page_count * page_size FROM pragma_page_count(), pragma_page_size()");
+  pages.step();
+  if (static_cast<std::uintmax_t>(pages.requireInt(0)) != std::filesystem::file_size(file))
+    throw StorageError("database disk image is malformed (cut short): " + file.string());
+  if (readEveryPage) {
+    SqliteStatement check = connection.prepare("PRAGMA quick_check");
+    if (!check.step() || check.requireText(0) != "ok")
+      throw StorageError("database disk image is malformed: " + file.string());
+  }
+  if (connection.userVersion() != kSchemaVersion)
+    throw StorageError("not a database of schema version " + std::to_string(kSchemaVersion) + ": " +
+                       file.string());
+  return database;
+}
+
+void AppDatabase::copyTo(const std::filesystem::path& file) {
+  connection_.copyTo(file);
+}
+
+template <typename Record>
+std::int64_t AppDatabase::count() {
+  SqliteStatement statement = connection_.prepare(rows::countSql<Record>());
+  statement.step();
+  return statement.requireInt(0);
+}
+
+std::int64_t AppDatabase::countCourses() {
+  return count<Course>();
+}
+std::int64_t AppDatabase::countSessions() {
+  return count<StudySession>();
+}
+
 template <typename Record>
 std::vector<Record> AppDatabase::loadAll() {
   // Sized up front: growing a vector of 20,000 sessions step by step costs more than the count.
-  SqliteStatement count = connection_.prepare(rows::countSql<Record>());
-  count.step();
   std::vector<Record> records;
-  records.reserve(static_cast<std::size_t>(count.requireInt(0)));
+  records.reserve(static_cast<std::size_t>(count<Record>()));
   SqliteStatement statement = connection_.prepare(rows::selectAllSql<Record>());
   while (statement.step()) records.push_back(rows::Table<Record>::fromRow(statement));
   // Rows came in id order, so ties broken by id keep the database's own order, as a stable sort

@@ -27,6 +27,13 @@ class AppDatabase {
   // enforces foreign keys, and creates or upgrades the schema in one exclusive transaction.
   // Raises StorageError when any of it fails; a failed upgrade is rolled back.
   static std::unique_ptr<AppDatabase> open(const std::filesystem::path& directory);
+  // Opens a copy made by copyTo to read it, never writing it. Raises StorageError when the file is
+  // not a database of the current schema, or, with `readEveryPage`, not a whole one (truncated or
+  // damaged anywhere).
+  static std::unique_ptr<AppDatabase> openCopy(const std::filesystem::path& file, bool readEveryPage = true);
+
+  // A consistent copy of the whole database, written to `file` (where nothing may be yet).
+  void copyTo(const std::filesystem::path& file);
 
   // Loads: every row of one table, in the table's order.
   std::vector<Course> loadCourses();
@@ -35,6 +42,9 @@ class AppDatabase {
   std::vector<StudySession> loadSessions();
   std::vector<ClassMeeting> loadClassMeetings();
   std::vector<PlannerTask> loadTasks();
+  // How many rows a table holds, without reading them.
+  std::int64_t countCourses();
+  std::int64_t countSessions();
 
   // The loads run inside `read` see one state of the file, even while another program writes to it.
   // When another file has taken the database's place, that one is opened (and upgraded) first.
@@ -76,7 +86,7 @@ class AppDatabase {
                   const std::vector<PlannerTask>& tasks = {});
 
  private:
-  explicit AppDatabase(const std::filesystem::path& file);
+  AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access);
   // Foreign keys, reading by mapping, and the schema created or upgraded.
   void configure();
   bool fileReplaced() const;
@@ -84,6 +94,8 @@ class AppDatabase {
 
   template <typename Record>
   std::vector<Record> loadAll();
+  template <typename Record>
+  std::int64_t count();
   template <typename Record>
   std::int64_t insert(const Record& record);
   template <typename Record>

@@ -11,10 +11,11 @@ namespace {
 // Long enough for the other program's write to finish, short enough that the window does not seem hung.
 constexpr int kBusyWaitMilliseconds = 5000;
 
-sqlite3* openFile(const std::filesystem::path& file) {
+sqlite3* openFile(const std::filesystem::path& file, SqliteConnection::Access access) {
+  const int mode = access == SqliteConnection::Access::readOnly ? SQLITE_OPEN_READONLY
+                                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(file.c_str(), &db,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc = sqlite3_open_v2(file.c_str(), &db, mode | SQLITE_OPEN_NOMUTEX, nullptr);
   if (rc != SQLITE_OK) {
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
@@ -27,10 +28,11 @@ sqlite3* openFile(const std::filesystem::path& file) {
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file) : file_(file), db_(openFile(file)) {}
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access)
+    : file_(file), access_(access), db_(openFile(file, access)) {}
 
 void SqliteConnection::reopen() {
-  sqlite3* fresh = openFile(file_);
+  sqlite3* fresh = openFile(file_, access_);
   sqlite3_close_v2(db_);
   db_ = fresh;
 }
@@ -72,6 +74,17 @@ std::int64_t SqliteConnection::lastInsertRowId() const {
 
 std::int64_t SqliteConnection::changes() const {
   return sqlite3_changes64(db_);
+}
+
+void SqliteConnection::copyTo(const std::filesystem::path& file) {
+  SqliteConnection target(file);
+  // The copy is written once and renamed into place by the caller, so it needs no journal.
+  target.execute("PRAGMA journal_mode = OFF");
+  sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
+  if (!backup) throw StorageError(std::string(sqlite3_errmsg(target.db_)) + ": " + file.string());
+  sqlite3_backup_step(backup, -1);
+  if (sqlite3_backup_finish(backup) != SQLITE_OK)
+    throw StorageError(std::string(sqlite3_errmsg(target.db_)) + ": " + file.string());
 }
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, sqlite3_stmt* statement)

@@ -19,7 +19,10 @@ class SqliteStatement;
 // another program holds the file locked, a statement waits for it a few seconds before it fails.
 class SqliteConnection {
  public:
-  explicit SqliteConnection(const std::filesystem::path& file);  // opened or created
+  enum class Access { readWrite, readOnly };
+
+  // Read-write opens or creates the file; read-only opens an existing one and never writes it.
+  explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::readWrite);
   ~SqliteConnection();
   // Closes the file and opens what the path names now, for when another file took its place.
   void reopen();
@@ -36,10 +39,15 @@ class SqliteConnection {
   // Rows changed by the last INSERT, UPDATE or DELETE.
   std::int64_t changes() const;
 
+  // Writes a consistent copy of the whole database to `file`, a path where nothing is yet, with
+  // SQLite's online backup. Raises StorageError naming the file when it fails.
+  void copyTo(const std::filesystem::path& file);
+
   [[noreturn]] void fail() const;  // raises StorageError with SQLite's message
 
  private:
   std::filesystem::path file_;
+  Access access_;
   sqlite3* db_ = nullptr;
 };
 

@@ -41,5 +41,6 @@ void renderCardViews(const GalleryShot& shot);
 void renderCoursesViews(const GalleryShot& shot);
 void renderTasksViews(const GalleryShot& shot);
 void renderDashboardViews(const GalleryShot& shot);
+void renderRestorePointsViews(const GalleryShot& shot);
 
 }  // namespace orvane::gallery

@@ -67,6 +67,7 @@ class Gallery {
       gallery::renderCardViews(shot);
       gallery::renderCoursesViews(shot);
       gallery::renderTasksViews(shot);
+      gallery::renderRestorePointsViews(shot);
     }
   }
 

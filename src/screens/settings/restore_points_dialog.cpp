@@ -1,0 +1,176 @@
+#include "screens/settings/restore_points_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "i18n/app_localizations.h"
+#include "i18n/localized_error.h"
+#include "ui/app_scope.h"
+#include "ui/confirm_dialog.h"
+#include "ui/message_bar.h"
+
+namespace orvane::screens {
+namespace {
+
+constexpr int kNameRole = Qt::UserRole;
+constexpr int kMomentRole = Qt::UserRole + 1;
+
+QString fromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString reasonText(const AppScope& scope, RestorePointReason reason) {
+  switch (reason) {
+    case RestorePointReason::generatePlan:
+      return scope.text("Before generating a plan", "Antes de generar un plan");
+    case RestorePointReason::importBackup:
+      return scope.text("Before importing a backup", "Antes de importar una copia de seguridad");
+    case RestorePointReason::deleteAllData:
+      return scope.text("Before deleting all data", "Antes de borrar todos los datos");
+    case RestorePointReason::deleteCourse:
+      return scope.text("Before deleting a course", "Antes de eliminar una asignatura");
+    case RestorePointReason::restorePoint:
+      return scope.text("Before restoring an earlier state", "Antes de restaurar un estado anterior");
+  }
+  return {};
+}
+
+// "Fri, Mar 7, 2025, 2:30 PM" in the language in effect.
+QString momentText(const AppScope& scope, LocalDateTime moment) {
+  const auto minutes = minuteOfDay(moment);
+  return QStringLiteral("%1, %2").arg(
+      QString::fromStdString(scope.formatting().date(moment, "yMMMEd")),
+      scope.timeOfDay(static_cast<int>(minutes / 60), static_cast<int>(minutes % 60)));
+}
+
+QString contentText(const AppScope& scope, const RestorePointSummary& summary) {
+  if (summary.damaged()) return scope.text("Damaged, cannot be restored", "Dañado, no se puede restaurar");
+  const AppLocalizations& texts = lookupAppLocalizations(scope.state().languageCode());
+  return QStringLiteral("%1 · %2").arg(QString::fromStdString(texts.courseCount(*summary.courses)),
+                                       QString::fromStdString(texts.sessionCount(*summary.sessions)));
+}
+
+}  // namespace
+
+RestorePointsDialog::RestorePointsDialog(AppScope& scope, QWidget* parent) : QDialog(parent), scope_(scope) {
+  setObjectName(QStringLiteral("restorePointsDialog"));
+  const QString title = scope.text("Restore an earlier state", "Restaurar un estado anterior");
+  setWindowTitle(title);
+  auto* heading = new QLabel(title);
+  heading->setObjectName(QStringLiteral("dialogTitle"));
+  heading->setWordWrap(true);
+  auto* intro = new QLabel(scope.text(
+      "A copy of your data is kept before each plan generation, backup import, restore and deletion. "
+      "Preferences and settings are not part of it.",
+      "Se guarda una copia de tus datos antes de cada generación del plan, importación, restauración y "
+      "eliminación. Las preferencias y los ajustes no forman parte de ella."));
+  intro->setWordWrap(true);
+
+  list_ = new QListWidget;
+  list_->setObjectName(QStringLiteral("restorePointList"));
+  list_->setAccessibleName(title);
+  list_->setWordWrap(true);
+  list_->setSpacing(4);
+  empty_ = new QLabel(scope.text("No restore points yet.", "Todavía no hay puntos de restauración."));
+  empty_->setObjectName(QStringLiteral("restorePointsEmpty"));
+
+  auto* buttons = new QDialogButtonBox;
+  auto* cancel = buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole);
+  cancel->setProperty("variant", QStringLiteral("text"));
+  cancel->setObjectName(QStringLiteral("restorePointsCancel"));
+  cancel->setAccessibleName(cancel->text());
+  // The accept role puts it last, as every dialog's yes; it asks before anything is accepted.
+  restore_ = buttons->addButton(scope.text("Restore", "Restaurar"), QDialogButtonBox::AcceptRole);
+  restore_->setProperty("variant", QStringLiteral("text"));
+  restore_->setObjectName(QStringLiteral("restorePointsRestore"));
+  restore_->setAccessibleName(restore_->text());
+  restore_->setAutoDefault(false);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(restore_, &QPushButton::clicked, this, &RestorePointsDialog::restoreChosen);
+  connect(list_, &QListWidget::currentItemChanged, this, &RestorePointsDialog::updateRestoreButton);
+  connect(list_, &QListWidget::itemActivated, this, &RestorePointsDialog::restoreChosen);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(24, 24, 24, 16);
+  layout->setSpacing(16);
+  layout->addWidget(heading);
+  layout->addWidget(intro);
+  layout->addWidget(list_, 1);
+  layout->addWidget(empty_);
+  layout->addWidget(buttons);
+  setMinimumWidth(360);
+  resize(520, 560);
+  fillList();
+}
+
+void RestorePointsDialog::fillList() {
+  list_->clear();
+  for (const RestorePointSummary& summary : scope_.state().restorePoints()) {
+    const QString moment = momentText(scope_, summary.point.moment);
+    auto* item = new QListWidgetItem(
+        QStringLiteral("%1\n%2 · %3")
+            .arg(moment, reasonText(scope_, summary.point.reason), contentText(scope_, summary)));
+    item->setData(kNameRole, QString::fromStdString(summary.point.name));
+    item->setData(kMomentRole, moment);
+    item->setData(Qt::AccessibleTextRole,
+                  QString(item->text()).replace(QLatin1Char('\n'), QLatin1String(", ")));
+    if (summary.damaged()) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    list_->addItem(item);
+  }
+  const bool any = list_->count() > 0;
+  list_->setVisible(any);
+  empty_->setVisible(!any);
+  for (int row = 0; row < list_->count(); ++row) {
+    if (list_->item(row)->flags() & Qt::ItemIsSelectable) {
+      list_->setCurrentRow(row);
+      break;
+    }
+  }
+  updateRestoreButton();
+  list_->setFocus();
+}
+
+void RestorePointsDialog::updateRestoreButton() {
+  const QListWidgetItem* item = list_->currentItem();
+  restore_->setEnabled(item && (item->flags() & Qt::ItemIsSelectable));
+}
+
+void RestorePointsDialog::restoreChosen() {
+  const QListWidgetItem* item = list_->currentItem();
+  if (!item || !(item->flags() & Qt::ItemIsSelectable)) return;
+  const QString name = item->data(kNameRole).toString();
+  const QString moment = item->data(kMomentRole).toString();
+  QPointer<RestorePointsDialog> alive(this);
+  const bool confirmed = ui::confirmDestructive(
+      scope_, this, scope_.text("Restore this state?", "¿Restaurar este estado?"),
+      scope_
+          .text("All courses, sessions and tasks are replaced by those of %1. A restore point of the current "
+                "data is kept first, so you can go back.",
+                "Todas las asignaturas, sesiones y tareas se sustituyen por las de %1. Antes se guarda un "
+                "punto de "
+                "restauración de los datos actuales, para que puedas volver atrás.")
+          .arg(moment),
+      scope_.text("Restore", "Restaurar"));
+  if (!alive || !confirmed) return;
+  QString message;
+  try {
+    scope_.state().restoreToPoint(name.toStdString());
+    message = scope_.text("Restored the state of %1.", "Se ha restaurado el estado de %1.").arg(moment);
+  } catch (const std::exception& error) {
+    message = scope_.text("Could not restore: ", "No se pudo restaurar: ") +
+              fromUtf8(localizedError(error, scope_.state().languageCode()));
+  }
+  ui::showAppSnackBar(parentWidget() ? parentWidget() : this, message);
+  accept();
+}
+
+void showRestorePointsDialog(AppScope& scope, QWidget* parent) {
+  RestorePointsDialog dialog(scope, parent);
+  dialog.exec();
+}
+
+}  // namespace orvane::screens

@@ -1,0 +1,121 @@
+#include "snapshots/restore_points.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "models/errors.h"
+#include "storage/app_database.h"
+
+namespace orvane {
+
+RestorePoints::RestorePoints(AppDatabase& database, const std::filesystem::path& dataDirectory)
+    : database_(database), folder_(dataDirectory / kFolderName) {}
+
+std::optional<RestorePoint> RestorePoints::takeBefore(RestorePointReason reason,
+                                                      LocalDateTime moment) noexcept {
+  try {
+    return take(reason, moment);
+  } catch (const std::exception& error) {
+    if (!failureReported_)
+      std::cerr << "Could not take a restore point before this change (" << nameOf(reason)
+                << "); it goes on without one: " << error.what() << '\n';
+  } catch (...) {
+    if (!failureReported_) std::cerr << "Could not take a restore point before this change.\n";
+  }
+  failureReported_ = true;
+  return std::nullopt;
+}
+
+std::optional<RestorePoint> RestorePoints::take(RestorePointReason reason, LocalDateTime moment) {
+  const std::vector<RestorePoint> existing = points();
+  const RestorePoint wanted = makeRestorePoint(moment, reason);
+  if (reason == RestorePointReason::generatePlan) {
+    const bool recent = std::any_of(existing.begin(), existing.end(), [&](const RestorePoint& p) {
+      return p.reason == reason && p.moment <= wanted.moment && wanted.moment - p.moment < kPlanInterval;
+    });
+    if (recent) return std::nullopt;
+  }
+  // Points of one second are numbered in the order they were taken, whatever their reasons.
+  int sequence = 1;
+  for (const RestorePoint& p : existing)
+    if (p.moment == wanted.moment) sequence = std::max(sequence, p.sequence + 1);
+  const RestorePoint point = makeRestorePoint(moment, reason, sequence);
+
+  std::filesystem::create_directories(folder_);
+  // Written under another name and renamed when whole, so a point's name always means a whole copy.
+  const std::filesystem::path file = fileOf(point);
+  std::filesystem::path partial = file;
+  partial += ".partial";
+  std::filesystem::remove(partial);
+  try {
+    database_.copyTo(partial);
+    std::filesystem::rename(partial, file);
+  } catch (...) {
+    std::error_code ignored;
+    std::filesystem::remove(partial, ignored);
+    throw;
+  }
+  pruneOldest();
+  return point;
+}
+
+void RestorePoints::pruneOldest() {
+  const std::vector<RestorePoint> all = points();
+  for (std::size_t i = kKept; i < all.size(); ++i) std::filesystem::remove(fileOf(all[i]));
+}
+
+std::vector<RestorePoint> RestorePoints::points() const {
+  std::vector<RestorePoint> found;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    const std::filesystem::path& file = entry.path();
+    if (file.extension() != kFileExtension || !entry.is_regular_file()) continue;
+    if (auto point = parseRestorePointName(file.stem().string())) found.push_back(std::move(*point));
+  }
+  std::sort(found.begin(), found.end(), newerThan);
+  return found;
+}
+
+std::filesystem::path RestorePoints::fileOf(const RestorePoint& point) const {
+  return folder_ / (point.name + kFileExtension);
+}
+
+std::vector<RestorePointSummary> RestorePoints::list() const {
+  std::vector<RestorePointSummary> summaries;
+  for (RestorePoint& point : points()) {
+    RestorePointSummary summary{std::move(point), std::nullopt, std::nullopt};
+    // Counting reads most pages already; a whole check of every point would slow the listing
+    // several times over, and a restore checks its point in full anyway.
+    try {
+      const std::unique_ptr<AppDatabase> copy = AppDatabase::openCopy(fileOf(summary.point), false);
+      summary.courses = copy->countCourses();
+      summary.sessions = copy->countSessions();
+    } catch (const std::exception&) {
+      summary.courses.reset();  // listed as damaged
+    }
+    summaries.push_back(std::move(summary));
+  }
+  return summaries;
+}
+
+BackupData RestorePoints::read(std::string_view name) const {
+  const auto point = parseRestorePointName(name);
+  if (!point || !std::filesystem::is_regular_file(fileOf(*point)))
+    throw ArgumentError("name", "No restore point has this name", name);
+  try {
+    const std::unique_ptr<AppDatabase> copy = AppDatabase::openCopy(fileOf(*point));
+    BackupData data;
+    data.courses = copy->loadCourses();
+    data.exams = copy->loadExams();
+    data.topics = copy->loadTopics();
+    data.sessions = copy->loadSessions();
+    data.classMeetings = copy->loadClassMeetings();
+    data.tasks = copy->loadTasks();
+    return data;
+  } catch (const std::exception& error) {
+    throw StorageError("The restore point " + point->name + " is damaged and could not be read (" +
+                       error.what() + ")");
+  }
+}
+
+}  // namespace orvane
