@@ -13,6 +13,8 @@ set(ORVANE_FONT_FILES
 
 # Icons drawn by the program, each embedded outlined and filled.
 set(ORVANE_ICONS add calendar_month checklist chevron_left chevron_right dashboard school settings close)
+# The settings page.
+list(APPEND ORVANE_ICONS warning check_circle download upload delete)
 
 function(orvane_embed_assets target)
   set(files)

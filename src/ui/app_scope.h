@@ -31,6 +31,9 @@ class AppScope : public QObject {
   QString timeOfDay(int hour, int minute) const;
   // Set once by the host from the desktop's clock preference; English times of day follow it.
   void setDesktopUses24Hour(bool uses24Hour) { desktopUses24Hour_ = uses24Hour; }
+  // Whether a notification service answered at start; set once by the host, never changes after.
+  bool notificationsAvailable() const { return notificationsAvailable_; }
+  void setNotificationsAvailable(bool available) { notificationsAvailable_ = available; }
 
  Q_SIGNALS:
   void changed();       // the state changed: records, settings or choices
@@ -44,6 +47,7 @@ class AppScope : public QObject {
   ui::Theme theme_;
   LocalizedFormatting formatting_;
   bool desktopUses24Hour_ = false;
+  bool notificationsAvailable_ = true;
 };
 
 }  // namespace orvane

@@ -14,6 +14,11 @@ SectionLabel::SectionLabel(AppScope& scope, QString text, std::optional<QColor> 
   applyTheme();
 }
 
+void SectionLabel::setLabel(QString text) {
+  text_ = std::move(text);
+  setText(text_.toUpper());
+}
+
 void SectionLabel::applyTheme() {
   const Theme& theme = scope_.theme();
   QFont font = theme.text.labelMedium.font;

@@ -17,6 +17,9 @@ class SectionLabel : public QLabel {
   SectionLabel(AppScope& scope, QString text, std::optional<QColor> color = std::nullopt,
                QWidget* parent = nullptr);
 
+  // A new text, for a change of language.
+  void setLabel(QString text);
+
  private:
   void applyTheme();
 

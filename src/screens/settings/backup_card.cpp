@@ -1,0 +1,51 @@
+#include "screens/settings/backup_card.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "screens/settings/backup_actions.h"
+#include "screens/settings/settings_rows.h"
+#include "ui/app_scope.h"
+
+namespace orvane::screens {
+
+BackupCard::BackupCard(AppScope& scope, QWidget* parent)
+    : QFrame(parent),
+      scope_(scope),
+      intro_(newMutedText()),
+      export_(new ActionRow(QStringLiteral("download"))),
+      import_(new ActionRow(QStringLiteral("upload"))) {
+  setObjectName(QStringLiteral("card"));
+  export_->setObjectName(QStringLiteral("exportBackup"));
+  import_->setObjectName(QStringLiteral("importBackup"));
+  connect(export_, &ActionRow::clicked, this, [this] { exportBackupWithFeedback(scope_, this); });
+  connect(import_, &ActionRow::clicked, this, [this] { importBackupWithFeedback(scope_, this); });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 16, 12, 12);
+  layout->setSpacing(6);
+  intro_->setContentsMargins(8, 0, 8, 6);
+  layout->addWidget(intro_);
+  layout->addWidget(export_);
+  layout->addWidget(newDivider());
+  layout->addWidget(import_);
+}
+
+void BackupCard::refresh() {
+  intro_->setText(
+      scope_.text("Backups stay on your device. Choose any local folder or external drive when you "
+                  "export a file.",
+                  "Las copias de seguridad se guardan en tu dispositivo. Al exportar, elige una carpeta "
+                  "local o una unidad externa."));
+  styleMutedText(scope_, intro_);
+  export_->setTexts(scope_.text("Export backup", "Exportar copia de seguridad"),
+                    scope_.text("Save courses, sessions and settings as JSON",
+                                "Guardar asignaturas, sesiones y ajustes en JSON"));
+  import_->setTexts(
+      scope_.text("Import backup", "Importar copia de seguridad"),
+      scope_.text("Restore data from a backup file", "Restaurar datos desde una copia de seguridad"));
+  const QColor iconColor = scope_.theme().scheme.primary;
+  export_->applyTheme(scope_, iconColor);
+  import_->applyTheme(scope_, iconColor);
+}
+
+}  // namespace orvane::screens

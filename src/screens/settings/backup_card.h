@@ -1,0 +1,31 @@
+#pragma once
+// Data and backup: where backups go, and the export and import rows.
+
+#include <QFrame>
+
+class QLabel;
+
+namespace orvane {
+class AppScope;
+}
+
+namespace orvane::screens {
+
+class ActionRow;
+
+class BackupCard : public QFrame {
+  Q_OBJECT
+
+ public:
+  explicit BackupCard(AppScope& scope, QWidget* parent = nullptr);
+
+  void refresh();
+
+ private:
+  AppScope& scope_;
+  QLabel* intro_;
+  ActionRow* export_;
+  ActionRow* import_;
+};
+
+}  // namespace orvane::screens
