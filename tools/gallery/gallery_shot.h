@@ -36,4 +36,7 @@ struct GalleryShot {
   static void settle();
 };
 
+// Each screen's extra views: its dialogs, sheets and pages on top.
+void renderSettingsViews(const GalleryShot& shot);
+
 }  // namespace orvane::gallery

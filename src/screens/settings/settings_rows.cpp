@@ -70,6 +70,8 @@ ActionRow::ActionRow(QString iconName, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);  // repaint the hover tint on enter and leave
+  // A button keeps its one-line width by default; this row wraps its text instead.
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
   icon_->setFixedSize(24, 24);
   // The row is one target: clicks on its labels are the row's.
   icon_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "screens/settings/availability_row.h"
 #include "screens/settings/capacity_check.h"
@@ -189,6 +191,22 @@ TEST(SettingsScreen, AHiddenPageCatchesUpWhenShown) {
       << "no work while hidden";
   f.window->shell()->select(SettingsFixture::kSettings);
   EXPECT_EQ(f.find<QComboBox>("breakLength")->currentText(), QStringLiteral("20 min"));
+}
+
+TEST(SettingsScreen, ColumnIsAtMost640WideAndFitsANarrowWindow) {
+  SettingsFixture f(1280, 860);
+  auto* scroll = f.find<QScrollArea>("settingsScroll");
+  const QWidget* column = f.find<QWidget>("card")->parentWidget();
+  EXPECT_EQ(column->width(), 640);
+  EXPECT_EQ(column->x(), (scroll->viewport()->width() - 640) / 2);
+
+  // Long Spanish rows must wrap, not push the page sideways.
+  f.state().setLanguage("es");
+  f.window->resize(420, 860);
+  QApplication::processEvents();
+  EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+  EXPECT_EQ(column->x(), 16);
+  EXPECT_EQ(column->width(), scroll->viewport()->width() - 32);
 }
 
 }  // namespace
