@@ -34,7 +34,7 @@ LanguageCard::LanguageCard(AppScope& scope, QWidget* parent)
 void LanguageCard::refresh() {
   const QString label = scope_.text("Language", "Idioma");
   label_->setText(label);
-  label_->setFont(scope_.theme().text.labelLarge.font);
+  label_->setFont(scope_.theme().text.titleSmall.font);
   combo_->setAccessibleName(label);
   hint_->setText(
       scope_.text("Choose the language used throughout the app.", "Elige el idioma de toda la app."));

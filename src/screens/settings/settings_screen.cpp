@@ -65,7 +65,6 @@ SettingsScreen::SettingsScreen(AppScope& scope, QWidget* parent)
   layout->addWidget(scroll, 1);
   connect(&scope_, &AppScope::changed, this, &SettingsScreen::onChanged);
   connect(&scope_, &AppScope::themeChanged, this, &SettingsScreen::onChanged);
-  refresh();
 }
 
 QWidget* SettingsScreen::newColumn() {

@@ -59,7 +59,8 @@ class SettingsScreen : public QWidget {
   AppearanceCard* appearance_;
   BackupCard* backup_;
   DangerZoneCard* dangerZone_;
-  bool stale_ = false;
+  // Filled when first shown: fonts set before the style sheet polishes the widgets would be lost.
+  bool stale_ = true;
 };
 
 }  // namespace orvane::screens

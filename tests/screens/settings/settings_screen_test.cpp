@@ -61,6 +61,8 @@ TEST(SettingsScreen, AvailabilitySlidersMoveWithTheKeysAndReadAsWeekdayAndHours)
   EXPECT_EQ(accessibleText(monday, QAccessible::Value), QStringLiteral("2 h"));
   EXPECT_EQ(accessibleText(sunday, QAccessible::Value), QStringLiteral("Off"));
   EXPECT_EQ(f.find<QLabel>("weeklyTotal")->text(), QStringLiteral("Total: 10 h/week"));
+  EXPECT_EQ(f.find<QLabel>("weeklyTotal")->font().weight(), QFont::Bold)
+      << "the style sheet kept the page's fonts";
 
   monday->setFocus();
   QTest::keyClick(monday, Qt::Key_Right);
