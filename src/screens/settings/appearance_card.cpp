@@ -117,6 +117,16 @@ QWidget* AppearanceCard::newPaletteRow(int index) {
 void AppearanceCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const std::string& language = scope_.state().languageCode();
+  // The radio circles in the theme's colours; the desktop's own are too faint on a dark card. Set first:
+  // a new style sheet re-polishes the card's labels and drops fonts set before it.
+  setStyleSheet(
+      QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px;"
+                     " border: 2px solid %1; background: transparent; }"
+                     "QRadioButton::indicator:checked { border-color: %2; background: qradialgradient("
+                     "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %2, stop: 0.55 %2,"
+                     " stop: 0.6 transparent); }"
+                     "QRadioButton:focus { color: %2; }")
+          .arg(ui::cssColor(theme.scheme.onSurfaceVariant), ui::cssColor(theme.scheme.primary)));
   themeLabel_->setText(scope_.text("Theme", "Tema"));
   themeLabel_->setFont(theme.text.titleSmall.font);
   const std::array<QString, 3> modeTexts{QStringLiteral("Auto"), scope_.text("Light", "Claro"),
@@ -126,15 +136,6 @@ void AppearanceCard::refresh() {
     modes_[i]->setAccessibleName(modeTexts[i]);
     modes_[i]->setChecked(kModes[i] == scope_.state().themeMode());
   }
-  // The radio circles in the theme's colours; the desktop's own are too faint on a dark card.
-  setStyleSheet(
-      QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px;"
-                     " border: 2px solid %1; background: transparent; }"
-                     "QRadioButton::indicator:checked { border-color: %2; background: qradialgradient("
-                     "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %2, stop: 0.55 %2,"
-                     " stop: 0.6 transparent); }"
-                     "QRadioButton:focus { color: %2; }")
-          .arg(ui::cssColor(theme.scheme.onSurfaceVariant), ui::cssColor(theme.scheme.primary)));
   paletteLabel_->setText(scope_.text("Color theme", "Paleta de colores"));
   paletteLabel_->setFont(theme.text.titleSmall.font);
   for (std::size_t i = 0; i < kFlavors.size(); ++i) {

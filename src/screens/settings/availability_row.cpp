@@ -111,12 +111,12 @@ void AvailabilityRow::showMinutes(std::int64_t minutes) {
   const QString text = QString::fromStdString(availabilityText(minutes, scope_.formatting()));
   slider_->setValueText(text);
   value_->setText(text);
-  QFont font = theme.text.bodyLarge.font;
-  font.setBold(minutes > 0);
-  value_->setFont(font);
   value_->setStyleSheet(
       QStringLiteral("color: %1;")
           .arg(ui::cssColor(minutes > 0 ? theme.scheme.primary : theme.scheme.onSurfaceVariant)));
+  QFont font = theme.text.bodyLarge.font;
+  font.setBold(minutes > 0);
+  value_->setFont(font);
 }
 
 }  // namespace orvane::screens

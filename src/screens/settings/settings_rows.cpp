@@ -39,9 +39,9 @@ QLabel* newMutedText() {
 }
 
 void styleMutedText(AppScope& scope, QLabel* label) {
-  const ui::TextStyle& style = scope.theme().text.bodyMedium;
-  label->setFont(style.font);
+  // The style sheet first: setting one re-polishes the label and drops a font set before it.
   label->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(scope.theme().scheme.onSurfaceVariant)));
+  label->setFont(scope.theme().text.bodyMedium.font);
 }
 
 TitledText::TitledText(QWidget* parent) : QWidget(parent), title_(new QLabel), text_(newMutedText()) {
@@ -59,9 +59,9 @@ void TitledText::setTexts(const QString& title, const QString& text) {
 }
 
 void TitledText::applyTheme(AppScope& scope, std::optional<QColor> titleColor) {
-  title_->setFont(scope.theme().text.titleSmall.font);
   title_->setStyleSheet(
       QStringLiteral("color: %1;").arg(ui::cssColor(titleColor.value_or(scope.theme().scheme.onSurface))));
+  title_->setFont(scope.theme().text.titleSmall.font);
   styleMutedText(scope, text_);
 }
 

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "screens/settings/availability_card.h"
 #include "screens/settings/availability_row.h"
 #include "screens/settings/capacity_check.h"
 #include "settings_fixture.h"
@@ -61,8 +62,15 @@ TEST(SettingsScreen, AvailabilitySlidersMoveWithTheKeysAndReadAsWeekdayAndHours)
   EXPECT_EQ(accessibleText(monday, QAccessible::Value), QStringLiteral("2 h"));
   EXPECT_EQ(accessibleText(sunday, QAccessible::Value), QStringLiteral("Off"));
   EXPECT_EQ(f.find<QLabel>("weeklyTotal")->text(), QStringLiteral("Total: 10 h/week"));
-  EXPECT_EQ(f.find<QLabel>("weeklyTotal")->font().weight(), QFont::Bold)
-      << "the style sheet kept the page's fonts";
+  // The style sheet must not undo the page's fonts, whether a label has colours of its own or not.
+  EXPECT_EQ(f.find<QLabel>("weeklyTotal")->font().weight(), QFont::Bold);
+  for (const QLabel* label : f.window->findChildren<QLabel*>())
+    if (QStringList{QStringLiteral("Daily start time"), QStringLiteral("Session length"),
+                    QStringLiteral("Theme")}
+            .contains(label->text())) {
+      EXPECT_EQ(label->font().pixelSize(), 16) << label->text().toStdString();
+      EXPECT_EQ(label->font().weight(), QFont::DemiBold) << label->text().toStdString();
+    }
 
   monday->setFocus();
   QTest::keyClick(monday, Qt::Key_Right);
