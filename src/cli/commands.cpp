@@ -3,11 +3,11 @@
 #include <iostream>
 
 #include "backup/backup_codec.h"
+#include "backup/text_files.h"
 #include "cli/data_directory_choice.h"
 #include "cli/restore_point_listing.h"
 #include "cli/session_listing.h"
 #include "cli/stats_report.h"
-#include "cli/text_files.h"
 #include "i18n/app_localizations.h"
 #include "state/app_state.h"
 #include "state/json_file_preference_store.h"

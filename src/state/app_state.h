@@ -82,8 +82,6 @@ class AppState {
   ThemeMode themeMode() const { return themeMode_; }
   AppThemeFlavor themeFlavor() const { return themeFlavor_; }
   bool notificationsEnabled() const { return notificationsEnabled_; }
-  // False when the program runs without a reminder service (no notification service answered).
-  bool hasReminderService() const { return reminders_ != nullptr; }
   const std::string& languageCode() const { return languageCode_; }
 
   // The clock's current local time, and its calendar day.

@@ -32,6 +32,9 @@ class AppScope : public QObject {
   // Set once by the host from the desktop's clock preference; English times of day follow it.
   void setDesktopUses24Hour(bool uses24Hour) { desktopUses24Hour_ = uses24Hour; }
   bool desktopUses24Hour() const { return desktopUses24Hour_; }
+  // Whether a notification service answered at start; set once by the host, never changes after.
+  bool notificationsAvailable() const { return notificationsAvailable_; }
+  void setNotificationsAvailable(bool available) { notificationsAvailable_ = available; }
 
  Q_SIGNALS:
   void changed();       // the state changed: records, settings or choices
@@ -45,6 +48,7 @@ class AppScope : public QObject {
   ui::Theme theme_;
   LocalizedFormatting formatting_;
   bool desktopUses24Hour_ = false;
+  bool notificationsAvailable_ = true;
 };
 
 }  // namespace orvane

@@ -42,5 +42,6 @@ void renderCoursesViews(const GalleryShot& shot);
 void renderTasksViews(const GalleryShot& shot);
 void renderDashboardViews(const GalleryShot& shot);
 void renderRestorePointsViews(const GalleryShot& shot);
+void renderSettingsViews(const GalleryShot& shot);
 
 }  // namespace orvane::gallery

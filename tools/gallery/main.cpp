@@ -68,6 +68,7 @@ class Gallery {
       gallery::renderCoursesViews(shot);
       gallery::renderTasksViews(shot);
       gallery::renderRestorePointsViews(shot);
+      gallery::renderSettingsViews(shot);
     }
   }
 

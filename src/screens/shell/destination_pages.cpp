@@ -2,6 +2,7 @@
 
 #include "screens/courses/courses_screen.h"
 #include "screens/dashboard/dashboard_screen.h"
+#include "screens/settings/settings_screen.h"
 #include "screens/shell/placeholder_screen.h"
 #include "screens/tasks/tasks_screen.h"
 
@@ -15,6 +16,8 @@ QWidget* makeDestinationPage(AppScope& scope, int index) {
       return new TasksScreen(scope);
     case 0:
       return new dashboard::DashboardScreen(scope);
+    case 4:
+      return new SettingsScreen(scope);
     default:
       return new PlaceholderScreen(scope, index);
   }

@@ -271,7 +271,7 @@ void TaskEditorDialog::updateWarning() {
   const QVariant minutes = reminder_->currentData();
   const ReminderWarning warning = reminderWarning(
       minutes.isValid() ? std::optional<std::int64_t>(minutes.toLongLong()) : std::nullopt, dueAt(),
-      {scope_.state().notificationsEnabled(), scope_.state().hasReminderService(), scope_.state().now()});
+      {scope_.state().notificationsEnabled(), scope_.notificationsAvailable(), scope_.state().now()});
   warning_->setText(fromUtf8(reminderWarningText(scope_.state().languageCode(), warning)));
   warning_->setVisible(warning != ReminderWarning::none);
 }

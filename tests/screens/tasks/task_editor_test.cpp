@@ -174,8 +174,9 @@ TEST(TaskEditor, ReminderWarningFollowsTheChoicesAndTheNotificationSwitch) {
 
 TEST(TaskEditor, SaysWhenNoNotificationServiceAnswers) {
   testing::StateHarness harness(todayAt(16));
-  harness.load();  // no reminder service
+  harness.load();
   AppScope scope(*harness.state);
+  scope.setNotificationsAvailable(false);
   screens::TaskEditorDialog editor(scope, std::nullopt);
   auto* warning = editor.findChild<QLabel*>(QStringLiteral("taskReminderWarning"));
   EXPECT_FALSE(warning->isHidden());

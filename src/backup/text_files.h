@@ -1,11 +1,11 @@
 #pragma once
-// Reading and writing the backup files the command line is given.
+// Reading and writing backup files: a write never leaves a half-written file behind.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-namespace orvane::cli {
+namespace orvane {
 
 // Raises StorageError naming the file when it cannot be read.
 std::string readTextFile(const std::filesystem::path& file);
@@ -15,4 +15,4 @@ std::string readTextFile(const std::filesystem::path& file);
 // device, is written directly. Raises StorageError naming the file when it cannot be written.
 void writeTextFile(const std::filesystem::path& file, std::string_view text);
 
-}  // namespace orvane::cli
+}  // namespace orvane

@@ -1,4 +1,4 @@
-#include "cli/text_files.h"
+#include "backup/text_files.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -11,7 +11,7 @@
 
 #include "models/errors.h"
 
-namespace orvane::cli {
+namespace orvane {
 namespace {
 
 [[noreturn]] void fail(std::string_view action, const std::filesystem::path& file, int error) {
@@ -96,4 +96,4 @@ void writeTextFile(const std::filesystem::path& file, std::string_view text) {
     replaceAtomically(target, text);
 }
 
-}  // namespace orvane::cli
+}  // namespace orvane

@@ -1,0 +1,155 @@
+#include "screens/settings/appearance_card.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "i18n/localized_palette.h"
+#include "screens/settings/setting_change.h"
+#include "screens/settings/settings_rows.h"
+#include "screens/settings/theme_swatch.h"
+#include "ui/app_scope.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::screens {
+namespace {
+
+constexpr std::array<ThemeMode, 3> kModes{ThemeMode::system, ThemeMode::light, ThemeMode::dark};
+constexpr std::array<AppThemeFlavor, 3> kFlavors{AppThemeFlavor::emerald, AppThemeFlavor::orange,
+                                                 AppThemeFlavor::highContrast};
+
+// A palette row is one target: a click anywhere on it chooses its palette.
+class ClickableRow : public QWidget {
+ public:
+  explicit ClickableRow(QAbstractButton* button) : button_(button) { setCursor(Qt::PointingHandCursor); }
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    if (rect().contains(event->position().toPoint())) button_->click();
+  }
+
+ private:
+  QAbstractButton* button_;
+};
+
+QString fromView(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+AppearanceCard::AppearanceCard(AppScope& scope, QWidget* parent)
+    : QFrame(parent), scope_(scope), themeLabel_(new QLabel), paletteLabel_(new QLabel) {
+  setObjectName(QStringLiteral("card"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(12);
+  layout->addWidget(themeLabel_);
+  layout->addWidget(newModeChoice());
+  layout->addWidget(newDivider());
+  layout->addWidget(paletteLabel_);
+  auto* palettes = new QButtonGroup(this);
+  for (int i = 0; i < 3; ++i) {
+    layout->addWidget(newPaletteRow(i));
+    palettes->addButton(palettes_[static_cast<std::size_t>(i)].radio);
+  }
+}
+
+QWidget* AppearanceCard::newModeChoice() {
+  auto* choice = new QWidget;
+  auto* row = new QHBoxLayout(choice);
+  row->setContentsMargins(0, 0, 0, 0);
+  row->setSpacing(0);
+  auto* group = new QButtonGroup(this);
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
+    auto* button = new QPushButton;
+    button->setObjectName(QStringLiteral("themeMode-%1").arg(QLatin1String(nameOf(kModes[i]).data())));
+    button->setProperty("variant", QStringLiteral("outlined"));
+    button->setCheckable(true);
+    button->setCursor(Qt::PointingHandCursor);
+    // Joined into one segmented control: only the outer corners are rounded.
+    const QString corners =
+        i == 0   ? QStringLiteral("border-top-right-radius: 0; border-bottom-right-radius: 0;")
+        : i == 2 ? QStringLiteral("border-top-left-radius: 0; border-bottom-left-radius: 0;")
+                 : QStringLiteral("border-radius: 0;");
+    button->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(corners));
+    connect(button, &QPushButton::clicked, this, [this, mode = kModes[i]] {
+      if (mode != scope_.state().themeMode())
+        changeSetting(scope_, this, [this, mode] { scope_.state().setThemeMode(mode); });
+    });
+    group->addButton(button);
+    row->addWidget(button, 1);
+    modes_[i] = button;
+  }
+  return choice;
+}
+
+QWidget* AppearanceCard::newPaletteRow(int index) {
+  const AppThemeFlavor flavor = kFlavors[static_cast<std::size_t>(index)];
+  PaletteRow& palette = palettes_[static_cast<std::size_t>(index)];
+  palette.radio = new QRadioButton;
+  palette.radio->setObjectName(QStringLiteral("palette-%1").arg(QLatin1String(nameOf(flavor).data())));
+  palette.description = newMutedText();
+  palette.swatch = new ThemeSwatch(flavor);
+  connect(palette.radio, &QRadioButton::clicked, this, [this, flavor] {
+    if (flavor != scope_.state().themeFlavor())
+      changeSetting(scope_, this, [this, flavor] { scope_.state().setThemeFlavor(flavor); });
+  });
+  auto* row = new ClickableRow(palette.radio);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(0);
+  texts->addWidget(palette.radio);
+  // Indented under the radio's label rather than under its circle.
+  palette.description->setContentsMargins(26, 0, 0, 0);
+  texts->addWidget(palette.description);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 4, 0, 4);
+  layout->setSpacing(12);
+  layout->addLayout(texts, 1);
+  layout->addWidget(palette.swatch, 0, Qt::AlignVCenter);
+  return row;
+}
+
+void AppearanceCard::refresh() {
+  const ui::Theme& theme = scope_.theme();
+  const std::string& language = scope_.state().languageCode();
+  // The radio circles in the theme's colours; the desktop's own are too faint on a dark card. Set first:
+  // a new style sheet re-polishes the card's labels and drops fonts set before it.
+  setStyleSheet(
+      QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px;"
+                     " border: 2px solid %1; background: transparent; }"
+                     "QRadioButton::indicator:checked { border-color: %2; background: qradialgradient("
+                     "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %2, stop: 0.55 %2,"
+                     " stop: 0.6 transparent); }"
+                     "QRadioButton:focus { color: %2; }")
+          .arg(ui::cssColor(theme.scheme.onSurfaceVariant), ui::cssColor(theme.scheme.primary)));
+  themeLabel_->setText(scope_.text("Theme", "Tema"));
+  themeLabel_->setFont(theme.text.titleSmall.font);
+  const std::array<QString, 3> modeTexts{QStringLiteral("Auto"), scope_.text("Light", "Claro"),
+                                         scope_.text("Dark", "Oscuro")};
+  for (std::size_t i = 0; i < kModes.size(); ++i) {
+    modes_[i]->setText(modeTexts[i]);
+    modes_[i]->setAccessibleName(modeTexts[i]);
+    modes_[i]->setChecked(kModes[i] == scope_.state().themeMode());
+  }
+  paletteLabel_->setText(scope_.text("Color theme", "Paleta de colores"));
+  paletteLabel_->setFont(theme.text.titleSmall.font);
+  for (std::size_t i = 0; i < kFlavors.size(); ++i) {
+    const PaletteRow& palette = palettes_[i];
+    const QString label = fromView(localizedLabel(kFlavors[i], language));
+    palette.radio->setText(label);
+    palette.radio->setFont(theme.text.bodyLarge.font);
+    palette.radio->setAccessibleName(label);
+    palette.description->setText(fromView(localizedDescription(kFlavors[i], language)));
+    palette.radio->setAccessibleDescription(palette.description->text());
+    styleMutedText(scope_, palette.description);
+    palette.swatch->setOutline(theme.scheme.outlineVariant);
+    palette.radio->setChecked(kFlavors[i] == scope_.state().themeFlavor());
+  }
+}
+
+}  // namespace orvane::screens

@@ -1,0 +1,46 @@
+#include "screens/settings/language_card.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "screens/settings/setting_change.h"
+#include "screens/settings/settings_rows.h"
+#include "ui/app_scope.h"
+
+namespace orvane::screens {
+
+LanguageCard::LanguageCard(AppScope& scope, QWidget* parent)
+    : QFrame(parent), scope_(scope), label_(new QLabel), combo_(new QComboBox), hint_(newMutedText()) {
+  setObjectName(QStringLiteral("card"));
+  combo_->setObjectName(QStringLiteral("languageChoice"));
+  // Each language is named in itself, so it can be found whichever is in effect.
+  combo_->addItem(QStringLiteral("English"), QStringLiteral("en"));
+  combo_->addItem(QStringLiteral("Español"), QStringLiteral("es"));
+  label_->setBuddy(combo_);
+  connect(combo_, &QComboBox::activated, this, [this](int index) {
+    const std::string code = combo_->itemData(index).toString().toStdString();
+    if (code != scope_.state().languageCode())
+      changeSetting(scope_, this, [this, code] { scope_.state().setLanguage(code); });
+  });
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(6);
+  layout->addWidget(label_);
+  layout->addWidget(combo_);
+  layout->addWidget(hint_);
+}
+
+void LanguageCard::refresh() {
+  const QString label = scope_.text("Language", "Idioma");
+  label_->setText(label);
+  label_->setFont(scope_.theme().text.titleSmall.font);
+  combo_->setAccessibleName(label);
+  hint_->setText(
+      scope_.text("Choose the language used throughout the app.", "Elige el idioma de toda la app."));
+  combo_->setAccessibleDescription(hint_->text());
+  styleMutedText(scope_, hint_);
+  combo_->setCurrentIndex(scope_.isSpanish() ? 1 : 0);
+}
+
+}  // namespace orvane::screens

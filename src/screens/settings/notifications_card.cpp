@@ -1,0 +1,81 @@
+#include "screens/settings/notifications_card.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "screens/settings/dropdown_tile.h"
+#include "screens/settings/setting_change.h"
+#include "screens/settings/settings_rows.h"
+#include "screens/settings/settings_rules.h"
+#include "ui/app_scope.h"
+#include "ui/embedded_assets.h"
+#include "ui/switch_toggle.h"
+
+namespace orvane::screens {
+
+NotificationsCard::NotificationsCard(AppScope& scope, QWidget* parent)
+    : QFrame(parent),
+      scope_(scope),
+      switchTitle_(new TitledText),
+      switch_(new ui::SwitchToggle(scope)),
+      unavailable_(new QWidget),
+      unavailableIcon_(new QLabel),
+      unavailableText_(new TitledText),
+      lead_(new DropdownTile(kReminderLeadOptions, [this](std::int64_t minutes) {
+        changeSetting(scope_, this, [this, minutes] {
+          scope_.state().setSettings(scope_.state().settings().withReminderMinutesBefore(minutes));
+        });
+      })) {
+  setObjectName(QStringLiteral("card"));
+  switch_->setObjectName(QStringLiteral("sessionReminders"));
+  unavailable_->setObjectName(QStringLiteral("notificationsUnavailable"));
+  lead_->comboBox()->setObjectName(QStringLiteral("reminderLead"));
+  // `clicked` comes from the user only; showing the stored choice must not store it again.
+  connect(switch_, &ui::SwitchToggle::clicked, this, [this](bool on) {
+    changeSetting(scope_, this, [this, on] { scope_.state().setNotificationsEnabled(on); });
+  });
+  auto* switchRow = new QHBoxLayout;
+  switchRow->setSpacing(16);
+  switchRow->addWidget(switchTitle_, 1);
+  switchRow->addWidget(switch_, 0, Qt::AlignVCenter);
+  // Linux has no permission to grant: the only thing to say is that nothing will show.
+  unavailableIcon_->setFixedSize(24, 24);
+  auto* unavailableRow = new QHBoxLayout(unavailable_);
+  unavailableRow->setContentsMargins(0, 0, 0, 0);
+  unavailableRow->setSpacing(16);
+  unavailableRow->addWidget(unavailableIcon_, 0, Qt::AlignVCenter);
+  unavailableRow->addWidget(unavailableText_, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 16, 20, 16);
+  layout->setSpacing(14);
+  layout->addLayout(switchRow);
+  layout->addWidget(unavailable_);
+  layout->addWidget(lead_);
+}
+
+void NotificationsCard::refresh() {
+  const AppState& state = scope_.state();
+  const QString switchLabel = scope_.text("Session reminders", "Recordatorios de sesiones");
+  switchTitle_->setTexts(switchLabel,
+                         scope_.text("Notify me before each session", "Avisarme antes de cada sesión"));
+  switchTitle_->applyTheme(scope_);
+  switch_->setAccessibleName(switchLabel);
+  switch_->setChecked(state.notificationsEnabled());
+  unavailable_->setVisible(!scope_.notificationsAvailable());
+  unavailableText_->setTexts(
+      scope_.text("Desktop notifications are unavailable",
+                  "Las notificaciones del escritorio no están disponibles"),
+      scope_.text(
+          "No notification service answered, so Orvane Study cannot show reminders.",
+          "Ningún servicio de notificaciones respondió, así que Orvane Study no puede mostrar avisos."));
+  unavailableText_->applyTheme(scope_);
+  unavailableIcon_->setPixmap(
+      ui::materialIcon(QStringLiteral("warning"), false, scope_.theme().scheme.error).pixmap(24, 24));
+  lead_->setVisible(state.notificationsEnabled());
+  lead_->refresh(scope_, scope_.text("Remind me before", "Antelación del aviso"),
+                 state.settings().reminderMinutesBefore);
+}
+
+}  // namespace orvane::screens

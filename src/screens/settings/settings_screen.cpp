@@ -1,0 +1,123 @@
+#include "screens/settings/settings_screen.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "screens/settings/appearance_card.h"
+#include "screens/settings/availability_card.h"
+#include "screens/settings/backup_card.h"
+#include "screens/settings/capacity_check.h"
+#include "screens/settings/danger_zone_card.h"
+#include "screens/settings/language_card.h"
+#include "screens/settings/notifications_card.h"
+#include "screens/settings/planner_card.h"
+#include "ui/app_scope.h"
+#include "ui/section_label.h"
+
+namespace orvane::screens {
+namespace {
+
+constexpr int kColumnWidth = 640;
+constexpr int kMinimumMargin = 16;
+
+// `content` centred, at most the column's width, with at least the minimum margin either side.
+QWidget* centred(QWidget* content) {
+  content->setMaximumWidth(kColumnWidth);
+  auto* holder = new QWidget;
+  auto* row = new QHBoxLayout(holder);
+  row->setContentsMargins(kMinimumMargin, 0, kMinimumMargin, 0);
+  row->setSpacing(0);
+  // The column takes its full width before the space either side grows.
+  row->addStretch(1);
+  row->addWidget(content, 1000);
+  row->addStretch(1);
+  return holder;
+}
+
+}  // namespace
+
+SettingsScreen::SettingsScreen(AppScope& scope, QWidget* parent)
+    : QWidget(parent),
+      scope_(scope),
+      title_(new QLabel),
+      language_(new LanguageCard(scope)),
+      availability_(new AvailabilityCard(scope)),
+      capacity_(new CapacityCheckView(scope)),
+      planner_(new PlannerCard(scope)),
+      notifications_(new NotificationsCard(scope)),
+      appearance_(new AppearanceCard(scope)),
+      backup_(new BackupCard(scope)),
+      dangerZone_(new DangerZoneCard(scope)) {
+  title_->setObjectName(QStringLiteral("settingsTitle"));
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(QStringLiteral("settingsScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(centred(newColumn()));
+  auto* titleBar = centred(title_);
+  titleBar->layout()->setContentsMargins(kMinimumMargin, 20, kMinimumMargin, 4);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(titleBar);
+  layout->addWidget(scroll, 1);
+  connect(&scope_, &AppScope::changed, this, &SettingsScreen::onChanged);
+  connect(&scope_, &AppScope::themeChanged, this, &SettingsScreen::onChanged);
+}
+
+QWidget* SettingsScreen::newColumn() {
+  auto* column = new QWidget;
+  auto* layout = new QVBoxLayout(column);
+  layout->setContentsMargins(0, 0, 0, 32);
+  layout->setSpacing(0);
+  addSection(layout, "Language", "Idioma", language_);
+  addSection(layout, "Weekly availability", "Disponibilidad semanal", availability_);
+  layout->addWidget(capacity_);
+  addSection(layout, "Planner", "Planificador", planner_);
+  addSection(layout, "Notifications", "Notificaciones", notifications_);
+  addSection(layout, "Appearance", "Apariencia", appearance_);
+  addSection(layout, "Data & backup", "Datos y copias de seguridad", backup_);
+  addSection(layout, "Danger zone", "Eliminación de datos", dangerZone_);
+  layout->addStretch(1);
+  return column;
+}
+
+void SettingsScreen::addSection(QLayout* column, const char* english, const char* spanish, QWidget* card) {
+  auto* label = new ui::SectionLabel(scope_, scope_.text(english, spanish));
+  sections_.push_back({label, english, spanish});
+  column->addWidget(label);
+  column->addWidget(card);
+}
+
+void SettingsScreen::onChanged() {
+  // A hidden page catches up when it is shown again.
+  if (isVisible())
+    refresh();
+  else
+    stale_ = true;
+}
+
+void SettingsScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) refresh();
+}
+
+void SettingsScreen::refresh() {
+  stale_ = false;
+  title_->setText(scope_.text("Settings", "Ajustes"));
+  title_->setFont(scope_.theme().text.headlineMedium.font);
+  for (const Section& section : sections_)
+    section.label->setLabel(scope_.text(section.english, section.spanish));
+  language_->refresh();
+  availability_->refresh();
+  capacity_->refresh();
+  planner_->refresh();
+  notifications_->refresh();
+  appearance_->refresh();
+  backup_->refresh();
+  dangerZone_->refresh();
+}
+
+}  // namespace orvane::screens

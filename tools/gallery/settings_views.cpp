@@ -1,0 +1,88 @@
+// The settings page at full length (over capacity, with room, and without a notification service)
+// and the questions it asks before importing a backup and before deleting everything.
+
+#include <QApplication>
+#include <QDialog>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "app/app_root.h"
+#include "gallery_shot.h"
+#include "i18n/app_localizations.h"
+#include "screens/shell/home_shell.h"
+#include "state/app_state.h"
+#include "ui/app_scope.h"
+#include "ui/confirm_dialog.h"
+
+namespace orvane::gallery {
+namespace {
+
+constexpr int kSettings = 4;
+
+// The whole scrolling column, not only the part the window shows.
+void saveFullPage(const GalleryShot& shot, const QString& view, const WindowSize& size) {
+  shot.resize(size);
+  shot.window.shell()->select(kSettings);
+  GalleryShot::settle();
+  auto* scroll = shot.window.findChild<QScrollArea*>(QStringLiteral("settingsScroll"));
+  QWidget* content = scroll->widget();
+  const int height = content->heightForWidth(content->width());
+  content->resize(content->width(), std::max(height, content->sizeHint().height()));
+  shot.save(*content, shot.fileName(view, size.name));
+  scroll->setWidgetResizable(false);
+  scroll->setWidgetResizable(true);
+}
+
+// Shows the question, takes its picture once it is up, and dismisses it.
+void saveQuestion(const GalleryShot& shot, const QString& view, const auto& ask) {
+  QTimer::singleShot(300, [&shot, view] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      shot.save(*dialog, shot.fileName(view));
+      dialog->reject();
+    }
+  });
+  ask();
+}
+
+}  // namespace
+
+void renderSettingsViews(const GalleryShot& shot) {
+  AppState& state = shot.scope.state();
+  const Availability demo = state.availability();
+  for (const WindowSize& size : kWindowSizes)
+    saveFullPage(shot, QStringLiteral("settings-over-capacity"), size);
+
+  state.setAvailability(Availability({{1, 180}, {2, 180}, {3, 180}, {4, 180}, {5, 180}, {6, 120}}));
+  for (const WindowSize& size : kWindowSizes) saveFullPage(shot, QStringLiteral("settings-room"), size);
+  state.setAvailability(demo);
+
+  shot.scope.setNotificationsAvailable(false);
+  state.setNotificationsEnabled(false);
+  saveFullPage(shot, QStringLiteral("settings-notifications-off"), kWindowSizes[0]);
+  state.setNotificationsEnabled(true);
+  shot.scope.setNotificationsAvailable(true);
+
+  AppScope& scope = shot.scope;
+  QWidget* page = shot.window.shell()->pages()->widget(kSettings);
+  const std::string counts =
+      lookupAppLocalizations(state.languageCode())
+          .thisWillReplaceAllCurrentDataOn(static_cast<std::int64_t>(state.courses()->size()),
+                                           static_cast<std::int64_t>(state.sessions()->size()));
+  saveQuestion(shot, QStringLiteral("settings-import-dialog"), [&] {
+    ui::confirmDestructive(
+        scope, page, scope.text("Import this backup?", "¿Importar esta copia de seguridad?"),
+        QString::fromStdString(counts), scope.text("Replace current data", "Sustituir los datos actuales"));
+  });
+  saveQuestion(shot, QStringLiteral("settings-delete-dialog"), [&] {
+    ui::confirmDestructive(
+        scope, page, scope.text("Delete ALL data?", "¿Eliminar TODOS los datos?"),
+        scope.text("Every course, exam, topic and session will be removed from this device.",
+                   "Se eliminarán todas las asignaturas, exámenes, temas y sesiones de este "
+                   "dispositivo."),
+        scope.text("Delete everything", "Eliminar todo"));
+  });
+  shot.window.shell()->select(0);
+}
+
+}  // namespace orvane::gallery
