@@ -89,6 +89,7 @@ int main(int argc, char* argv[]) {
 
   orvane::AppScope scope(state);
   scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
+  scope.setNotifications(reminders.get());
   orvane::AppRoot window(scope, systemScheme);
   WindowPlacement placement(dataDir);
   placement.restore(window);

@@ -11,6 +11,8 @@
 
 namespace orvane {
 
+class NotificationService;
+
 class AppScope : public QObject {
   Q_OBJECT
 
@@ -25,6 +27,11 @@ class AppScope : public QObject {
   bool isSpanish() const { return state_.languageCode() == "es"; }
   // The English or the Spanish form of a text, by the language in effect.
   QString text(const char* english, const char* spanish) const;
+
+  // The desktop's notifications for what the screens show at once (the focus timer); null when the
+  // service could not start, and in tests and the gallery unless they give one.
+  NotificationService* notifications() const { return notifications_; }
+  void setNotifications(NotificationService* notifications) { notifications_ = notifications; }
 
   // Numbers, dates and times of day in the language in effect.
   const LocalizedFormatting& formatting() const { return formatting_; }
@@ -44,6 +51,7 @@ class AppScope : public QObject {
   ui::Theme theme_;
   LocalizedFormatting formatting_;
   bool desktopUses24Hour_ = false;
+  NotificationService* notifications_ = nullptr;
 };
 
 }  // namespace orvane
