@@ -36,4 +36,7 @@ struct GalleryShot {
   static void settle();
 };
 
+// Each screen's pages, sheets and dialogs, drawn by its own views file.
+void renderTimerViews(const GalleryShot& shot);
+
 }  // namespace orvane::gallery
