@@ -16,6 +16,8 @@ constexpr int kSmallestSize = 40;
 CountdownDigits::CountdownDigits(AppScope& scope, QWidget* parent) : QWidget(parent), scope_(scope) {
   setObjectName(QStringLiteral("timerCountdown"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  // Opaque, so that a new second repaints this widget alone and not the page behind it.
+  setAutoFillBackground(true);
   font_ = fontOfSize(kFullSize);
   connect(&scope_, &AppScope::themeChanged, this, [this] {
     fitFont();
