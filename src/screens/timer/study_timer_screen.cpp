@@ -94,6 +94,7 @@ void StudyTimerScreen::applyTheme() {
   QFont pillFont = theme.text.labelMedium.font;
   pillFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
   pill_->setTag(scope_.text("FOCUS SESSION", "SESIÓN DE ESTUDIO"), theme.accents.accent, pillFont);
+  setAccessibleName(pill_->text());
   course_->setFont(theme.text.headlineMedium.font);
   course_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(theme.accents.accent)));
 }
