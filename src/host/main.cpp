@@ -106,7 +106,7 @@ int main(int argc, char* argv[]) {
 
   orvane::AppScope scope(state);
   scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
-  scope.setNotificationsAvailable(reminders != nullptr);
+  scope.setNotifications(reminders.get());
   orvane::AppRoot window(scope, systemScheme);
   QObject::connect(&instance, &orvane::platform::SingleInstance::raiseRequested, &window,
                    [&window] { orvane::platform::bringToFront(window); });

@@ -11,6 +11,8 @@
 
 namespace orvane {
 
+class NotificationService;
+
 class AppScope : public QObject {
   Q_OBJECT
 
@@ -26,13 +28,23 @@ class AppScope : public QObject {
   // The English or the Spanish form of a text, by the language in effect.
   QString text(const char* english, const char* spanish) const;
 
+  // The desktop's notifications for what the screens show at once (the focus timer); null when the
+  // service could not start, and in tests and the gallery unless they give one.
+  NotificationService* notifications() const { return notifications_; }
+  // Set once by the host; no service means no notification service answered at start.
+  void setNotifications(NotificationService* notifications) {
+    notifications_ = notifications;
+    notificationsAvailable_ = notifications != nullptr;
+  }
+
   // Numbers, dates and times of day in the language in effect.
   const LocalizedFormatting& formatting() const { return formatting_; }
   QString timeOfDay(int hour, int minute) const;
   // Set once by the host from the desktop's clock preference; English times of day follow it.
   void setDesktopUses24Hour(bool uses24Hour) { desktopUses24Hour_ = uses24Hour; }
   bool desktopUses24Hour() const { return desktopUses24Hour_; }
-  // Whether a notification service answered at start; set once by the host, never changes after.
+  // Whether a notification service answered at start. Tests and the gallery, which run without one,
+  // say which case they show.
   bool notificationsAvailable() const { return notificationsAvailable_; }
   void setNotificationsAvailable(bool available) { notificationsAvailable_ = available; }
 
@@ -49,6 +61,7 @@ class AppScope : public QObject {
   LocalizedFormatting formatting_;
   bool desktopUses24Hour_ = false;
   bool notificationsAvailable_ = true;
+  NotificationService* notifications_ = nullptr;
 };
 
 }  // namespace orvane

@@ -43,5 +43,6 @@ void renderTasksViews(const GalleryShot& shot);
 void renderDashboardViews(const GalleryShot& shot);
 void renderRestorePointsViews(const GalleryShot& shot);
 void renderSettingsViews(const GalleryShot& shot);
+void renderTimerViews(const GalleryShot& shot);
 
 }  // namespace orvane::gallery

@@ -69,6 +69,7 @@ class Gallery {
       gallery::renderTasksViews(shot);
       gallery::renderRestorePointsViews(shot);
       gallery::renderSettingsViews(shot);
+      gallery::renderTimerViews(shot);
     }
   }
 

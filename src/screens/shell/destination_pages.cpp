@@ -5,6 +5,7 @@
 #include "screens/settings/settings_screen.h"
 #include "screens/shell/placeholder_screen.h"
 #include "screens/tasks/tasks_screen.h"
+#include "screens/timer/study_timer_screen.h"
 
 namespace orvane::screens {
 
@@ -14,8 +15,12 @@ QWidget* makeDestinationPage(AppScope& scope, int index) {
       return new CoursesScreen(scope);
     case 3:
       return new TasksScreen(scope);
-    case 0:
-      return new dashboard::DashboardScreen(scope);
+    case 0: {
+      auto* dashboard = new dashboard::DashboardScreen(scope);
+      dashboard->setStartSession(
+          [&scope, dashboard](const StudySession& session) { openStudyTimer(scope, dashboard, session); });
+      return dashboard;
+    }
     case 4:
       return new SettingsScreen(scope);
     default:

@@ -1,0 +1,222 @@
+#include "screens/timer/study_timer_screen.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "i18n/localized_palette.h"
+#include "platform/notification_palette.h"
+#include "reminders/notification_service.h"
+#include "screens/timer/countdown_digits.h"
+#include "screens/timer/timer_rules.h"
+#include "ui/app_scope.h"
+#include "ui/cards/card_parts.h"
+#include "ui/cards/pill_tag.h"
+#include "ui/cards/session_actions.h"
+#include "ui/message_bar.h"
+#include "ui/page_stack.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::screens {
+namespace {
+
+using namespace std::chrono;
+
+constexpr int kTickMilliseconds = 1000;
+
+}  // namespace
+
+StudyTimerScreen::StudyTimerScreen(AppScope& scope, StudySession session, MonotonicClock clock,
+                                   QWidget* parent)
+    : QWidget(parent),
+      scope_(scope),
+      session_(std::move(session)),
+      clock_(std::move(clock)),
+      controller_(minutes{scope.state().settings().sessionMinutes}),
+      elapsed_(clock_()),
+      ticker_(new QTimer(this)),
+      close_(new QToolButton),
+      pill_(new ui::PillTag),
+      course_(new QLabel),
+      digits_(new CountdownDigits(scope)) {
+  setObjectName(QStringLiteral("studyTimerScreen"));
+  setAutoFillBackground(true);
+  buildLayout();
+  connect(close_, &QToolButton::clicked, this, &StudyTimerScreen::closePage);
+  connect(&scope_, &AppScope::changed, this, [this] {
+    applyTheme();
+    refreshCourse();
+  });
+  connect(&scope_, &AppScope::themeChanged, this, &StudyTimerScreen::applyTheme);
+  applyTheme();
+  refreshCourse();
+  digits_->setText(formatCountdown(controller_.remaining()));
+
+  ticker_->setObjectName(QStringLiteral("focusTicker"));
+  // Precise, so that a firing never comes before the second it is meant to count.
+  ticker_->setTimerType(Qt::PreciseTimer);
+  ticker_->setInterval(kTickMilliseconds);
+  connect(ticker_, &QTimer::timeout, this, &StudyTimerScreen::catchUp);
+  ticker_->start();
+}
+
+void StudyTimerScreen::buildLayout() {
+  close_->setObjectName(QStringLiteral("timerClose"));
+  course_->setObjectName(QStringLiteral("timerCourse"));
+  course_->setAlignment(Qt::AlignCenter);
+  course_->setWordWrap(true);
+  pill_->setObjectName(QStringLiteral("timerLabel"));
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(close_);
+  top->addStretch(1);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 16);
+  layout->setSpacing(0);
+  layout->addLayout(top);
+  layout->addStretch(1);
+  layout->addWidget(pill_, 0, Qt::AlignHCenter);
+  layout->addSpacing(20);
+  layout->addWidget(course_);
+  layout->addSpacing(12);
+  layout->addWidget(digits_);
+  layout->addStretch(1);
+  // As much room below the digits as the close button takes above, so they sit in the middle.
+  layout->addSpacing(close_->sizeHint().height());
+}
+
+void StudyTimerScreen::applyTheme() {
+  const ui::Theme& theme = scope_.theme();
+  ui::styleIconButton(*close_, QStringLiteral("close"), false, theme.scheme.onSurface,
+                      scope_.text("Cancel", "Cancelar"));
+  QFont pillFont = theme.text.labelMedium.font;
+  pillFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
+  pill_->setTag(scope_.text("FOCUS SESSION", "SESIÓN DE ESTUDIO"), theme.accents.accent, pillFont);
+  setAccessibleName(pill_->text());
+  course_->setFont(theme.text.headlineMedium.font);
+  course_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(theme.accents.accent)));
+}
+
+void StudyTimerScreen::refreshCourse() {
+  const std::optional<Course> found = course();
+  course_->setText(found ? QString::fromStdString(found->name) : QString());
+  course_->setAccessibleName(course_->text());
+}
+
+std::optional<Course> StudyTimerScreen::course() const {
+  return scope_.state().courseById(session_.courseId);
+}
+
+void StudyTimerScreen::catchUp() {
+  if (!onScreen()) return;
+  // Each event is acted on at the second it falls on, so a warning after a long gap still reads the
+  // minutes left at that second.
+  for (std::int64_t seconds = elapsed_.take(clock_()); seconds > 0 && !finishHandled_; --seconds) {
+    for (const StudyTimerEvent crossed : controller_.tick()) {
+      if (crossed == StudyTimerEvent::fiveMinuteWarning)
+        notifyWarning();
+      else
+        finish();
+    }
+  }
+  digits_->setText(formatCountdown(controller_.remaining()));
+}
+
+void StudyTimerScreen::notifyWarning() {
+  const std::optional<Course> found = course();
+  if (!found) return;
+  const AppState& state = scope_.state();
+  const std::vector<StudySession> sameDay = state.sessionsOn(session_.date);
+  const TimerWarning warning =
+      timerWarning(state.languageCode(), found->name, minutesCeil(controller_.remaining()),
+                   nextCourseNameAfter(*state.courses(), session_, sameDay));
+  if (NotificationService* notifications = scope_.notifications()) {
+    const std::string paletteName(localizedLabel(state.themeFlavor(), state.languageCode()));
+    notifications->showNow(warning.first.toStdString(), warning.second.toStdString(),
+                           platform::notificationPaletteFromTheme(scope_.theme(), paletteName));
+  }
+  if (onScreen()) ui::showAppSnackBar(this, warningMessage(warning));
+}
+
+void StudyTimerScreen::finish() {
+  if (finishHandled_) return;
+  finishHandled_ = true;
+  ticker_->stop();
+  const AppState& state = scope_.state();
+  const std::optional<Course> found = course();
+  NotificationService* notifications = scope_.notifications();
+  if (found && notifications) {
+    const std::string paletteName(localizedLabel(state.themeFlavor(), state.languageCode()));
+    notifications->showNow(completionTitle(state.languageCode()).toStdString(),
+                           completionBody(state.languageCode(), found->name).toStdString(),
+                           platform::notificationPaletteFromTheme(scope_.theme(), paletteName));
+  }
+  if (!inFront()) {
+    recallPending_ = true;
+    return;
+  }
+  // From the event loop, not from inside the tick: the dialog runs a loop of its own.
+  QTimer::singleShot(0, this, &StudyTimerScreen::presentRecall);
+}
+
+void StudyTimerScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The window comes back to the front by activation, or by being restored when it was minimised
+  // without losing the activation.
+  if (!watchedWindow_) {
+    watchedWindow_ = window();
+    watchedWindow_->installEventFilter(this);
+  }
+}
+
+bool StudyTimerScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ &&
+      (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange))
+    presentRecallIfBack();
+  return QWidget::eventFilter(watched, event);
+}
+
+void StudyTimerScreen::presentRecallIfBack() {
+  if (!recallPending_) return;
+  // After the event: a restored window reports its new state only once the change is through.
+  QTimer::singleShot(0, this, [this] {
+    if (recallPending_ && inFront()) presentRecall();
+  });
+}
+
+void StudyTimerScreen::presentRecall() {
+  if (!onScreen() || recallShowing_) return;
+  recallPending_ = false;
+  recallShowing_ = true;
+  const QPointer<StudyTimerScreen> self(this);
+  ui::markSessionDone(scope_, this, session_);
+  if (!self) return;
+  recallShowing_ = false;
+  if (onScreen()) closePage();
+}
+
+void StudyTimerScreen::closePage() {
+  ticker_->stop();
+  if (ui::PageStack* stack = ui::PageStack::of(this); stack && stack->top() == this)
+    stack->pop();
+  else
+    hide();
+}
+
+bool StudyTimerScreen::onScreen() const {
+  // Hidden by the page stack once closed; a minimised or covered window keeps it shown.
+  return !isHidden();
+}
+
+bool StudyTimerScreen::inFront() const {
+  const QWidget* shown = window();
+  return shown->isVisible() && !shown->isMinimized() && isActiveWindow();
+}
+
+void openStudyTimer(AppScope& scope, QWidget* context, const StudySession& session) {
+  if (ui::PageStack* stack = ui::PageStack::of(context)) stack->push(new StudyTimerScreen(scope, session));
+}
+
+}  // namespace orvane::screens

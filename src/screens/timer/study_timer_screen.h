@@ -1,0 +1,82 @@
+#pragma once
+// The focus timer: one planned session as a full-page countdown over the home shell. It warns five
+// minutes before the end, announces the end, asks for the recall rating (when the window is in front
+// again, if the end came while it was not) and then closes itself. Closing it early records nothing.
+
+#include <QPointer>
+#include <QWidget>
+#include <optional>
+
+#include "engine/study_timer.h"
+#include "models/study_session.h"
+#include "screens/timer/elapsed_seconds.h"
+
+class QLabel;
+class QTimer;
+class QToolButton;
+
+namespace orvane {
+class AppScope;
+}
+
+namespace orvane::ui {
+class PillTag;
+}
+
+namespace orvane::screens {
+
+class CountdownDigits;
+
+class StudyTimerScreen : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Starts counting down the planner's session length at once; `clock` paces the countdown.
+  StudyTimerScreen(AppScope& scope, StudySession session, MonotonicClock clock = steadyNow,
+                   QWidget* parent = nullptr);
+
+  const StudySession& session() const { return session_; }
+  std::chrono::microseconds remaining() const { return controller_.remaining(); }
+
+  // Brings the countdown up to the clock and acts on what that crossed. The ticker runs it every
+  // second; whole seconds missed by a late tick or a suspend are counted too.
+  void catchUp();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void buildLayout();
+  void applyTheme();
+  void refreshCourse();
+  void notifyWarning();
+  void finish();
+  void presentRecall();
+  void closePage();
+  bool onScreen() const;
+  bool inFront() const;
+  void presentRecallIfBack();
+  std::optional<Course> course() const;
+
+  AppScope& scope_;
+  const StudySession session_;
+  MonotonicClock clock_;
+  StudyTimerController controller_;
+  ElapsedSeconds elapsed_;
+  QTimer* ticker_;
+  bool finishHandled_ = false;
+  bool recallPending_ = false;
+  bool recallShowing_ = false;
+  QPointer<QWidget> watchedWindow_;
+
+  QToolButton* close_;
+  ui::PillTag* pill_;
+  QLabel* course_;
+  CountdownDigits* digits_;
+};
+
+// Opens the focus timer for `session` on top of the pages of `context`'s window.
+void openStudyTimer(AppScope& scope, QWidget* context, const StudySession& session);
+
+}  // namespace orvane::screens

@@ -1,0 +1,34 @@
+#pragma once
+// What the focus timer page writes: the countdown's digits and the texts of its notifications and
+// message bar, in the language given ("en" or "es").
+
+#include <QString>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::screens {
+
+// Whole minutes with at least two digits, ":", then two digits of seconds: 25:00, 00:59, 100:00.
+QString formatCountdown(std::chrono::microseconds remaining);
+
+// The five-minute warning: the first line is the notification's title, the second (possibly empty)
+// its body.
+struct TimerWarning {
+  QString first;
+  QString second;
+};
+
+// `minutesLeft` as minutesCeil gives it; `nextCourse` the course of the next session of the day.
+TimerWarning timerWarning(std::string_view languageCode, const std::string& course, std::int64_t minutesLeft,
+                          const std::optional<std::string>& nextCourse);
+
+// The warning as the message bar shows it: the first line, and the second under it when there is one.
+QString warningMessage(const TimerWarning& warning);
+
+// The notification at the end of the countdown.
+QString completionTitle(std::string_view languageCode);
+QString completionBody(std::string_view languageCode, const std::string& course);
+
+}  // namespace orvane::screens

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "screens/timer/elapsed_seconds.h"
+#include "screens/timer/timer_rules.h"
+
+namespace orvane::screens {
+namespace {
+
+using namespace std::chrono;
+
+TEST(TimerRules, CountdownDigits) {
+  const std::pair<microseconds, const char*> cases[] = {
+      {minutes{25}, "25:00"},     {seconds{59}, "00:59"},          {minutes{100}, "100:00"},
+      {microseconds{0}, "00:00"}, {milliseconds{59'999}, "00:59"}, {minutes{9} + seconds{5}, "09:05"},
+  };
+  for (const auto& [remaining, shown] : cases)
+    EXPECT_EQ(formatCountdown(remaining), QString::fromUtf8(shown)) << remaining.count();
+}
+
+TEST(TimerRules, WarningWithAndWithoutANextSession) {
+  const TimerWarning alone = timerWarning("en", "Algebra", 5, std::nullopt);
+  EXPECT_EQ(alone.first, QStringLiteral("5 min left"));
+  EXPECT_TRUE(alone.second.isEmpty());
+  EXPECT_EQ(warningMessage(alone), QStringLiteral("5 min left"));
+
+  const TimerWarning followed = timerWarning("en", "Algebra", 5, std::string("Physics"));
+  EXPECT_EQ(followed.first, QStringLiteral("Algebra — 5 min left"));
+  EXPECT_EQ(followed.second, QStringLiteral("Next up: Physics"));
+  EXPECT_EQ(warningMessage(followed), QStringLiteral("Algebra — 5 min left\nNext up: Physics"));
+
+  EXPECT_EQ(timerWarning("es", "Álgebra", 4, std::nullopt).first, QStringLiteral("Quedan 4 min"));
+  const TimerWarning spanish = timerWarning("es", "Álgebra", 5, std::string("Física"));
+  EXPECT_EQ(spanish.first, QStringLiteral("Álgebra: quedan 5 min"));
+  EXPECT_EQ(spanish.second, QStringLiteral("A continuación: Física"));
+}
+
+TEST(TimerRules, CourseNamesAreWrittenAsTyped) {
+  EXPECT_EQ(timerWarning("en", "Week {m}", 5, std::string("{next}")).first,
+            QStringLiteral("Week {m} — 5 min left"));
+  EXPECT_EQ(timerWarning("en", "A", 5, std::string("{next}")).second, QStringLiteral("Next up: {next}"));
+}
+
+TEST(TimerRules, CompletionNotification) {
+  EXPECT_EQ(completionTitle("en"), QStringLiteral("Session complete"));
+  EXPECT_EQ(completionBody("en", "Algebra"), QStringLiteral("Algebra — log your recall"));
+  EXPECT_EQ(completionTitle("es"), QStringLiteral("Sesión completada"));
+  EXPECT_EQ(completionBody("es", "Álgebra"), QStringLiteral("Álgebra: registra cuánto has recordado"));
+}
+
+TEST(ElapsedSeconds, CountsWholeSecondsAndKeepsTheFraction) {
+  const steady_clock::time_point start{};
+  ElapsedSeconds elapsed(start);
+  EXPECT_EQ(elapsed.take(start + milliseconds{999}), 0);
+  EXPECT_EQ(elapsed.take(start + milliseconds{1'400}), 1);
+  // The 400 ms left over make the next second come at 2.0 s, not at 2.4 s.
+  EXPECT_EQ(elapsed.take(start + milliseconds{2'000}), 1);
+  EXPECT_EQ(elapsed.take(start + minutes{10} + seconds{2}), 600);
+  EXPECT_EQ(elapsed.take(start), 0);  // a clock that went back
+  EXPECT_EQ(elapsed.take(start + minutes{10} + seconds{3}), 1);
+}
+
+}  // namespace
+}  // namespace orvane::screens
