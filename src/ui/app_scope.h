@@ -31,6 +31,7 @@ class AppScope : public QObject {
   QString timeOfDay(int hour, int minute) const;
   // Set once by the host from the desktop's clock preference; English times of day follow it.
   void setDesktopUses24Hour(bool uses24Hour) { desktopUses24Hour_ = uses24Hour; }
+  bool desktopUses24Hour() const { return desktopUses24Hour_; }
 
  Q_SIGNALS:
   void changed();       // the state changed: records, settings or choices

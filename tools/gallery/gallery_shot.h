@@ -36,4 +36,7 @@ struct GalleryShot {
   static void settle();
 };
 
+// Each screen's extra views.
+void renderCalendarViews(const GalleryShot& shot);
+
 }  // namespace orvane::gallery

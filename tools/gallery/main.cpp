@@ -63,6 +63,7 @@ class Gallery {
     if (everyView) {
       renderMessageBar(shot, flavor);
       renderControls(shot);
+      gallery::renderCalendarViews(shot);
     }
   }
 
