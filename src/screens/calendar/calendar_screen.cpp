@@ -167,17 +167,20 @@ void CalendarScreen::dropSession(const StudySession& session, CalendarDay day, s
   const std::int64_t target = clampedStartMinute(minute, session.durationMinutes);
   if (day == session.date && target == session.startMinute) return;
   const QPointer<CalendarScreen> self(this);
+  // Selected first, so that the one refresh after the change already shows the target day.
+  const CalendarDay selectedBefore = anchors_.selectedDay;
+  anchors_.selectedDay = day;
   try {
     scope_.state().moveSession(session.id, LocalDateTime(day), target);
   } catch (const std::exception& error) {
-    if (self)
-      ui::showAppSnackBar(this,
-                          scope_.text("Could not save: ", "No se pudo guardar: ") +
-                              QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    if (!self) return;
+    selectDay(selectedBefore);
+    ui::showAppSnackBar(this,
+                        scope_.text("Could not save: ", "No se pudo guardar: ") +
+                            QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
   }
   if (!self || !isVisible()) return;
-  selectDay(day);
   focusSession(session.id);
   ui::showAppSnackBar(this, scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
                                 .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target)));
