@@ -44,5 +44,6 @@ void renderDashboardViews(const GalleryShot& shot);
 void renderRestorePointsViews(const GalleryShot& shot);
 void renderSettingsViews(const GalleryShot& shot);
 void renderTimerViews(const GalleryShot& shot);
+void renderCalendarViews(const GalleryShot& shot);
 
 }  // namespace orvane::gallery

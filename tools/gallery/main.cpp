@@ -70,6 +70,7 @@ class Gallery {
       gallery::renderRestorePointsViews(shot);
       gallery::renderSettingsViews(shot);
       gallery::renderTimerViews(shot);
+      gallery::renderCalendarViews(shot);
     }
   }
 

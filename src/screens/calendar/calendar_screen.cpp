@@ -1,0 +1,299 @@
+#include "screens/calendar/calendar_screen.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "i18n/localized_error.h"
+#include "screens/calendar/day_strip_view.h"
+#include "screens/calendar/label_style.h"
+#include "screens/calendar/month_view.h"
+#include "screens/calendar/session_drag.h"
+#include "screens/calendar/session_sheet.h"
+#include "screens/calendar/side_rail.h"
+#include "screens/calendar/time_grid.h"
+#include "ui/app_scope.h"
+#include "ui/cards/class_meeting_sheet.h"
+#include "ui/cards/format_minute.h"
+#include "ui/embedded_assets.h"
+#include "ui/message_bar.h"
+#include "ui/style_sheet.h"
+
+namespace orvane::screens {
+
+namespace {
+
+constexpr int kMargin = 16;
+constexpr int kRailGap = 8;
+constexpr int kRoundButton = 40;
+
+QToolButton* roundButton(const char* name) {
+  auto* button = new QToolButton;
+  button->setObjectName(QString::fromLatin1(name));
+  button->setFixedSize(kRoundButton, kRoundButton);
+  button->setIconSize(QSize(22, 22));
+  button->setCursor(Qt::PointingHandCursor);
+  button->setFocusPolicy(Qt::StrongFocus);
+  return button;
+}
+
+QString dateText(const AppScope& scope, CalendarDay day, const char* skeleton) {
+  return QString::fromStdString(scope.formatting().date(LocalDateTime(day), skeleton));
+}
+
+}  // namespace
+
+CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
+    : QWidget(parent),
+      scope_(scope),
+      drag_(new SessionDrag(this)),
+      title_(new QLabel),
+      range_(new QLabel),
+      today_(new QPushButton),
+      previous_(roundButton("previousSpan")),
+      next_(roundButton("nextSpan")),
+      views_(new QButtonGroup(this)),
+      body_(new QStackedWidget),
+      grid_(nullptr),
+      strip_(nullptr),
+      month_(nullptr),
+      rail_(new SideRail(scope)) {
+  setObjectName(QStringLiteral("calendarScreen"));
+  actions_.drag = drag_;
+  actions_.openSession = [this](const StudySession& session) {
+    showSessionSheet(
+        scope_, this, session,
+        [this](const StudySession& s, CalendarDay day, std::int64_t minute) { dropSession(s, day, minute); });
+  };
+  actions_.openMeeting = [this](const ClassMeeting& meeting) {
+    ui::showClassMeetingSheet(scope_, this, meeting);
+  };
+  actions_.dropSession = [this](const StudySession& session, CalendarDay day, std::int64_t minute) {
+    dropSession(session, day, minute);
+  };
+  actions_.selectDay = [this](CalendarDay day) { selectDay(day); };
+  grid_ = new TimeGrid(scope, actions_);
+  strip_ = new DayStripView(scope, actions_);
+  month_ = new MonthView(scope, actions_);
+  body_->addWidget(grid_);
+  body_->addWidget(strip_);
+  body_->addWidget(month_);
+
+  title_->setObjectName(QStringLiteral("calendarTitle"));
+  range_->setObjectName(QStringLiteral("calendarRange"));
+  today_->setObjectName(QStringLiteral("todayButton"));
+  today_->setProperty("variant", QStringLiteral("text"));
+  auto* titles = new QVBoxLayout;
+  titles->setSpacing(0);
+  titles->addWidget(title_);
+  titles->addWidget(range_);
+  auto* header = new QHBoxLayout;
+  header->addLayout(titles, 1);
+  header->addWidget(today_);
+  header->addWidget(previous_);
+  header->addWidget(next_);
+
+  auto* switcher = new QHBoxLayout;
+  switcher->setSpacing(0);
+  const char* names[] = {"threeDayView", "weekView", "monthView"};
+  for (int i = 0; i < 3; ++i) {
+    auto* button = new QPushButton;
+    button->setObjectName(QString::fromLatin1(names[i]));
+    button->setCheckable(true);
+    button->setProperty("variant", QStringLiteral("outlined"));
+    views_->addButton(button, i);
+    switcher->addWidget(button, 1);
+  }
+  views_->button(static_cast<int>(view_))->setChecked(true);
+
+  auto* row = new QHBoxLayout;
+  row->setSpacing(kRailGap);
+  row->addWidget(body_, 1);
+  row->addWidget(rail_);
+  auto* column = new QVBoxLayout(this);
+  column->setContentsMargins(kMargin, kMargin, kMargin, 8);
+  column->setSpacing(12);
+  column->addLayout(header);
+  column->addLayout(switcher);
+  column->addLayout(row, 1);
+
+  connect(today_, &QPushButton::clicked, this, &CalendarScreen::goToToday);
+  connect(previous_, &QToolButton::clicked, this, [this] { step(-1); });
+  connect(next_, &QToolButton::clicked, this, [this] { step(1); });
+  connect(views_, &QButtonGroup::idClicked, this,
+          [this](int id) { switchView(static_cast<CalendarView>(id)); });
+  connect(rail_, &SideRail::courseToggled, this, &CalendarScreen::toggleCourse);
+  connect(&scope_, &AppScope::changed, this, &CalendarScreen::refresh);
+  connect(&scope_, &AppScope::themeChanged, this, &CalendarScreen::refresh);
+  anchors_ = anchorsAt(view_, scope_.state().today());
+}
+
+CalendarScreen::~CalendarScreen() = default;
+
+void CalendarScreen::switchView(CalendarView view) {
+  view_ = view;
+  views_->button(static_cast<int>(view))->setChecked(true);
+  anchors_ = anchorsAt(view, scope_.state().today());
+  refresh();
+}
+
+void CalendarScreen::step(int delta) {
+  anchors_ = stepAnchors(view_, anchors_, delta);
+  refresh();
+}
+
+void CalendarScreen::goToToday() {
+  anchors_ = anchorsAt(view_, scope_.state().today());
+  refresh();
+}
+
+void CalendarScreen::toggleCourse(std::int64_t courseId) {
+  if (!hiddenCourseIds_.erase(courseId)) hiddenCourseIds_.insert(courseId);
+  refresh();
+}
+
+void CalendarScreen::selectDay(CalendarDay day) {
+  anchors_.selectedDay = day;
+  refresh();
+}
+
+void CalendarScreen::dropSession(const StudySession& session, CalendarDay day, std::int64_t minute) {
+  const std::int64_t target = clampedStartMinute(minute, session.durationMinutes);
+  if (day == session.date && target == session.startMinute) return;
+  const QPointer<CalendarScreen> self(this);
+  // Selected first, so that the one refresh after the change already shows the target day.
+  const CalendarDay selectedBefore = anchors_.selectedDay;
+  anchors_.selectedDay = day;
+  try {
+    scope_.state().moveSession(session.id, LocalDateTime(day), target);
+  } catch (const std::exception& error) {
+    if (!self) return;
+    selectDay(selectedBefore);
+    ui::showAppSnackBar(this,
+                        scope_.text("Could not save: ", "No se pudo guardar: ") +
+                            QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    return;
+  }
+  if (!self || !isVisible()) return;
+  focusSession(session.id);
+  ui::showAppSnackBar(this, scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
+                                .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target)));
+}
+
+void CalendarScreen::focusSession(std::int64_t sessionId) {
+  for (QWidget* entry : body_->currentWidget()->findChildren<QWidget*>()) {
+    const QVariant id = entry->property("sessionId");
+    if (id.isValid() && id.toLongLong() == sessionId && entry->isVisible()) {
+      entry->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  }
+}
+
+QString CalendarScreen::headerTitle() const {
+  return title_->text();
+}
+
+void CalendarScreen::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (stale_) refresh();
+}
+
+void CalendarScreen::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  const bool wantRail = width() >= kSideRailMinWidth;
+  const bool wantGrid = view_ != CalendarView::week || bodyWidth() >= kWeekGridMinWidth;
+  const bool hasGrid = body_->currentWidget() == grid_ || body_->currentWidget() == month_;
+  if (wantRail != rail_->isVisibleTo(this) || (view_ != CalendarView::month && wantGrid != hasGrid))
+    refresh();
+}
+
+int CalendarScreen::bodyWidth() const {
+  const int width = this->width() - 2 * kMargin;
+  return this->width() >= kSideRailMinWidth ? width - SideRail::kWidth - kRailGap : width;
+}
+
+void CalendarScreen::refresh() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  stale_ = false;
+  rail_->setVisible(width() >= kSideRailMinWidth);
+  if (rail_->isVisibleTo(this)) rail_->refresh(hiddenCourseIds_);
+  refreshHeader();
+  refreshBody();
+}
+
+void CalendarScreen::refreshHeader() {
+  const ui::Theme& theme = scope_.theme();
+  styleText(*title_, theme.text.headlineSmall.font, theme.scheme.onSurface);
+  styleText(*range_, theme.text.bodyMedium.font, theme.scheme.onSurfaceVariant);
+  if (view_ == CalendarView::month) {
+    title_->setText(dateText(scope_, anchors_.month, "yMMMM"));
+    range_->hide();
+  } else {
+    const CalendarDay last = anchors_.anchor + std::chrono::days{spanDays(view_) - 1};
+    title_->setText(dateText(scope_, anchors_.anchor, "yMMMM"));
+    range_->setText(dateText(scope_, anchors_.anchor, "MMMd") + QStringLiteral(" – ") +
+                    dateText(scope_, last, "MMMd"));
+    range_->show();
+  }
+  today_->setText(scope_.text("Today", "Hoy"));
+  today_->setAccessibleName(today_->text());
+  const QColor ink = theme.scheme.onSurface;
+  previous_->setIcon(ui::materialIcon(QStringLiteral("chevron_left"), false, ink, 22));
+  previous_->setToolTip(scope_.text("Previous", "Anterior"));
+  previous_->setAccessibleName(previous_->toolTip());
+  next_->setIcon(ui::materialIcon(QStringLiteral("chevron_right"), false, ink, 22));
+  next_->setToolTip(scope_.text("Next", "Siguiente"));
+  next_->setAccessibleName(next_->toolTip());
+  const QString round = QStringLiteral(
+                            "QToolButton { background: %1; border: none; border-radius: %2px; }"
+                            " QToolButton:focus { border: 2px solid %3; }")
+                            .arg(ui::cssColor(theme.scheme.surfaceContainerHigh))
+                            .arg(kRoundButton / 2)
+                            .arg(ui::cssColor(theme.accents.accent));
+  previous_->setStyleSheet(round);
+  next_->setStyleSheet(round);
+  const QString labels[] = {scope_.text("3 days", "3 días"), scope_.text("Week", "Semana"),
+                            scope_.text("Month", "Mes")};
+  for (int i = 0; i < 3; ++i) {
+    views_->button(i)->setText(labels[i]);
+    views_->button(i)->setAccessibleName(labels[i]);
+  }
+}
+
+void CalendarScreen::refreshBody() {
+  const AppState& state = scope_.state();
+  const CalendarDay today = state.today();
+  const std::int64_t nowMinute = minuteOfDay(state.now());
+  const CalendarDay selected = anchors_.selectedDay;
+  if (view_ == CalendarView::month) {
+    const std::vector<CalendarDay> days = monthGridDays(anchors_.month);
+    const auto entries = entriesByDay(state, days.front(), static_cast<int>(days.size()), hiddenCourseIds_);
+    month_->setMonth(anchors_.month, entries, selected, entriesByDay(state, selected, 1, hiddenCourseIds_)[0],
+                     today);
+    body_->setCurrentWidget(month_);
+    return;
+  }
+  const int count = spanDays(view_);
+  const std::vector<CalendarDay> days = daysFrom(anchors_.anchor, count);
+  const auto entries = entriesByDay(state, anchors_.anchor, count, hiddenCourseIds_);
+  if (view_ == CalendarView::week && bodyWidth() < kWeekGridMinWidth) {
+    strip_->setDays(days, entries, selected, entriesByDay(state, selected, 1, hiddenCourseIds_)[0], today,
+                    nowMinute);
+    body_->setCurrentWidget(strip_);
+    return;
+  }
+  grid_->setDays(days, entries, today, nowMinute);
+  body_->setCurrentWidget(grid_);
+}
+
+}  // namespace orvane::screens

@@ -1,0 +1,130 @@
+#include "screens/calendar/month_view.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "screens/calendar/day_button.h"
+#include "screens/calendar/entry_interaction.h"
+#include "screens/calendar/label_style.h"
+#include "ui/app_scope.h"
+#include "ui/cards/class_meeting_card.h"
+#include "ui/cards/session_card.h"
+#include "ui/course_colors.h"
+
+namespace orvane::screens {
+
+namespace {
+
+constexpr int kCellHeight = 58;
+constexpr std::size_t kMaxDots = 3;
+
+std::vector<QColor> dotsOf(const AppScope& scope, const std::vector<DayEntry>& entries) {
+  std::vector<QColor> dots;
+  for (const DayEntry& entry : entries) {
+    const std::int64_t courseId = entry.session() ? entry.session()->courseId : entry.meeting()->courseId;
+    if (const auto course = scope.state().courseById(courseId))
+      dots.push_back(ui::courseColor(course->colorIndex));
+    if (dots.size() == kMaxDots) break;
+  }
+  return dots;
+}
+
+}  // namespace
+
+MonthView::MonthView(AppScope& scope, const CalendarActions& actions, QWidget* parent)
+    : QScrollArea(parent),
+      scope_(scope),
+      actions_(actions),
+      listTitle_(new QLabel),
+      list_(new QWidget),
+      listLayout_(new QVBoxLayout(list_)) {
+  setObjectName(QStringLiteral("monthView"));
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* page = new QWidget;
+  auto* grid = new QGridLayout;
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  for (int column = 0; column < 7; ++column) {
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignCenter);
+    weekdays_.push_back(label);
+    grid->addWidget(label, 0, column);
+  }
+  for (int i = 0; i < 42; ++i) {
+    auto* cell = new DayButton(scope, DayButtonStyle::monthCell, actions);
+    cell->setFixedHeight(kCellHeight);
+    cell->setMinimumWidth(36);
+    cells_.push_back(cell);
+    grid->addWidget(cell, 1 + i / 7, i % 7);
+  }
+  auto* divider = new QFrame;
+  divider->setFrameShape(QFrame::HLine);
+  divider->setObjectName(QStringLiteral("divider"));
+  list_->setObjectName(QStringLiteral("monthDayList"));
+  listLayout_->setContentsMargins(0, 0, 0, 0);
+  listLayout_->setSpacing(8);
+  listTitle_->setObjectName(QStringLiteral("monthDayTitle"));
+  auto* column = new QVBoxLayout(page);
+  column->setContentsMargins(0, 0, 8, 16);
+  column->setSpacing(12);
+  column->addLayout(grid);
+  column->addWidget(divider);
+  column->addWidget(listTitle_);
+  column->addWidget(list_);
+  column->addStretch(1);
+  setWidget(page);
+}
+
+void MonthView::setMonth(CalendarDay month, const std::vector<std::vector<DayEntry>>& entries,
+                         CalendarDay selected, const std::vector<DayEntry>& selectedEntries,
+                         CalendarDay today) {
+  const ui::Theme& theme = scope_.theme();
+  const std::vector<CalendarDay> days = monthGridDays(month);
+  for (std::size_t i = 0; i < weekdays_.size(); ++i) {
+    styleText(*weekdays_[i], theme.text.labelSmall.font, theme.scheme.onSurfaceVariant);
+    weekdays_[i]->setText(QString::fromStdString(
+        scope_.formatting().date(LocalDateTime(referenceDayForWeekday(static_cast<int>(i) + 1)), "E")));
+  }
+  for (std::size_t i = 0; i < cells_.size(); ++i)
+    cells_[i]->setState({days[i], days[i] == selected, days[i] == today, !isSameMonth(days[i], month),
+                         dotsOf(scope_, entries[i])});
+  fillList(selected, selectedEntries);
+}
+
+void MonthView::fillList(CalendarDay selected, const std::vector<DayEntry>& entries) {
+  const ui::Theme& theme = scope_.theme();
+  // A card may be the one being dragged: let it go after the event.
+  while (QLayoutItem* item = listLayout_->takeAt(0)) {
+    if (QWidget* widget = item->widget()) {
+      widget->hide();
+      widget->deleteLater();
+    }
+    delete item;
+  }
+  const LocalDateTime day(selected);
+  if (entries.empty()) {
+    styleText(*listTitle_, theme.text.bodyMedium.font, theme.scheme.onSurfaceVariant);
+    listTitle_->setAlignment(Qt::AlignCenter);
+    listTitle_->setText(scope_.text("Nothing on %1", "Nada el %1")
+                            .arg(QString::fromStdString(scope_.formatting().date(day, "MMMEd"))));
+    return;
+  }
+  styleText(*listTitle_, theme.text.titleMedium.font, theme.scheme.onSurface);
+  listTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  listTitle_->setText(QString::fromStdString(scope_.formatting().date(day, "yMMMEd")));
+  for (const DayEntry& entry : entries) {
+    QWidget* card = entry.session()
+                        ? static_cast<QWidget*>(new ui::SessionCard(scope_, *entry.session(), false))
+                        : new ui::ClassMeetingCard(scope_, *entry.meeting(), false);
+    auto* interaction = new EntryInteraction(*card, actions_, false);
+    interaction->setEntry(entry);
+    if (entry.session()) card->setProperty("sessionId", QVariant::fromValue(entry.session()->id));
+    listLayout_->addWidget(card);
+  }
+}
+
+}  // namespace orvane::screens

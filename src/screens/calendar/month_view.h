@@ -1,0 +1,46 @@
+#pragma once
+// The month view: the weekday row, 42 day cells with the course colours of their entries, and the
+// list of the selected day's entries as cards. Scrolls as a whole.
+
+#include <QScrollArea>
+#include <vector>
+
+#include "screens/calendar/calendar_rules.h"
+
+class QLabel;
+class QVBoxLayout;
+
+namespace orvane {
+class AppScope;
+}
+
+namespace orvane::screens {
+
+struct CalendarActions;
+class DayButton;
+
+class MonthView : public QScrollArea {
+  Q_OBJECT
+
+ public:
+  MonthView(AppScope& scope, const CalendarActions& actions, QWidget* parent = nullptr);
+
+  // `entries` has one list per day of `monthGridDays(month)`; `selectedEntries` are the selected day's.
+  void setMonth(CalendarDay month, const std::vector<std::vector<DayEntry>>& entries, CalendarDay selected,
+                const std::vector<DayEntry>& selectedEntries, CalendarDay today);
+  const std::vector<DayButton*>& cells() const { return cells_; }
+  QWidget* dayList() const { return list_; }
+
+ private:
+  void fillList(CalendarDay selected, const std::vector<DayEntry>& entries);
+
+  AppScope& scope_;
+  const CalendarActions& actions_;
+  std::vector<QLabel*> weekdays_;
+  std::vector<DayButton*> cells_;
+  QLabel* listTitle_;
+  QWidget* list_;
+  QVBoxLayout* listLayout_;
+};
+
+}  // namespace orvane::screens

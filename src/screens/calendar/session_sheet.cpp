@@ -1,0 +1,102 @@
+#include "screens/calendar/session_sheet.h"
+
+#include <QDate>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "screens/calendar/label_style.h"
+#include "ui/app_scope.h"
+#include "ui/bottom_sheet.h"
+#include "ui/cards/session_card.h"
+#include "ui/clock_time_picker.h"
+#include "ui/date_picker.h"
+#include "ui/embedded_assets.h"
+
+namespace orvane::screens {
+
+namespace {
+
+QDate toQDate(CalendarDay day) {
+  const std::chrono::year_month_day date{day};
+  return {static_cast<int>(date.year()), static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day()))};
+}
+
+CalendarDay fromQDate(QDate date) {
+  return std::chrono::local_days{std::chrono::year{date.year()} / date.month() / date.day()};
+}
+
+QWidget* moveHint(AppScope& scope) {
+  const ui::Theme& theme = scope.theme();
+  auto* hint = new QWidget;
+  auto* row = new QHBoxLayout(hint);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* icon = new QLabel;
+  icon->setPixmap(
+      ui::materialIcon(QStringLiteral("open_with"), false, theme.scheme.onSurfaceVariant, 18).pixmap(18));
+  auto* text = new QLabel(scope.text("Hold a study block and drag it to move it",
+                                     "Mantén pulsado un bloque de estudio y arrástralo para moverlo"));
+  text->setObjectName(QStringLiteral("sessionMoveHint"));
+  text->setWordWrap(true);
+  styleText(*text, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
+  row->addStretch(1);
+  row->addWidget(icon);
+  row->addWidget(text);
+  row->addStretch(1);
+  return hint;
+}
+
+// Asks for a day, then a time; nothing happens when either is cancelled.
+void askWhereTo(AppScope& scope, QWidget* window, const StudySession& session, const MoveSession& move) {
+  const QPointer<QWidget> asker(window);
+  const std::optional<QDate> day = ui::showAppDatePicker(scope, window, toQDate(session.date));
+  if (!day || !asker) return;
+  const std::optional<std::int64_t> minute = ui::showClockTimePicker(scope, window, session.startMinute);
+  if (!minute || !asker) return;
+  move(session, fromQDate(*day), *minute);
+}
+
+}  // namespace
+
+ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const StudySession& session,
+                                  MoveSession move) {
+  ui::BottomSheet* sheet = ui::BottomSheet::create(scope, context);
+  auto* card = new ui::SessionCard(scope, session, true);
+  sheet->content()->addWidget(card);
+  if (session.status == SessionStatus::planned) {
+    sheet->content()->addWidget(moveHint(scope));
+    if (move) {
+      auto* moveButton = new QPushButton(scope.text("Move…", "Mover…"));
+      moveButton->setObjectName(QStringLiteral("moveSessionButton"));
+      moveButton->setAccessibleName(moveButton->text());
+      moveButton->setProperty("variant", QStringLiteral("outlined"));
+      sheet->content()->addWidget(moveButton);
+      QWidget* window = context->window();
+      QObject::connect(moveButton, &QPushButton::clicked, sheet, [&scope, sheet, window, session, move] {
+        sheet->dismiss();
+        askWhereTo(scope, window, session, move);
+      });
+    }
+  }
+  // Done or skipped from the card's buttons: show what the state now holds, without the move parts.
+  const std::int64_t id = session.id;
+  QObject::connect(&scope, &AppScope::changed, sheet, [&scope, sheet, card, id] {
+    if (!sheet->isVisible()) return;
+    const auto& sessions = *scope.state().sessions();
+    const auto it =
+        std::find_if(sessions.begin(), sessions.end(), [id](const StudySession& s) { return s.id == id; });
+    if (it == sessions.end() || it->status != SessionStatus::planned) {
+      sheet->dismiss();
+      return;
+    }
+    card->setSession(*it);
+  });
+  sheet->present();
+  return sheet;
+}
+
+}  // namespace orvane::screens

@@ -1,0 +1,31 @@
+#pragma once
+// The bottom sheet of one study session: its card with the date (skip and done work there) and, for a
+// planned session, the hint that blocks can be dragged and a "Move…" action for the keyboard: a day,
+// then a time.
+
+#include <cstdint>
+#include <functional>
+
+#include "models/calendar.h"
+
+class QWidget;
+
+namespace orvane {
+class AppScope;
+struct StudySession;
+}  // namespace orvane
+
+namespace orvane::ui {
+class BottomSheet;
+}
+
+namespace orvane::screens {
+
+// Where the "Move…" action sends the chosen day and start minute.
+using MoveSession = std::function<void(const StudySession&, CalendarDay, std::int64_t)>;
+
+// Opens the sheet over `context`'s window and returns at once.
+ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const StudySession& session,
+                                  MoveSession move);
+
+}  // namespace orvane::screens

@@ -1,0 +1,82 @@
+// The calendar's views, a drag in progress with its ghost, and the session sheet.
+
+#include <QApplication>
+
+#include "app/app_root.h"
+#include "gallery_shot.h"
+#include "screens/calendar/calendar_screen.h"
+#include "screens/calendar/day_column.h"
+#include "screens/calendar/session_drag.h"
+#include "screens/calendar/session_sheet.h"
+#include "screens/calendar/time_grid.h"
+#include "screens/shell/home_shell.h"
+#include "ui/app_scope.h"
+#include "ui/bottom_sheet.h"
+
+namespace orvane::gallery {
+
+namespace {
+
+using screens::CalendarView;
+
+constexpr int kCalendarPage = 1;
+
+const std::pair<CalendarView, const char*> kCalendarViews[] = {
+    {CalendarView::threeDay, "three-day"}, {CalendarView::week, "week"}, {CalendarView::month, "month"}};
+
+screens::EntryBlock* firstPlannedBlock(screens::TimeGrid& grid) {
+  for (screens::DayColumn* column : grid.columns())
+    for (screens::EntryBlock* block : column->blocks())
+      if (block->entry() && block->entry()->session() &&
+          block->entry()->session()->status == SessionStatus::planned)
+        return block;
+  return nullptr;
+}
+
+// Picks up the first planned block of the week grid and holds it over the next day, an hour earlier.
+void renderDrag(const GalleryShot& shot, screens::CalendarScreen& calendar) {
+  screens::EntryBlock* block = firstPlannedBlock(*calendar.timeGrid());
+  if (!block) return;
+  const QPoint grab(block->width() / 2, 10);
+  calendar.drag().begin(*block, *block->entry()->session(), grab);
+  const QPoint start = block->mapToGlobal(grab);
+  const int hour = static_cast<int>(calendar.timeGrid()->columns().front()->scale().pixelsPerMinute * 60);
+  calendar.drag().moveTo(start + QPoint(block->parentWidget()->width(), -hour));
+  shot.save(shot.window, QStringLiteral("calendar-drag-%1-%2.png").arg(shot.language, shot.mode));
+  calendar.drag().cancel();
+}
+
+void renderSessionSheet(const GalleryShot& shot, screens::CalendarScreen& calendar) {
+  screens::EntryBlock* block = firstPlannedBlock(*calendar.timeGrid());
+  if (!block) return;
+  ui::BottomSheet* sheet =
+      screens::showSessionSheet(shot.scope, &calendar, *block->entry()->session(), [](auto&&...) {});
+  GalleryShot::settle();
+  shot.save(shot.window, QStringLiteral("calendar-session-sheet-%1-%2.png").arg(shot.language, shot.mode));
+  sheet->dismiss();
+  QApplication::processEvents();
+}
+
+}  // namespace
+
+void renderCalendarViews(const GalleryShot& shot) {
+  shot.window.shell()->select(kCalendarPage);
+  auto* calendar = shot.window.findChild<screens::CalendarScreen*>();
+  for (const WindowSize& size : kWindowSizes) {
+    shot.resize(size);
+    for (const auto& [view, name] : kCalendarViews) {
+      calendar->switchView(view);
+      GalleryShot::settle();
+      shot.save(shot.window,
+                shot.fileName(QStringLiteral("calendar-%1").arg(QLatin1String(name)), size.name));
+    }
+  }
+  shot.resize(kWindowSizes[0]);
+  calendar->switchView(CalendarView::week);
+  QApplication::processEvents();
+  renderDrag(shot, *calendar);
+  renderSessionSheet(shot, *calendar);
+  shot.window.shell()->select(0);
+}
+
+}  // namespace orvane::gallery
