@@ -12,6 +12,7 @@
 #include "ui/cards/format_minute.h"
 #include "ui/cards/pill_tag.h"
 #include "ui/colors.h"
+#include "ui/elided_label.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens::dashboard {
@@ -61,7 +62,7 @@ NextUpCard::NextUpCard(AppScope& scope, QWidget* parent)
       title_(new QLabel),
       line_(new QLabel),
       bottom_(new QWidget),
-      startingIn_(new QLabel),
+      startingIn_(new ui::ElidedLabel),
       time_(new FittedLabel),
       startNow_(new QPushButton) {
   setObjectName(QStringLiteral("nextUpCard"));

@@ -15,9 +15,11 @@
 #include "screens/dashboard/timeline_card.h"
 #include "screens/dashboard/timeline_tile.h"
 #include "screens/dashboard/weekly_goal_card.h"
+#include "screens/timer/study_timer_screen.h"
 #include "ui/course_colors.h"
 #include "ui/dialog_seam.h"
 #include "ui/message_bar.h"
+#include "ui/page_stack.h"
 
 namespace orvane {
 namespace {
@@ -209,17 +211,18 @@ TEST(Dashboard, FollowsLanguageChanges) {
   EXPECT_EQ(tiles(f)[1]->detailText(), QStringLiteral("50 min de estudio"));
 }
 
-TEST(Dashboard, StartNowOnlyOnceTheTimerCanBeOpened) {
+TEST(Dashboard, StartNowOpensTheFocusTimerOnTheNextSession) {
   DashboardFixture f(seedTerm);
   auto* start = f.find<QPushButton>("startNowButton");
-  EXPECT_FALSE(start->isVisible());
-  std::optional<StudySession> started;
-  f.dashboard().setStartSession([&](const StudySession& s) { started = s; });
-  EXPECT_TRUE(start->isVisible());
+  ASSERT_TRUE(start->isVisible());
   EXPECT_EQ(start->accessibleName(), QStringLiteral("Start Now"));
   QTest::mouseClick(start, Qt::LeftButton);
-  ASSERT_TRUE(started);
-  EXPECT_EQ(started->startMinute, 1080);
+  auto* stack = ui::PageStack::of(start);
+  auto* timer = qobject_cast<screens::StudyTimerScreen*>(stack->top());
+  ASSERT_NE(timer, nullptr);
+  EXPECT_EQ(timer->session().startMinute, 1080);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_EQ(stack->depth(), 1);
 }
 
 TEST(Dashboard, DeadlineCardAndTheStripOfLaterExams) {

@@ -206,7 +206,7 @@ TEST(SettingsScreen, AHiddenPageCatchesUpWhenShown) {
 TEST(SettingsScreen, ColumnIsAtMost640WideAndFitsANarrowWindow) {
   SettingsFixture f(1280, 860);
   auto* scroll = f.find<QScrollArea>("settingsScroll");
-  const QWidget* column = f.find<QWidget>("card")->parentWidget();
+  const QWidget* column = scroll->findChild<QWidget*>(QStringLiteral("card"))->parentWidget();
   EXPECT_EQ(column->width(), 640);
   EXPECT_EQ(column->x(), (scroll->viewport()->width() - 640) / 2);
 
