@@ -1,6 +1,11 @@
 #include "ui/style_sheet.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+
 #include "ui/colors.h"
+#include "ui/embedded_assets.h"
 
 namespace orvane::ui {
 
@@ -11,6 +16,20 @@ QString cssColor(const QColor& color, double opacity) {
       .arg(color.blue())
       .arg(color.alphaF() * opacity, 0, 'f', 3);
 }
+
+namespace {
+
+// Style sheets take images only from files: the drop-down arrow in `color` is drawn once into the
+// temporary folder and named by its colour.
+QString dropDownArrowFile(const QColor& color) {
+  const QString path = QDir::temp().filePath(
+      QStringLiteral("orvane-study-arrow-%1.png").arg(color.name(QColor::HexArgb).mid(1)));
+  if (!QFileInfo::exists(path))
+    materialIcon(QStringLiteral("expand_more"), false, color, 18).pixmap(18, 18).save(path);
+  return path;
+}
+
+}  // namespace
 
 QPalette paletteFor(const Theme& theme) {
   const ColorScheme& s = theme.scheme;
@@ -86,8 +105,15 @@ QScrollBar::handle:vertical { min-height: 32px; }
 QScrollBar::handle:horizontal { min-width: 32px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 QScrollBar::add-page, QScrollBar::sub-page { background: transparent; }
+QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 20px; border: none;
+  background: transparent; }
+QComboBox::down-arrow { image: url("%8"); width: 18px; height: 18px; }
+QComboBox QAbstractItemView { background: %4; color: %5; border: 1px solid %6; padding: 4px; outline: none;
+  selection-background-color: %7; selection-color: %5; }
 )")
-             .arg(cssColor(s.onSurface, 0.08), cssColor(a.accent), cssColor(s.outline, 0.6));
+             .arg(cssColor(s.onSurface, 0.08), cssColor(a.accent), cssColor(s.outline, 0.6),
+                  cssColor(s.surfaceContainerHigh), cssColor(s.onSurface), cssColor(s.outlineVariant),
+                  cssColor(s.primary, 0.18), dropDownArrowFile(s.onSurfaceVariant));
 }
 
 }  // namespace orvane::ui
