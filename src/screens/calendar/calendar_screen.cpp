@@ -12,7 +12,6 @@
 
 #include "i18n/localized_error.h"
 #include "screens/calendar/day_strip_view.h"
-#include "screens/calendar/label_style.h"
 #include "screens/calendar/month_view.h"
 #include "screens/calendar/session_drag.h"
 #include "screens/calendar/session_sheet.h"
@@ -22,6 +21,7 @@
 #include "ui/cards/class_meeting_sheet.h"
 #include "ui/cards/format_minute.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/message_bar.h"
 #include "ui/style_sheet.h"
 
@@ -233,8 +233,8 @@ void CalendarScreen::refresh() {
 
 void CalendarScreen::refreshHeader() {
   const ui::Theme& theme = scope_.theme();
-  styleText(*title_, theme.text.headlineSmall.font, theme.scheme.onSurface);
-  styleText(*range_, theme.text.bodyMedium.font, theme.scheme.onSurfaceVariant);
+  ui::styleText(*title_, theme.text.headlineSmall.font, theme.scheme.onSurface);
+  ui::styleText(*range_, theme.text.bodyMedium.font, theme.scheme.onSurfaceVariant);
   if (view_ == CalendarView::month) {
     title_->setText(dateText(scope_, anchors_.month, "yMMMM"));
     range_->hide();

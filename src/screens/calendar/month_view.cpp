@@ -7,11 +7,11 @@
 
 #include "screens/calendar/day_button.h"
 #include "screens/calendar/entry_interaction.h"
-#include "screens/calendar/label_style.h"
 #include "ui/app_scope.h"
 #include "ui/cards/class_meeting_card.h"
 #include "ui/cards/session_card.h"
 #include "ui/course_colors.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens {
 
@@ -85,7 +85,7 @@ void MonthView::setMonth(CalendarDay month, const std::vector<std::vector<DayEnt
   const ui::Theme& theme = scope_.theme();
   const std::vector<CalendarDay> days = monthGridDays(month);
   for (std::size_t i = 0; i < weekdays_.size(); ++i) {
-    styleText(*weekdays_[i], theme.text.labelSmall.font, theme.scheme.onSurfaceVariant);
+    ui::styleText(*weekdays_[i], theme.text.labelSmall.font, theme.scheme.onSurfaceVariant);
     weekdays_[i]->setText(QString::fromStdString(
         scope_.formatting().date(LocalDateTime(referenceDayForWeekday(static_cast<int>(i) + 1)), "E")));
   }
@@ -97,34 +97,49 @@ void MonthView::setMonth(CalendarDay month, const std::vector<std::vector<DayEnt
 
 void MonthView::fillList(CalendarDay selected, const std::vector<DayEntry>& entries) {
   const ui::Theme& theme = scope_.theme();
-  // A card may be the one being dragged: let it go after the event.
-  while (QLayoutItem* item = listLayout_->takeAt(0)) {
-    if (QWidget* widget = item->widget()) {
-      widget->hide();
-      widget->deleteLater();
-    }
-    delete item;
-  }
   const LocalDateTime day(selected);
   if (entries.empty()) {
-    styleText(*listTitle_, theme.text.bodyMedium.font, theme.scheme.onSurfaceVariant);
+    ui::styleText(*listTitle_, theme.text.bodyMedium.font, theme.scheme.onSurfaceVariant);
     listTitle_->setAlignment(Qt::AlignCenter);
     listTitle_->setText(scope_.text("Nothing on %1", "Nada el %1")
                             .arg(QString::fromStdString(scope_.formatting().date(day, "MMMEd"))));
-    return;
+  } else {
+    ui::styleText(*listTitle_, theme.text.titleMedium.font, theme.scheme.onSurface);
+    listTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    listTitle_->setText(QString::fromStdString(scope_.formatting().date(day, "yMMMEd")));
   }
-  styleText(*listTitle_, theme.text.titleMedium.font, theme.scheme.onSurface);
-  listTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  listTitle_->setText(QString::fromStdString(scope_.formatting().date(day, "yMMMEd")));
-  for (const DayEntry& entry : entries) {
-    QWidget* card = entry.session()
-                        ? static_cast<QWidget*>(new ui::SessionCard(scope_, *entry.session(), false))
-                        : new ui::ClassMeetingCard(scope_, *entry.meeting(), false);
-    auto* interaction = new EntryInteraction(*card, actions_, false);
-    interaction->setEntry(entry);
-    if (entry.session()) card->setProperty("sessionId", QVariant::fromValue(entry.session()->id));
-    listLayout_->addWidget(card);
+  // Cards are reused where the entry in their place is of the same kind: building them is what a
+  // refresh of a busy day costs.
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const DayEntry& entry = entries[i];
+    const bool isSession = entry.session().has_value();
+    if (i < listCards_.size() && listCards_[i].isSession == isSession) {
+      if (isSession)
+        static_cast<ui::SessionCard*>(listCards_[i].card)->setSession(*entry.session());
+      else
+        static_cast<ui::ClassMeetingCard*>(listCards_[i].card)->setMeeting(*entry.meeting());
+    } else {
+      if (i < listCards_.size()) dropListCard(i);
+      QWidget* card = isSession ? static_cast<QWidget*>(new ui::SessionCard(scope_, *entry.session(), false))
+                                : new ui::ClassMeetingCard(scope_, *entry.meeting(), false);
+      listLayout_->insertWidget(static_cast<int>(i), card);
+      listCards_.insert(listCards_.begin() + static_cast<std::ptrdiff_t>(i),
+                        ListCard{card, new EntryInteraction(*card, actions_, false), isSession});
+    }
+    listCards_[i].interaction->setEntry(entry);
+    listCards_[i].card->setProperty("sessionId",
+                                    isSession ? QVariant::fromValue(entry.session()->id) : QVariant());
   }
+  while (listCards_.size() > entries.size()) dropListCard(listCards_.size() - 1);
+}
+
+void MonthView::dropListCard(std::size_t index) {
+  // A card may be the one being dragged: let it go after the event.
+  QWidget* card = listCards_[index].card;
+  listLayout_->removeWidget(card);
+  card->hide();
+  card->deleteLater();
+  listCards_.erase(listCards_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
 }  // namespace orvane::screens

@@ -18,6 +18,7 @@ namespace orvane::screens {
 
 struct CalendarActions;
 class DayButton;
+class EntryInteraction;
 
 class MonthView : public QScrollArea {
   Q_OBJECT
@@ -33,6 +34,7 @@ class MonthView : public QScrollArea {
 
  private:
   void fillList(CalendarDay selected, const std::vector<DayEntry>& entries);
+  void dropListCard(std::size_t index);
 
   AppScope& scope_;
   const CalendarActions& actions_;
@@ -41,6 +43,12 @@ class MonthView : public QScrollArea {
   QLabel* listTitle_;
   QWidget* list_;
   QVBoxLayout* listLayout_;
+  struct ListCard {
+    QWidget* card;
+    EntryInteraction* interaction;
+    bool isSession;
+  };
+  std::vector<ListCard> listCards_;  // in the order of the list
 };
 
 }  // namespace orvane::screens

@@ -8,13 +8,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "screens/calendar/label_style.h"
 #include "ui/app_scope.h"
 #include "ui/bottom_sheet.h"
 #include "ui/cards/session_card.h"
 #include "ui/clock_time_picker.h"
 #include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens {
 
@@ -42,7 +42,7 @@ QWidget* moveHint(AppScope& scope) {
                                      "Mantén pulsado un bloque de estudio y arrástralo para moverlo"));
   text->setObjectName(QStringLiteral("sessionMoveHint"));
   text->setWordWrap(true);
-  styleText(*text, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
+  ui::styleText(*text, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   row->addStretch(1);
   row->addWidget(icon);
   row->addWidget(text);

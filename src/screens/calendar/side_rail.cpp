@@ -10,10 +10,10 @@
 #include <algorithm>
 
 #include "screens/calendar/calendar_rules.h"
-#include "screens/calendar/label_style.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/course_colors.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -50,7 +50,7 @@ class FilterRow : public QWidget {
   QCheckBox* box() const { return box_; }
   void setCourse(const Course& course, bool shown, const ui::Theme& theme) {
     dot_->setPixmap(dot(ui::courseColor(course.colorIndex)));
-    styleText(*name_, theme.text.bodyMedium.font, theme.scheme.onSurface);
+    ui::styleText(*name_, theme.text.bodyMedium.font, theme.scheme.onSurface);
     name_->setText(QString::fromStdString(course.name));
     box_->setAccessibleName(name_->text());
     box_->setProperty("courseId", QVariant::fromValue(course.id));
@@ -141,13 +141,13 @@ SideRail::SideRail(AppScope& scope, QWidget* parent)
 void SideRail::refresh(const std::set<std::int64_t>& hiddenCourseIds) {
   const ui::Theme& theme = scope_.theme();
   const QColor caption = theme.scheme.onSurfaceVariant;
-  styleText(*title_, theme.text.titleLarge.font, theme.scheme.onSurface);
+  ui::styleText(*title_, theme.text.titleLarge.font, theme.scheme.onSurface);
   title_->setText(scope_.text("Course Filters", "Filtrar asignaturas"));
-  styleText(*enrolled_, theme.text.labelMedium.font, caption);
+  ui::styleText(*enrolled_, theme.text.labelMedium.font, caption);
   enrolled_->setText(scope_.text("ENROLLED", "ASIGNATURAS"));
-  styleText(*summaryCaption_, theme.text.labelMedium.font, caption);
+  ui::styleText(*summaryCaption_, theme.text.labelMedium.font, caption);
   summaryCaption_->setText(scope_.text("WEEKLY SUMMARY", "RESUMEN SEMANAL"));
-  styleText(*sessionsCaption_, theme.text.labelMedium.font, caption);
+  ui::styleText(*sessionsCaption_, theme.text.labelMedium.font, caption);
   sessionsCaption_->setText(scope_.text("FOCUS SESSIONS", "SESIONES DE ESTUDIO"));
   refreshFilters(hiddenCourseIds);
   refreshSummary();
@@ -181,18 +181,18 @@ void SideRail::refreshSummary() {
   const AppState& state = scope_.state();
   const MinuteTotals week = state.weekProgress();
   const MinuteTotals last = state.weekProgress(LocalDateTime(state.today() - std::chrono::days{7}));
-  styleText(*hours_, theme.text.headlineMedium.font, theme.scheme.onSurface);
+  ui::styleText(*hours_, theme.text.headlineMedium.font, theme.scheme.onSurface);
   hours_->setText(
       QString::fromStdString(scope_.formatting().number(static_cast<double>(week.doneMinutes) / 60.0)) +
       QStringLiteral("h"));
-  styleText(*focusTime_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
+  ui::styleText(*focusTime_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   focusTime_->setText(scope_.text("Focus time", "Tiempo de estudio"));
   const WeekChange change = weekChange(week.doneMinutes, last.doneMinutes, scope_.isSpanish());
   QFont bold = theme.text.titleSmall.font;
   bold.setBold(true);
-  styleText(*change_, bold, change.negative ? theme.scheme.error : theme.accents.highlight);
+  ui::styleText(*change_, bold, change.negative ? theme.scheme.error : theme.accents.highlight);
   change_->setText(change.text);
-  styleText(*versus_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
+  ui::styleText(*versus_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   versus_->setText(scope_.text("vs last week", "vs. semana anterior"));
   const double fraction =
       week.totalMinutes == 0
@@ -209,10 +209,10 @@ void SideRail::refreshSummary() {
 void SideRail::refreshNextSession() {
   const ui::Theme& theme = scope_.theme();
   const AppState& state = scope_.state();
-  styleText(*nextCaption_, theme.text.labelMedium.font, theme.accents.accent);
+  ui::styleText(*nextCaption_, theme.text.labelMedium.font, theme.accents.accent);
   nextCaption_->setText(scope_.text("NEXT SESSION", "PRÓXIMA SESIÓN"));
-  styleText(*nextCourse_, theme.text.titleMedium.font, theme.scheme.onSurface);
-  styleText(*nextStarts_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
+  ui::styleText(*nextCourse_, theme.text.titleMedium.font, theme.scheme.onSurface);
+  ui::styleText(*nextStarts_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   const std::optional<StudySession> next = state.upNext();
   const std::optional<Course> course = next ? state.courseById(next->courseId) : std::nullopt;
   nextStarts_->setVisible(next.has_value());

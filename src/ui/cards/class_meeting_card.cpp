@@ -13,13 +13,13 @@
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
-#include "ui/style_sheet.h"
+#include "ui/label_style.h"
 
 namespace orvane::ui {
 
 ClassMeetingCard::ClassMeetingCard(AppScope& scope, const ClassMeeting& meeting, bool showWeekday,
                                    QWidget* parent)
-    : QFrame(parent),
+    : EntryCard(parent),
       scope_(scope),
       meeting_(meeting),
       showWeekday_(showWeekday),
@@ -64,7 +64,7 @@ void ClassMeetingCard::refresh() {
   const std::optional<Course> course = scope_.state().courseById(meeting_.courseId);
   content_->setVisible(course.has_value());
   if (!course) {
-    setStyleSheet(QStringLiteral("QFrame#classMeetingCard { background: transparent; border: none; }"));
+    setFrameColors({}, {});
     setAccessibleName({});
     return;
   }
@@ -91,11 +91,8 @@ void ClassMeetingCard::refresh() {
   whereIcon_->setPixmap(
       materialIcon(hasLink ? QStringLiteral("videocam") : QStringLiteral("place"), false, muted, 14)
           .pixmap(14));
-  whereIcon_->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
   whereText_->setText(hasLink ? link : location);
-  whereText_->setFont(theme.text.bodySmall.font);
-  whereText_->setStyleSheet(
-      QStringLiteral("color: %1; background: transparent; border: none;").arg(cssColor(muted)));
+  styleText(*whereText_, theme.text.bodySmall.font, muted);
   styleIconButton(*join_, QStringLiteral("open_in_new"), false, theme.accents.accent,
                   scope_.text("Join class", "Unirse a la clase"));
   join_->setVisible(hasLink);

@@ -13,12 +13,11 @@
 #include "ui/cards/session_actions.h"
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 
 SessionCard::SessionCard(AppScope& scope, const StudySession& session, bool showDate, QWidget* parent)
-    : QFrame(parent),
+    : EntryCard(parent),
       scope_(scope),
       session_(session),
       showDate_(showDate),
@@ -54,7 +53,7 @@ void SessionCard::refresh() {
   content_->setVisible(course.has_value());
   setProperty("empty", !course);
   if (!course) {
-    setStyleSheet(QStringLiteral("QFrame#sessionCard { background: transparent; border: none; }"));
+    setFrameColors({}, {});
     setAccessibleName({});
     return;
   }

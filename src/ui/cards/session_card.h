@@ -2,9 +2,8 @@
 // One study session: a bar in the course colour, the course with its status tag, the time line, and
 // for a planned session the Skip and Mark done buttons. A session whose course is gone shows nothing.
 
-#include <QFrame>
-
 #include "models/study_session.h"
+#include "ui/cards/card_parts.h"
 
 class QLabel;
 class QToolButton;
@@ -18,7 +17,7 @@ namespace orvane::ui {
 class ElidedLabel;
 class PillTag;
 
-class SessionCard : public QFrame {
+class SessionCard : public EntryCard {
   Q_OBJECT
 
  public:

@@ -1,9 +1,9 @@
-#include "screens/calendar/label_style.h"
+#include "ui/label_style.h"
 
 #include <QPalette>
 #include <QWidget>
 
-namespace orvane::screens {
+namespace orvane::ui {
 
 void styleText(QWidget& label, const QFont& font, const QColor& color) {
   label.setFont(font);
@@ -13,4 +13,4 @@ void styleText(QWidget& label, const QFont& font, const QColor& color) {
   label.setPalette(palette);
 }
 
-}  // namespace orvane::screens
+}  // namespace orvane::ui

@@ -1,13 +1,13 @@
 #pragma once
-// Type and colour of the calendar's labels, through the palette: a style sheet on a label would
+// Type and colour of a label, through the palette: a style sheet on a label would
 // replace the font it was given.
 
 class QColor;
 class QFont;
 class QWidget;
 
-namespace orvane::screens {
+namespace orvane::ui {
 
 void styleText(QWidget& label, const QFont& font, const QColor& color);
 
-}  // namespace orvane::screens
+}  // namespace orvane::ui
