@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QWidget>
 
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
@@ -30,6 +31,10 @@ QString dropDownArrowFile(const QColor& color) {
 }
 
 }  // namespace
+
+void setStyleSheetIfChanged(QWidget& widget, const QString& sheet) {
+  if (widget.styleSheet() != sheet) widget.setStyleSheet(sheet);
+}
 
 QPalette paletteFor(const Theme& theme) {
   const ColorScheme& s = theme.scheme;

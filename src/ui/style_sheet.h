@@ -6,6 +6,8 @@
 
 #include "ui/theme.h"
 
+class QWidget;
+
 namespace orvane::ui {
 
 QPalette paletteFor(const Theme& theme);
@@ -16,5 +18,9 @@ QString styleSheetFor(const Theme& theme);
 
 // "rgba(r, g, b, a)" for a style sheet, with `opacity` applied to the colour's own alpha.
 QString cssColor(const QColor& color, double opacity = 1.0);
+
+// Gives `widget` the style sheet `sheet` unless it has it already: applying one costs a style
+// resolution of the widget and its children, which refreshes of long lists cannot afford.
+void setStyleSheetIfChanged(QWidget& widget, const QString& sheet);
 
 }  // namespace orvane::ui

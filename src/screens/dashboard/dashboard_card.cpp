@@ -23,10 +23,6 @@ bool iconChanged(QWidget& widget, const QString& name, bool filled, const QColor
 
 }  // namespace
 
-void setSheet(QWidget& widget, const QString& sheet) {
-  if (widget.styleSheet() != sheet) widget.setStyleSheet(sheet);
-}
-
 void setWidgetFont(QWidget& widget, const QFont& font) {
   if (widget.font() != font) widget.setFont(font);
 }
@@ -44,16 +40,18 @@ void setMaterialPixmap(QLabel& label, const QString& name, bool filled, const QC
 }
 
 void styleCard(QFrame& card, const ui::Theme& theme) {
-  setSheet(card, QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 24px; }")
-                     .arg(card.objectName(), ui::cssColor(theme.scheme.surfaceContainer),
-                          ui::cssColor(theme.scheme.outlineVariant)));
+  ui::setStyleSheetIfChanged(
+      card, QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 24px; }")
+                .arg(card.objectName(), ui::cssColor(theme.scheme.surfaceContainer),
+                     ui::cssColor(theme.scheme.outlineVariant)));
 }
 
 void styleTintedCard(QFrame& card, const ui::Theme& theme) {
   const QColor tint =
       ui::lerpColor(theme.scheme.surfaceContainer, theme.accents.action, theme.isDark() ? 0.16 : 0.08);
-  setSheet(card, QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 24px; }")
-                     .arg(card.objectName(), ui::cssColor(tint), ui::cssColor(theme.accents.action, 0.35)));
+  ui::setStyleSheetIfChanged(
+      card, QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 24px; }")
+                .arg(card.objectName(), ui::cssColor(tint), ui::cssColor(theme.accents.action, 0.35)));
 }
 
 void styleText(QLabel& label, const ui::TextStyle& style, const QColor& color) {
@@ -62,8 +60,8 @@ void styleText(QLabel& label, const ui::TextStyle& style, const QColor& color) {
 
 void styleText(QLabel& label, const QFont& font, const QColor& color) {
   setWidgetFont(label, font);
-  setSheet(label,
-           QStringLiteral("color: %1; background: transparent; border: none;").arg(ui::cssColor(color)));
+  ui::setStyleSheetIfChanged(
+      label, QStringLiteral("color: %1; background: transparent; border: none;").arg(ui::cssColor(color)));
 }
 
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color) {

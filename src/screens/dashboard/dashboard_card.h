@@ -31,9 +31,8 @@ void styleText(QLabel& label, const QFont& font, const QColor& color);
 // A card caption: small bold upper-case letters, spaced, in `color`.
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color);
 
-// Style sheets, fonts and icons are set only when they differ from what the widget has: setting one
-// polishes the widget again, which a refresh after every change of the state must not pay for.
-void setSheet(QWidget& widget, const QString& sheet);
+// Fonts and icons are set only when they differ from what the widget has (as style sheets are, with
+// `ui::setStyleSheetIfChanged`): a refresh after every change of the state must not pay for them.
 void setWidgetFont(QWidget& widget, const QFont& font);
 void setMaterialIcon(QAbstractButton& button, const QString& name, bool filled, const QColor& color,
                      int size);

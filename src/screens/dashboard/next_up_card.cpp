@@ -143,19 +143,20 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   startingIn_->setText(QString::fromStdString(startingInText(*session_, moment.now, language)));
   styleText(*startingIn_, theme.text.labelMedium, theme.scheme.onSurfaceVariant);
   time_->setBaseFont(theme.text.displayMedium.font);
-  setSheet(*time_, QStringLiteral("color: %1;").arg(ui::cssColor(theme.scheme.onSurface)));
+  ui::setStyleSheetIfChanged(*time_, QStringLiteral("color: %1;").arg(ui::cssColor(theme.scheme.onSurface)));
   time_->setFittedText(ui::formatMinute(scope_, session_->startMinute));
 
   const QString startText = scope_.text("Start Now", "Empezar ahora");
   startNow_->setText(startText);
   startNow_->setAccessibleName(startText);
   setMaterialIcon(*startNow_, QStringLiteral("play_arrow"), true, theme.accents.onAction, 20);
-  setSheet(*startNow_,
-           QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
-                          "QPushButton:hover { background: %3; } QPushButton:focus { border: 2px solid %4; }")
-               .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction),
-                    ui::cssColor(ui::lerpColor(theme.accents.action, theme.accents.onAction, 0.08)),
-                    ui::cssColor(theme.scheme.onSurface)));
+  ui::setStyleSheetIfChanged(
+      *startNow_,
+      QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
+                     "QPushButton:hover { background: %3; } QPushButton:focus { border: 2px solid %4; }")
+          .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction),
+               ui::cssColor(ui::lerpColor(theme.accents.action, theme.accents.onAction, 0.08)),
+               ui::cssColor(theme.scheme.onSurface)));
 }
 
 }  // namespace orvane::screens::dashboard

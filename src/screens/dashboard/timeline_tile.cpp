@@ -90,11 +90,12 @@ void styleTinyAction(QToolButton& button, const QString& icon, const QString& la
   button.setAccessibleName(label);
   setMaterialIcon(button, icon, false, color, 16);
   setWidgetFont(button, theme.text.labelMedium.font);
-  setSheet(button,
-           QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
-                          "border-radius: 8px; padding: 2px 6px; }"
-                          "QToolButton:hover { background: %2; } QToolButton:focus { border: 1px solid %1; }")
-               .arg(ui::cssColor(color), ui::cssColor(color, 0.12)));
+  ui::setStyleSheetIfChanged(
+      button,
+      QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
+                     "border-radius: 8px; padding: 2px 6px; }"
+                     "QToolButton:hover { background: %2; } QToolButton:focus { border: 1px solid %1; }")
+          .arg(ui::cssColor(color), ui::cssColor(color, 0.12)));
 }
 
 QToolButton* makeTinyAction(const char* name) {
@@ -186,9 +187,10 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   detail_->setText(QString::fromStdString(timelineDetail(session, topic, language)));
   styleText(*detail_, theme.text.bodySmall, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
 
-  setSheet(*this, current ? QStringLiteral("QFrame#timelineTile { background: %1; border-radius: 14px; }")
-                                .arg(ui::cssColor(scheme.secondaryContainer))
-                          : QStringLiteral("QFrame#timelineTile { background: transparent; border: none; }"));
+  ui::setStyleSheetIfChanged(
+      *this, current ? QStringLiteral("QFrame#timelineTile { background: %1; border-radius: 14px; }")
+                           .arg(ui::cssColor(scheme.secondaryContainer))
+                     : QStringLiteral("QFrame#timelineTile { background: transparent; border: none; }"));
   actions_->setVisible(session.status == SessionStatus::planned);
   styleTinyAction(*done_, QStringLiteral("check"), scope_.text("Done", "Hecho"), theme.accents.accent, theme);
   styleTinyAction(*skip_, QStringLiteral("close"), scope_.text("Skip", "Omitir"), muted, theme);

@@ -3,14 +3,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "ui/cards/pill_tag.h"
+#include "ui/colors.h"
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
-#include "ui/label_style.h"
+#include "ui/style_sheet.h"
 #include "ui/theme.h"
 
 namespace orvane::ui {
@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kSmallIcon = 14;
 constexpr int kButtonIcon = 22;
-constexpr double kCardRadius = 16;
 
 }  // namespace
 
@@ -51,38 +50,28 @@ void buildEntryCard(QFrame& card, QWidget& content, QFrame& bar, ElidedLabel& co
   for (QToolButton* button : buttons) row->addWidget(button);
 }
 
-void EntryCard::setFrameColors(const QColor& fill, const QColor& border) {
-  fill_ = fill;
-  border_ = border;
-  update();
-}
-
-void EntryCard::paintEvent(QPaintEvent*) {
-  if (!fill_.isValid()) return;
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(border_, 1));
-  painter.setBrush(fill_);
-  painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kCardRadius, kCardRadius);
-}
-
-void styleEntryCard(EntryCard& card, const Theme& theme, const QColor& border) {
-  card.setFrameColors(theme.scheme.surfaceContainerHigh, border);
+void styleEntryCard(QFrame& card, const Theme& theme, const QColor& border) {
+  setStyleSheetIfChanged(
+      card, QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 16px; }")
+                .arg(card.objectName(), cssColor(theme.scheme.surfaceContainerHigh), cssColor(border)));
 }
 
 void styleEntryBar(QFrame& bar, ElidedLabel& course, QLabel& clock, ElidedLabel& details, const Theme& theme,
                    const QColor& courseColor, const QString& courseName) {
-  QPalette barColor = bar.palette();
-  barColor.setColor(QPalette::Window, courseColor);
-  bar.setPalette(barColor);
-  bar.setAutoFillBackground(true);
+  setStyleSheetIfChanged(
+      bar, QStringLiteral("background: %1; border: none; border-radius: 2px;").arg(cssColor(courseColor)));
   QFont title = theme.text.titleSmall.font;
   title.setBold(true);
-  styleText(course, title, courseColor);
+  course.setFont(title);
   course.setText(courseName);
+  setStyleSheetIfChanged(
+      course, QStringLiteral("color: %1; background: transparent; border: none;").arg(cssColor(courseColor)));
   const QColor muted = theme.scheme.onSurfaceVariant;
   clock.setPixmap(materialIcon(QStringLiteral("schedule"), false, muted, kSmallIcon).pixmap(kSmallIcon));
-  styleText(details, theme.text.labelSmall.font, muted);
+  setStyleSheetIfChanged(clock, QStringLiteral("background: transparent; border: none;"));
+  details.setFont(theme.text.labelSmall.font);
+  setStyleSheetIfChanged(
+      details, QStringLiteral("color: %1; background: transparent; border: none;").arg(cssColor(muted)));
 }
 
 void styleIconButton(QToolButton& button, const QString& icon, bool filled, const QColor& color,

@@ -2,11 +2,11 @@
 // The frame shared by the session and class cards: a bar in the course colour, the course line with
 // its tag, the line after a clock icon, an optional third line, and icon buttons on the right.
 
-#include <QColor>
-#include <QFrame>
 #include <QString>
 #include <initializer_list>
 
+class QColor;
+class QFrame;
 class QLabel;
 class QToolButton;
 class QWidget;
@@ -17,25 +17,6 @@ class ElidedLabel;
 class PillTag;
 struct Theme;
 
-// The card itself: rounded, filled and outlined. Painted rather than styled, so that a list of many
-// cards stays quick to build.
-class EntryCard : public QFrame {
-  Q_OBJECT
-
- public:
-  using QFrame::QFrame;
-
-  // An invalid fill paints nothing: the card of an entry whose course is gone.
-  void setFrameColors(const QColor& fill, const QColor& border);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QColor fill_;
-  QColor border_;
-};
-
 // Lays the parts out in `card`; `content` holds everything, so hiding it leaves an empty box.
 // `extra`, when given, is a third line under the time line.
 void buildEntryCard(QFrame& card, QWidget& content, QFrame& bar, ElidedLabel& course, PillTag& tag,
@@ -43,7 +24,7 @@ void buildEntryCard(QFrame& card, QWidget& content, QFrame& bar, ElidedLabel& co
                     QWidget* extra = nullptr);
 
 // Rounded corners on the high surface container, with a border of `border`.
-void styleEntryCard(EntryCard& card, const Theme& theme, const QColor& border);
+void styleEntryCard(QFrame& card, const Theme& theme, const QColor& border);
 // The bar and the course name in the course colour, the clock icon and the time line.
 void styleEntryBar(QFrame& bar, ElidedLabel& course, QLabel& clock, ElidedLabel& details, const Theme& theme,
                    const QColor& courseColor, const QString& courseName);

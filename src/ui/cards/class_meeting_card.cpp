@@ -13,13 +13,13 @@
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
-#include "ui/label_style.h"
+#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 
 ClassMeetingCard::ClassMeetingCard(AppScope& scope, const ClassMeeting& meeting, bool showWeekday,
                                    QWidget* parent)
-    : EntryCard(parent),
+    : QFrame(parent),
       scope_(scope),
       meeting_(meeting),
       showWeekday_(showWeekday),
@@ -64,7 +64,8 @@ void ClassMeetingCard::refresh() {
   const std::optional<Course> course = scope_.state().courseById(meeting_.courseId);
   content_->setVisible(course.has_value());
   if (!course) {
-    setFrameColors({}, {});
+    setStyleSheetIfChanged(
+        *this, QStringLiteral("QFrame#classMeetingCard { background: transparent; border: none; }"));
     setAccessibleName({});
     return;
   }
@@ -91,8 +92,11 @@ void ClassMeetingCard::refresh() {
   whereIcon_->setPixmap(
       materialIcon(hasLink ? QStringLiteral("videocam") : QStringLiteral("place"), false, muted, 14)
           .pixmap(14));
+  setStyleSheetIfChanged(*whereIcon_, QStringLiteral("background: transparent; border: none;"));
   whereText_->setText(hasLink ? link : location);
-  styleText(*whereText_, theme.text.bodySmall.font, muted);
+  whereText_->setFont(theme.text.bodySmall.font);
+  setStyleSheetIfChanged(
+      *whereText_, QStringLiteral("color: %1; background: transparent; border: none;").arg(cssColor(muted)));
   styleIconButton(*join_, QStringLiteral("open_in_new"), false, theme.accents.accent,
                   scope_.text("Join class", "Unirse a la clase"));
   join_->setVisible(hasLink);

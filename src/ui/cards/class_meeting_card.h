@@ -3,8 +3,9 @@
 // the link or the place, and a join button when there is a link. A meeting whose course is gone shows
 // nothing.
 
+#include <QFrame>
+
 #include "models/class_meeting.h"
-#include "ui/cards/card_parts.h"
 
 class QLabel;
 class QToolButton;
@@ -18,7 +19,7 @@ namespace orvane::ui {
 class ElidedLabel;
 class PillTag;
 
-class ClassMeetingCard : public EntryCard {
+class ClassMeetingCard : public QFrame {
   Q_OBJECT
 
  public:

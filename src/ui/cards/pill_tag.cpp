@@ -1,17 +1,12 @@
 #include "ui/cards/pill_tag.h"
 
-#include <QPainter>
-
-#include "ui/colors.h"
-#include "ui/label_style.h"
+#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 
 PillTag::PillTag(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("pillTag"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  setContentsMargins(8, 2, 8, 2);
-  setAlignment(Qt::AlignCenter);
 }
 
 void PillTag::setTag(const QString& text, const QColor& color, const QFont& font) {
@@ -19,21 +14,14 @@ void PillTag::setTag(const QString& text, const QColor& color, const QFont& font
   if (text.isEmpty()) return;
   QFont bold = font;
   bold.setBold(true);
-  styleText(*this, bold, color);
-  color_ = color;
+  setFont(bold);
   setText(text);
-}
-
-void PillTag::paintEvent(QPaintEvent* event) {
-  // Fully rounded: the radius is half of the height.
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(withOpacity(color_, 0.14));
-  const qreal radius = height() / 2.0;
-  painter.drawRoundedRect(QRectF(rect()), radius, radius);
-  painter.end();
-  QLabel::paintEvent(event);
+  // Fully rounded: the radius is half of the label's height.
+  const int radius = (QFontMetrics(bold).height() + 4) / 2;
+  setStyleSheetIfChanged(
+      *this, QStringLiteral("QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; }")
+                 .arg(cssColor(color), cssColor(color, 0.14))
+                 .arg(radius));
 }
 
 }  // namespace orvane::ui

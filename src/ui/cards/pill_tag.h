@@ -13,12 +13,6 @@ class PillTag : public QLabel {
 
   // Shows `text` in `color`, or hides the tag when `text` is empty.
   void setTag(const QString& text, const QColor& color, const QFont& font);
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  QColor color_;
 };
 
 }  // namespace orvane::ui

@@ -65,11 +65,11 @@ RecallDialog::RecallDialog(AppScope& scope, QWidget* parent) : QDialog(parent) {
     option->setObjectName(QStringLiteral("recall%1").arg(choice.value));
     option->setAccessibleName(option->text());
     option->setIconSize(QSize(kStarSize * kMaxRating, kStarSize));
-    option->setStyleSheet(
-        QStringLiteral("QPushButton { text-align: left; background: transparent; border: none;"
-                       " font-size: 15px; font-weight: 600; color: %1; padding: 10px 8px; }"
-                       "QPushButton:hover, QPushButton:focus { background: %2; }")
-            .arg(cssColor(theme.scheme.onSurface), cssColor(theme.scheme.onSurface, 0.08)));
+    setStyleSheetIfChanged(
+        *option, QStringLiteral("QPushButton { text-align: left; background: transparent; border: none;"
+                                " font-size: 15px; font-weight: 600; color: %1; padding: 10px 8px; }"
+                                "QPushButton:hover, QPushButton:focus { background: %2; }")
+                     .arg(cssColor(theme.scheme.onSurface), cssColor(theme.scheme.onSurface, 0.08)));
     connect(option, &QPushButton::clicked, this, [this, value = choice.value] { done(value); });
     layout->addWidget(option);
   }

@@ -13,11 +13,12 @@
 #include "ui/cards/session_actions.h"
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
+#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 
 SessionCard::SessionCard(AppScope& scope, const StudySession& session, bool showDate, QWidget* parent)
-    : EntryCard(parent),
+    : QFrame(parent),
       scope_(scope),
       session_(session),
       showDate_(showDate),
@@ -53,7 +54,8 @@ void SessionCard::refresh() {
   content_->setVisible(course.has_value());
   setProperty("empty", !course);
   if (!course) {
-    setFrameColors({}, {});
+    setStyleSheetIfChanged(*this,
+                           QStringLiteral("QFrame#sessionCard { background: transparent; border: none; }"));
     setAccessibleName({});
     return;
   }

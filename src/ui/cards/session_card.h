@@ -2,8 +2,9 @@
 // One study session: a bar in the course colour, the course with its status tag, the time line, and
 // for a planned session the Skip and Mark done buttons. A session whose course is gone shows nothing.
 
+#include <QFrame>
+
 #include "models/study_session.h"
-#include "ui/cards/card_parts.h"
 
 class QLabel;
 class QToolButton;
@@ -17,7 +18,7 @@ namespace orvane::ui {
 class ElidedLabel;
 class PillTag;
 
-class SessionCard : public EntryCard {
+class SessionCard : public QFrame {
   Q_OBJECT
 
  public:
