@@ -59,9 +59,10 @@ void styleText(QLabel& label, const ui::TextStyle& style, const QColor& color) {
 }
 
 void styleText(QLabel& label, const QFont& font, const QColor& color) {
-  setWidgetFont(label, font);
+  // The sheet first: a widget's first style sheet resets the font it was given.
   ui::setStyleSheetIfChanged(
       label, QStringLiteral("color: %1; background: transparent; border: none;").arg(ui::cssColor(color)));
+  setWidgetFont(label, font);
 }
 
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color) {
