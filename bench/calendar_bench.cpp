@@ -18,11 +18,6 @@ namespace {
 
 using namespace std::chrono;
 
-StoredTerm& storedTerm() {
-  static StoredTerm term;
-  return term;
-}
-
 LocalDateTime noonOf(const StoredTerm& term) {
   return LocalDateTime{term.term().today} + 12h;
 }

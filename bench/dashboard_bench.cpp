@@ -23,11 +23,6 @@ using namespace std::chrono;
 // Each iteration skips one more planned session, so the runs are bounded by the plan's size.
 constexpr int kIterations = 300;
 
-StoredTerm& storedTerm() {
-  static StoredTerm term;
-  return term;
-}
-
 // The stored term loaded, with a fresh plan from this morning on: the sessions each run skips.
 struct PlannedTerm {
   PlannedTerm() : state(storedTerm().database(), preferences, nullptr, [] { return morning(); }) {

@@ -20,11 +20,6 @@ namespace {
 
 using namespace std::chrono;
 
-StoredTerm& storedTerm() {
-  static StoredTerm term;
-  return term;
-}
-
 LocalDateTime morningOf(const StoredTerm& term) {
   return LocalDateTime{term.term().today} + 8h;
 }

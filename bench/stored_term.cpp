@@ -27,4 +27,9 @@ BackupData StoredTerm::backup() const {
                     term_.availability, term_.settings};
 }
 
+StoredTerm& storedTerm() {
+  static StoredTerm term;
+  return term;
+}
+
 }  // namespace orvane::bench

@@ -35,4 +35,7 @@ class StoredTerm {
   std::unique_ptr<AppDatabase> database_;
 };
 
+// The one large term of a benchmark program, made at its first use and shared by its benchmarks.
+StoredTerm& storedTerm();
+
 }  // namespace orvane::bench
