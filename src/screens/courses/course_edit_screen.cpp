@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "i18n/localized_error.h"
-#include "screens/courses/centered_page.h"
 #include "screens/courses/class_meeting_dialog.h"
 #include "screens/courses/color_swatches.h"
 #include "screens/courses/courses_rules.h"
@@ -22,6 +21,7 @@
 #include "ui/app_scope.h"
 #include "ui/cards/card_parts.h"
 #include "ui/cards/format_minute.h"
+#include "ui/centered_page.h"
 #include "ui/confirm_dialog.h"
 #include "ui/embedded_assets.h"
 #include "ui/message_bar.h"
@@ -89,7 +89,7 @@ CourseEditScreen::CourseEditScreen(AppScope& scope, std::optional<Course> course
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setWidget(centeredPage(buildForm(), kMaxFormWidth));
+  scroll_->setWidget(ui::centeredPage(buildForm(), kMaxFormWidth));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);

@@ -5,10 +5,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include "screens/courses/centered_page.h"
 #include "screens/courses/course_card.h"
 #include "screens/courses/course_edit_screen.h"
 #include "ui/app_scope.h"
+#include "ui/centered_page.h"
 #include "ui/embedded_assets.h"
 #include "ui/page_stack.h"
 #include "ui/style_sheet.h"
@@ -57,7 +57,7 @@ CoursesScreen::CoursesScreen(AppScope& scope, QWidget* parent)
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll_->setWidget(centeredPage(list_, kMaxListWidth));
+  scroll_->setWidget(ui::centeredPage(list_, kMaxListWidth));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(24, 24, 24, 0);

@@ -1,6 +1,5 @@
 #include "screens/settings/settings_screen.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -14,6 +13,7 @@
 #include "screens/settings/notifications_card.h"
 #include "screens/settings/planner_card.h"
 #include "ui/app_scope.h"
+#include "ui/centered_page.h"
 #include "ui/section_label.h"
 
 namespace orvane::screens {
@@ -21,20 +21,6 @@ namespace {
 
 constexpr int kColumnWidth = 640;
 constexpr int kMinimumMargin = 16;
-
-// `content` centred, at most the column's width, with at least the minimum margin either side.
-QWidget* centred(QWidget* content) {
-  content->setMaximumWidth(kColumnWidth);
-  auto* holder = new QWidget;
-  auto* row = new QHBoxLayout(holder);
-  row->setContentsMargins(kMinimumMargin, 0, kMinimumMargin, 0);
-  row->setSpacing(0);
-  // The column takes its full width before the space either side grows.
-  row->addStretch(1);
-  row->addWidget(content, 1000);
-  row->addStretch(1);
-  return holder;
-}
 
 }  // namespace
 
@@ -55,8 +41,8 @@ SettingsScreen::SettingsScreen(AppScope& scope, QWidget* parent)
   scroll->setObjectName(QStringLiteral("settingsScroll"));
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setWidget(centred(newColumn()));
-  auto* titleBar = centred(title_);
+  scroll->setWidget(ui::centeredPage(newColumn(), kColumnWidth, kMinimumMargin));
+  auto* titleBar = ui::centeredPage(title_, kColumnWidth, kMinimumMargin);
   titleBar->layout()->setContentsMargins(kMinimumMargin, 20, kMinimumMargin, 4);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

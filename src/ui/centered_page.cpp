@@ -1,14 +1,14 @@
-#include "screens/courses/centered_page.h"
+#include "ui/centered_page.h"
 
 #include <QHBoxLayout>
 #include <QWidget>
 
-namespace orvane::screens {
+namespace orvane::ui {
 
-QWidget* centeredPage(QWidget* content, int maxWidth) {
+QWidget* centeredPage(QWidget* content, int maxWidth, int sideMargin) {
   auto* page = new QWidget;
   auto* row = new QHBoxLayout(page);
-  row->setContentsMargins(0, 0, 0, 0);
+  row->setContentsMargins(sideMargin, 0, sideMargin, 0);
   row->setSpacing(0);
   content->setMaximumWidth(maxWidth);
   // The content takes the width first; the side room only gets what is left beyond `maxWidth`.
@@ -18,4 +18,4 @@ QWidget* centeredPage(QWidget* content, int maxWidth) {
   return page;
 }
 
-}  // namespace orvane::screens
+}  // namespace orvane::ui
