@@ -12,6 +12,7 @@
 #include "state/memory_preference_store.h"
 #include "stored_term.h"
 #include "ui/app_scope.h"
+#include "ui/window_services.h"
 
 namespace orvane::bench {
 namespace {
@@ -22,6 +23,13 @@ LocalDateTime noonOf(const StoredTerm& term) {
   return LocalDateTime{term.term().today} + 12h;
 }
 
+// The messages of a drop ("Session moved to …") go nowhere: there is no window around the screen.
+struct NoWindow : ui::WindowServices {
+  void showMessage(const QString&) override {}
+  void pushPage(QWidget*) override {}
+  bool closePage(QWidget*) override { return false; }
+};
+
 // A state with the term and a plan from today on, and the calendar showing it in a wide window.
 struct ShownCalendar {
   ShownCalendar()
@@ -29,6 +37,7 @@ struct ShownCalendar {
     state.load();
     if (state.upcomingPlanned().empty()) state.generatePlan();
     scope = std::make_unique<AppScope>(state);
+    scope->setWindowServices(&window);
     screen = std::make_unique<screens::CalendarScreen>(*scope);
     screen->resize(1040, 760);
     screen->show();
@@ -37,6 +46,7 @@ struct ShownCalendar {
 
   MemoryPreferenceStore preferences;
   AppState state;
+  NoWindow window;
   std::unique_ptr<AppScope> scope;
   std::unique_ptr<screens::CalendarScreen> screen;
 };

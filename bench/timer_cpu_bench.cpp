@@ -107,7 +107,7 @@ int run(int seconds) {
   AppRoot window(scope, systemScheme);
   window.resize(1280, 800);
   window.show();
-  window.shell()->select(0);
+  window.shell()->select(ui::Destination::dashboard);
 
   TimerEventCounter counter;
   QApplication::instance()->installEventFilter(&counter);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include "ui/announcement.h"
 #include "ui/app_scope.h"
 #include "ui/style_sheet.h"
 
@@ -93,8 +94,7 @@ void MessageBar::showNext() {
   place();
   show();
   raise();
-  QAccessibleEvent alert(this, QAccessible::Alert);
-  QAccessible::updateAccessibility(&alert);
+  announce(*this);
 }
 
 void MessageBar::applyTheme() {

@@ -204,7 +204,7 @@ TEST_F(DBusNotificationsTest, ShowNowOfTheServiceReachesTheServerWithItsPicture)
       connect(), std::make_unique<platform::PaintedNotificationArtwork>(dir.path()));
   ASSERT_NE(service, nullptr);
 
-  service->showNow("5 min left", "Next: Physics", {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE1E3E1});
+  service->showNow("5 min left", "Next: Physics", {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE1E3E1, "Nunito Sans"});
 
   const auto notified = server->notified();
   ASSERT_EQ(notified.size(), 1u);
@@ -224,7 +224,7 @@ TEST_F(DBusNotificationsTest, ShowNowWithAnUnwritableDirectoryShowsWithoutAPictu
   ASSERT_NE(service, nullptr);
   CapturedStderr log;
 
-  service->showNow("5 min left", "", {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE1E3E1});
+  service->showNow("5 min left", "", {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE1E3E1, "Nunito Sans"});
 
   ASSERT_EQ(server->notified().size(), 1u);
   EXPECT_FALSE(server->notified()[0].hints.contains(QStringLiteral("image-path")));

@@ -224,7 +224,7 @@ TEST_F(NotificationServiceTest, FirstRefusalEndsTheSyncAndKeepsWhatCameBefore) {
 }
 
 TEST_F(NotificationServiceTest, ShowNowUsesTheImmediateIdentifierAndThePicture) {
-  service->showNow("5 min left", "Next: Physics", {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE0E3E1});
+  service->showNow("5 min left", "Next: Physics", {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE0E3E1, "Nunito Sans"});
 
   ASSERT_EQ(notifications->shown.size(), 1u);
   const auto& shown = notifications->shown[0];

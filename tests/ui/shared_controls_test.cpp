@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "support/records.h"
+#include "ui/announcement.h"
 #include "ui/clock_dial.h"
 #include "ui/clock_time_picker.h"
 #include "ui/date_picker.h"
@@ -53,58 +54,25 @@ TEST(MessageBar, FloatsAboveTheBottomBarAndTakesMessagesFromDialogs) {
   EXPECT_GT(messageBar(f)->geometry().bottom(), f.shell().height() - 40);
 }
 
-// What assistive technologies were told while it lived.
-struct AccessibleEvents {
-  AccessibleEvents() {
-    seen().clear();
-    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
-      QAccessibleInterface* subject = event->accessibleInterface();
-      seen().push_back({event->type(), subject ? subject->role() : QAccessible::NoRole,
-                        subject ? subject->text(QAccessible::Name) : QString()});
-    });
-    QAccessible::setActive(true);
-  }
-  ~AccessibleEvents() {
-    QAccessible::setActive(false);
-    QAccessible::installUpdateHandler(nullptr);
-  }
-  struct Event {
-    QAccessible::Event type;
-    QAccessible::Role role;
-    QString name;
-  };
-  static std::vector<Event>& seen() {
-    static std::vector<Event> events;
-    return events;
-  }
-};
-
 TEST(MessageBar, IsAnAlertThatScreenReadersHearAndReachByKeyboard) {
   WindowFixture f;
-  QWidget* page = f.shell().page(ui::Destination::dashboard);
-  page->setFocus();
-  {
-    AccessibleEvents events;
-    f.scope->showMessage(QStringLiteral("Course added."));
-    const auto& seen = AccessibleEvents::seen();
-    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const AccessibleEvents::Event& e) {
-      return e.type == QAccessible::Alert && e.role == QAccessible::AlertMessage &&
-             e.name == QStringLiteral("Course added.");
-    }));
-  }
-  // The bar is among the window's accessible children, whatever page shows.
+  f.shell().page(ui::Destination::dashboard)->setFocus();
+  QWidget* focusBefore = QApplication::focusWidget();
+  f.scope->showMessage(QStringLiteral("Course added."));
+  EXPECT_EQ(ui::lastAnnouncement(), QStringLiteral("Course added."));
+  // An alert among the window's accessible children, whatever page shows.
+  QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(messageBar(f));
+  EXPECT_EQ(bar->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Course added."));
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
-  bool listed = false;
-  for (int i = 0; i < window->childCount(); ++i)
-    listed = listed || window->child(i)->object() == messageBar(f);
-  EXPECT_TRUE(listed);
+  EXPECT_GE(window->indexOfChild(bar), 0);
 
   QTest::keyClick(f.window.get(), Qt::Key_F6);
   auto* close = messageBar(f)->findChild<QPushButton*>();
   EXPECT_TRUE(close->hasFocus());
   QTest::keyClick(close, Qt::Key_Escape);
   EXPECT_TRUE(messageBar(f)->currentMessage().isEmpty());
-  EXPECT_TRUE(page->hasFocus());
+  EXPECT_EQ(QApplication::focusWidget(), focusBefore);
 }
 
 TEST(PlanAction, ReportsEachOutcome) {

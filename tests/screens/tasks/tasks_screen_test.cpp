@@ -59,9 +59,9 @@ TEST(TasksScreen, ShowsTheGroupsInOrderWithTheOverdueDueTextInTheErrorColour) {
   EXPECT_EQ(cards[1]->task().title, "Read chapter");
   EXPECT_EQ(cards[2]->task().title, "Essay");
   const QColor error = f.scope->theme().scheme.error;
-  EXPECT_TRUE(cards[0]->dueLabel()->styleSheet().contains(ui::cssColor(error)));
+  EXPECT_EQ(cards[0]->dueLabel()->palette().color(QPalette::WindowText), error);
   EXPECT_TRUE(cards[0]->dueLabel()->font().bold());
-  EXPECT_FALSE(cards[1]->dueLabel()->styleSheet().contains(ui::cssColor(error)));
+  EXPECT_NE(cards[1]->dueLabel()->palette().color(QPalette::WindowText), error);
   EXPECT_EQ(cards[1]->dueLabel()->text(), QStringLiteral("Today · 6:00 PM"));
   EXPECT_EQ(cards[1]->reminderBell()->toolTip(), QStringLiteral("30 min before"));
   EXPECT_EQ(cards[2]->dueLabel()->text(), QStringLiteral("Tomorrow · 9:00 AM"));
