@@ -30,6 +30,7 @@ std::string quoted(std::string_view text) {
 // The arguments sorted into options and words; options may stand anywhere.
 struct Arguments {
   bool help = false;
+  bool version = false;
   std::map<std::string_view, std::string_view> options;  // a switch maps to ""
   std::vector<std::string_view> words;                   // the command, then its operands
 
@@ -57,6 +58,10 @@ Arguments sortArguments(std::span<const std::string_view> arguments) {
     const std::string_view argument = arguments[i];
     if (argument == "--help") {
       sorted.help = true;
+      continue;
+    }
+    if (argument == "--version") {
+      sorted.version = true;
       continue;
     }
     if (!argument.starts_with("--")) {
@@ -136,6 +141,10 @@ Invocation parseInvocation(std::span<const std::string_view> arguments) {
   Invocation invocation;
   if (sorted.help) {
     invocation.help = true;
+    return invocation;
+  }
+  if (sorted.version) {
+    invocation.version = true;
     return invocation;
   }
   if (const auto dir = sorted.option("--data-dir")) {

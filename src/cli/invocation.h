@@ -50,7 +50,8 @@ using Command = std::variant<PlanCommand, ExportCommand, ImportCommand, StatsCom
                              DoneCommand, SkipCommand, MoveCommand, SnapshotsCommand, RestoreSnapshotCommand>;
 
 struct Invocation {
-  bool help = false;  // nothing else is read then
+  bool help = false;     // nothing else is read then
+  bool version = false;  // nor then
   std::optional<std::filesystem::path> dataDir;
   std::optional<LocalDateTime> now;
   std::optional<std::string> languageCode;

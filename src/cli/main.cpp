@@ -6,6 +6,7 @@
 
 #include "cli/commands.h"
 #include "cli/usage.h"
+#include "project_version.h"
 
 int main(int argc, char* argv[]) {
   using namespace orvane::cli;
@@ -19,6 +20,10 @@ int main(int argc, char* argv[]) {
   }
   if (invocation.help) {
     std::cout << kUsage << kHelpDetails;
+    return 0;
+  }
+  if (invocation.version) {
+    std::cout << "orvane " << orvane::kProjectVersion << '\n';
     return 0;
   }
   int status = 1;

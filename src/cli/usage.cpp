@@ -41,6 +41,7 @@ Options:
   --now TIME       the local time to use instead of the clock
   --lang en|es     the language of the plan message (default: the one chosen in the window)
   --help           print this help
+  --version        print the version
 
 Exit status: 0 done; 1 the operation was refused (the reason on standard error); 2 wrong usage.
 )";

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSettings>
+#include <algorithm>
+#include <iostream>
+#include <string_view>
 
 #include "app/app_root.h"
 #include "app/outside_change_follower.h"
@@ -16,6 +19,7 @@
 #include "platform/single_instance.h"
 #include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
+#include "project_version.h"
 #include "reminders/notification_service.h"
 #include "reminders/reminders_at_start.h"
 #include "state/app_state.h"
@@ -77,16 +81,28 @@ struct DeferredServices {
   }
 };
 
+// Read before Qt starts, so that it answers without a display.
+bool asksForVersion(int argc, char* argv[]) {
+  return std::any_of(argv + 1, argv + argc,
+                     [](const char* argument) { return std::string_view(argument) == "--version"; });
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (asksForVersion(argc, argv)) {
+    std::cout << "Orvane Study " << orvane::kProjectVersion << '\n';
+    return 0;
+  }
   QApplication app(argc, argv);
   const QStringList arguments = QApplication::arguments();
   if (arguments.contains(QStringLiteral("--startup-trace"))) orvane::platform::enableStartupTrace();
   orvane::platform::startupMark("qt");
   QApplication::setApplicationName(QStringLiteral("Orvane Study"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvane Study"));
-  QApplication::setDesktopFileName(QStringLiteral("orvane-study"));
+  QApplication::setApplicationVersion(fromUtf8(std::string(orvane::kProjectVersion)));
+  // The application id: the desktop entry's name, and the window's app id on Wayland.
+  QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
   orvane::ui::loadEmbeddedFonts();
   orvane::platform::startupMark("fonts");
   orvane::platform::SystemColorScheme systemScheme;
