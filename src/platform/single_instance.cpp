@@ -69,7 +69,8 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience) 
     }
     if (deadline.hasExpired()) return Claim::otherSilent;
     if (askToRaise(std::chrono::milliseconds{deadline.remainingTime()})) return Claim::raisedOther;
-    QThread::msleep(static_cast<unsigned long>(std::min(kAttemptPause.count(), deadline.remainingTime())));
+    QThread::msleep(
+        static_cast<unsigned long>(std::min<qint64>(kAttemptPause.count(), deadline.remainingTime())));
   }
 }
 

@@ -217,7 +217,7 @@ TEST(StudyTimerScreen, BackKeysOnARunningTimerAskBeforeAbandoningIt) {
     t.open();
     t.advance(seconds{30});
     ui::queueDialogAnswer(QVariant(false));
-    QTest::keyClick(QApplication::focusWidget(), c.key.key(), c.key.keyboardModifiers());
+    QTest::keyClick(t.page, c.key.key(), c.key.keyboardModifiers());
     EXPECT_EQ(ui::queuedDialogAnswers(), 0) << c.what << " asked";
     EXPECT_EQ(ui::lastDialogAsked(), QStringLiteral("Stop this focus session?\n"
                                                     "The time so far is not recorded and the session stays "
