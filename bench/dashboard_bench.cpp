@@ -1,13 +1,19 @@
 // The dashboard following the state over the large stored term (40 courses, 400 topics, 120 exams,
 // 20,000 sessions, a generated plan on top): a session skipped with the dashboard shown, refreshed and
-// laid out again (and once more painted), beside the same state change with nobody listening.
+// laid out again (and once more painted), beside the same state change with nobody listening. And one
+// minute tick of the app's clock in the main window, on the dashboard and on the calendar, beside
+// reading what the dashboard shows at a moment.
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include "app/app_root.h"
+#include "platform/system_color_scheme.h"
 #include "ratio_reporter.h"
+#include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/dashboard_screen.h"
+#include "screens/shell/home_shell.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
 #include "stored_term.h"
@@ -25,7 +31,7 @@ constexpr int kIterations = 300;
 
 // The stored term loaded, with a fresh plan from this morning on: the sessions each run skips.
 struct PlannedTerm {
-  PlannedTerm() : state(storedTerm().database(), preferences, nullptr, [] { return morning(); }) {
+  PlannedTerm() : state(storedTerm().database(), preferences, nullptr, [this] { return now; }) {
     state.load();
     state.setAvailability(storedTerm().term().availability);
     state.setSettings(storedTerm().term().settings);
@@ -43,6 +49,7 @@ struct PlannedTerm {
   }
 
   MemoryPreferenceStore preferences;
+  LocalDateTime now = morning();
   AppState state;
   std::vector<std::int64_t> planned;
   std::size_t next = 0;
@@ -80,9 +87,47 @@ void BM_ChangeWithDashboardPainted(benchmark::State& run) {
   changeWithDashboard(run, true);
 }
 
+void BM_MomentAlone(benchmark::State& run) {
+  PlannedTerm term;
+  for (auto _ : run) {
+    term.now += 1min;
+    benchmark::DoNotOptimize(screens::dashboard::momentOf(term.state));
+  }
+}
+
+// One new minute with the main window on `page`: the page shown follows it, the others mark
+// themselves stale.
+void minuteTickInWindow(benchmark::State& run, ui::Destination page) {
+  PlannedTerm term;
+  AppScope scope(term.state);
+  platform::SystemColorScheme systemScheme{QDBusConnection(QStringLiteral("orvane-no-bus"))};
+  AppRoot window(scope, systemScheme);
+  window.resize(1280, 800);
+  window.show();
+  window.shell()->select(page);
+  QApplication::processEvents();
+  for (auto _ : run) {
+    term.now += 1min;
+    scope.minuteClock().catchUp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+}
+
+void BM_MinuteTickOnDashboard(benchmark::State& run) {
+  minuteTickInWindow(run, ui::Destination::dashboard);
+}
+
+void BM_MinuteTickOnCalendar(benchmark::State& run) {
+  minuteTickInWindow(run, ui::Destination::calendar);
+}
+
 BENCHMARK(BM_StateChangeAlone)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 BENCHMARK(BM_ChangeWithDashboard)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 BENCHMARK(BM_ChangeWithDashboardPainted)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+// Ticks from 10:00 on, past the sessions of the morning and the afternoon.
+BENCHMARK(BM_MomentAlone)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_MinuteTickOnDashboard)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_MinuteTickOnCalendar)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 }  // namespace
 }  // namespace orvane::bench
@@ -95,7 +140,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   orvane::bench::RatioReporter reporter(
       {{"BM_ChangeWithDashboard", "BM_StateChangeAlone", "change + dashboard refresh / change alone"},
-       {"BM_ChangeWithDashboardPainted", "BM_StateChangeAlone", "change + refresh + paint / change alone"}});
+       {"BM_ChangeWithDashboardPainted", "BM_StateChangeAlone", "change + refresh + paint / change alone"},
+       {"BM_MinuteTickOnDashboard", "BM_MomentAlone", "minute tick on the dashboard / moment read alone"},
+       {"BM_MinuteTickOnCalendar", "BM_MomentAlone", "minute tick on the calendar / moment read alone"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

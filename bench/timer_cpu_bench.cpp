@@ -1,8 +1,10 @@
-// CPU time the program spends over a stretch of wall time (60 s unless given) in two states, both over
-// the large term stored in a real database (20,000 sessions): idle on the dashboard, and with the focus
-// timer page running. It also counts the timer events delivered in each stretch and names their
-// receivers, since idle must mean that nothing ticks. The window is drawn by the platform in use
-// (offscreen unless QT_QPA_PLATFORM says otherwise; under Xvfb the X server's share is not counted).
+// CPU time the program spends over stretches of wall time in three states, all over the large term
+// stored in a real database (20,000 sessions): idle on the dashboard (60 s unless given), the window
+// minimised and the focus timer page running (60 s each unless given). It also counts the timer events
+// delivered in each stretch and names their receivers: idle, only the app's minute clock may wake the
+// program, once a minute, and minimised nothing at all. The state's clock moves with the real one. The window
+// is drawn by the platform in use (offscreen unless QT_QPA_PLATFORM says otherwise; under Xvfb the X server's
+// share is not counted).
 
 #include <time.h>
 
@@ -96,11 +98,16 @@ void report(const char* label, const Stretch& stretch) {
     std::printf("%32s %s: %d\n", "", qPrintable(it.key()), it.value());
 }
 
-int run(int seconds) {
+int run(int idleSeconds, int otherSeconds) {
   StoredTerm term;
   MemoryPreferenceStore preferences;
-  const LocalDateTime now = LocalDateTime{term.term().today} + std::chrono::hours{16};
-  AppState state(term.database(), preferences, nullptr, [now] { return now; });
+  const LocalDateTime start = LocalDateTime{term.term().today} + std::chrono::hours{16};
+  QElapsedTimer sinceStart;
+  sinceStart.start();
+  AppState state(term.database(), preferences, nullptr, [start, &sinceStart] {
+    return start + std::chrono::duration_cast<std::chrono::microseconds>(
+                       std::chrono::nanoseconds{sinceStart.nsecsElapsed()});
+  });
   state.load();
   AppScope scope(state);
   platform::SystemColorScheme systemScheme{QDBusConnection(QStringLiteral("orvane-no-bus"))};
@@ -111,14 +118,22 @@ int run(int seconds) {
 
   TimerEventCounter counter;
   QApplication::instance()->installEventFilter(&counter);
-  const Stretch idle = measure(counter, seconds);
+  const Stretch idle = measure(counter, idleSeconds);
+  window.showMinimized();
+  const Stretch minimised = measure(counter, otherSeconds);
+  window.showNormal();
   screens::openStudyTimer(scope, state.sessions()->front());
-  const Stretch running = measure(counter, seconds);
+  const Stretch running = measure(counter, otherSeconds);
 
-  std::printf("Over %d s with %zu stored sessions:\n", seconds, state.sessions()->size());
+  std::printf("With %zu stored sessions:\n", state.sessions()->size());
+  std::printf("Over %d s:\n", idleSeconds);
   report("idle on the dashboard", idle);
+  std::printf("Over %d s each:\n", otherSeconds);
+  report("minimised", minimised);
   report("focus timer running", running);
-  std::printf("Goal: no timer event while idle; under 1 %% of one core while the timer runs.\n");
+  std::printf(
+      "Goal: idle, one timer event a minute (the minute clock); minimised, none; under 1 %% of one core "
+      "while the timer runs.\n");
   return 0;
 }
 
@@ -129,5 +144,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   orvane::ui::loadEmbeddedFonts();
-  return orvane::bench::run(argc > 1 ? std::max(1, std::atoi(argv[1])) : 60);
+  const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 60;
+  const int otherSeconds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 60;
+  return orvane::bench::run(idleSeconds, otherSeconds);
 }

@@ -1,6 +1,7 @@
 #include "app/app_root.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -41,6 +42,15 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
 
 AppRoot::~AppRoot() {
   scope_.setWindowServices(nullptr);
+}
+
+void AppRoot::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  if (isMinimized())
+    scope_.minuteClock().pause();
+  else
+    scope_.minuteClock().resume();
 }
 
 void AppRoot::showMessage(const QString& message) {

@@ -39,6 +39,10 @@ class AppRoot : public QMainWindow, private ui::WindowServices {
   ui::PageStack* pageStack() const { return pageStack_; }
   ui::MessageBar* messageBar() const { return messageBar_; }
 
+ protected:
+  // Minimised, nothing on screen follows the clock: it is paused, and caught up on restore.
+  void changeEvent(QEvent* event) override;
+
  private:
   void showMessage(const QString& message) override;
   void pushPage(QWidget* page) override;

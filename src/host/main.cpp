@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <algorithm>
+#include <cstdio>
 #include <iostream>
 #include <string_view>
 
@@ -40,6 +41,19 @@ int reportStartupFailure(const QString& step, const std::exception& error,
   QString text = QStringLiteral("Orvane Study could not start: %1.\n\n%2").arg(step, fromUtf8(error.what()));
   if (!dataDir.empty())
     text += QStringLiteral("\n\nYour data lives in %1 and was not changed.").arg(fromUtf8(dataDir.string()));
+  QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), text);
+  return 1;
+}
+
+// The program that has the data directory took no request to show its window: hung, or ending.
+// Said on standard error too, for a start from a terminal or a script that sees no dialog.
+int reportSilentFirstInstance(const std::filesystem::path& dataDir) {
+  const QString text =
+      QStringLiteral(
+          "Orvane Study is already running on %1 but is not answering. Close it (or wait until it "
+          "has ended), then start Orvane Study again.")
+          .arg(fromUtf8(dataDir.string()));
+  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), text);
   return 1;
 }
@@ -125,10 +139,7 @@ int main(int argc, char* argv[]) {
     case orvane::platform::SingleInstance::Claim::raisedOther:
       return 0;
     case orvane::platform::SingleInstance::Claim::otherSilent:
-      QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"),
-                            QStringLiteral("Orvane Study is already open on this data, but does not answer. "
-                                           "Close it, then start Orvane Study again."));
-      return 1;
+      return reportSilentFirstInstance(dataDir);
   }
   orvane::platform::startupMark("single-instance");
   try {

@@ -2,20 +2,24 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
+#include <algorithm>
 
 namespace orvane::platform {
 namespace {
 
 constexpr char kRaiseRequest[] = "raise\n";
+// Sent back once the window was asked to the front. A request written is not one taken: a hung
+// program's socket still accepts it, and so does one that is shutting down.
+constexpr char kRaisedAnswer[] = "raised\n";
 // A program that has just taken the lock listens a moment later; one that is busy starting may
-// take a while to read the request. Both are waited for, within reason.
-constexpr int kConnectAttempts = 20;
-constexpr int kAttemptMilliseconds = 250;
+// take a while to answer. Both are waited for, within the patience of the claim.
+constexpr std::chrono::milliseconds kAttemptPause{250};
 
 QString pathText(const std::filesystem::path& path) {
   const std::string text = path.string();
@@ -56,16 +60,18 @@ SingleInstance::SingleInstance(const std::filesystem::path& dataDir, QObject* pa
   connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
 }
 
-SingleInstance::Claim SingleInstance::claim() {
-  for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
+SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience) {
+  const QDeadlineTimer deadline(patience);
+  while (true) {
     if (tryLock()) {
       listen();
       return Claim::first;
     }
-    if (askToRaise()) return Claim::raisedOther;
-    QThread::msleep(kAttemptMilliseconds);
+    if (deadline.hasExpired()) return Claim::otherSilent;
+    if (askToRaise(std::chrono::milliseconds{deadline.remainingTime()})) return Claim::raisedOther;
+    QThread::msleep(
+        static_cast<unsigned long>(std::min<qint64>(kAttemptPause.count(), deadline.remainingTime())));
   }
-  return Claim::otherSilent;
 }
 
 bool SingleInstance::tryLock() {
@@ -88,21 +94,28 @@ void SingleInstance::listen() {
   server_.listen(serverName_);
 }
 
-bool SingleInstance::askToRaise() const {
+bool SingleInstance::askToRaise(std::chrono::milliseconds patience) const {
+  const QDeadlineTimer deadline(patience);
   QLocalSocket socket;
   socket.connectToServer(serverName_);
-  if (!socket.waitForConnected(kAttemptMilliseconds)) return false;
+  if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) return false;
   socket.write(kRaiseRequest);
-  if (!socket.waitForBytesWritten(kAttemptMilliseconds)) return false;
-  socket.disconnectFromServer();
-  return true;
+  if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) return false;
+  while (!socket.canReadLine()) {
+    if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
+      return false;
+  }
+  return socket.readLine() == kRaisedAnswer;
 }
 
 void SingleInstance::onConnection() {
   while (QLocalSocket* socket = server_.nextPendingConnection()) {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     const auto read = [this, socket] {
-      if (socket->canReadLine() && socket->readLine() == kRaiseRequest) Q_EMIT raiseRequested();
+      if (!socket->canReadLine() || socket->readLine() != kRaiseRequest) return;
+      Q_EMIT raiseRequested();
+      socket->write(kRaisedAnswer);
+      socket->disconnectFromServer();
     };
     connect(socket, &QLocalSocket::readyRead, this, read);
     read();

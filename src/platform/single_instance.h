@@ -5,6 +5,7 @@
 #include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
+#include <chrono>
 #include <filesystem>
 
 class QWidget;
@@ -17,17 +18,21 @@ class SingleInstance : public QObject {
  public:
   enum class Claim {
     first,        // this program has the directory; raiseRequested() tells of later starts
-    raisedOther,  // another program has it and was asked to show its window
-    otherSilent,  // another program has it but did not take the request
+    raisedOther,  // another program has it and answered that it shows its window
+    otherSilent,  // another program has it but did not answer (hung, or shutting down)
   };
+
+  // How long a start waits for the program that has the directory to answer.
+  static constexpr std::chrono::milliseconds kPatience{5000};
 
   static constexpr const char* kLockFileName = "orvane-study.lock";
 
   explicit SingleInstance(const std::filesystem::path& dataDir, QObject* parent = nullptr);
 
-  // Takes the data directory for this program, or asks the program that has it to raise its window.
-  // A lock left by a program that no longer runs is taken over.
-  Claim claim();
+  // Takes the data directory for this program, or asks the program that has it to raise its window
+  // and waits up to `patience` for its answer. A lock left by a program that no longer runs is taken
+  // over; one released meanwhile (the other program ended) is taken too.
+  Claim claim(std::chrono::milliseconds patience = kPatience);
   // Brings `window` to the front whenever a later start asks for it.
   void raiseOnRequest(QWidget& window);
 
@@ -37,7 +42,7 @@ class SingleInstance : public QObject {
  private:
   bool tryLock();
   void listen();
-  bool askToRaise() const;
+  bool askToRaise(std::chrono::milliseconds patience) const;
   void onConnection();
 
   QString lockPath_;

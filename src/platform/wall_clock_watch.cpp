@@ -56,6 +56,8 @@ void WallClockWatch::onClockTimer() {
 void WallClockWatch::onTimeDatePropertiesChanged(const QString&, const QVariantMap& changed,
                                                  const QStringList& invalidated) {
   if (changed.contains(QStringLiteral("Timezone")) || invalidated.contains(QStringLiteral("Timezone"))) {
+    // The C library reads the zone once and keeps it; local times would stay in the old zone.
+    tzset();
     Q_EMIT jumped();
   }
 }

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "i18n/language.h"
+#include "platform/wall_clock_watch.h"
 #include "ui/window_services.h"
 
 Q_LOGGING_CATEGORY(lcWindow, "orvane.window")
@@ -14,7 +15,11 @@ AppScope::AppScope(AppState& state, QObject* parent)
       state_(state),
       listener_(state.addListener([this] { onStateChanged(); })),
       theme_(ui::buildAppTheme(ui::Brightness::dark, state.themeFlavor())),
-      formatting_(state.languageCode()) {}
+      minuteClock_([&state] { return state.now(); }),
+      formatting_(state.languageCode()) {
+  connect(&platform::WallClockWatch::instance(), &platform::WallClockWatch::jumped, &minuteClock_,
+          &ui::MinuteClock::catchUp);
+}
 
 AppScope::~AppScope() {
   state_.removeListener(listener_);

@@ -1,6 +1,6 @@
 #pragma once
-// How screens reach the one AppState: the scope re-emits every change of the state as `changed()`
-// and carries the theme in effect.
+// How screens reach the one AppState: the scope re-emits every change of the state as `changed()`,
+// carries the theme in effect and the one clock that texts relative to now follow.
 
 #include <QLoggingCategory>
 #include <QObject>
@@ -8,6 +8,7 @@
 
 #include "i18n/localized_formatting.h"
 #include "state/app_state.h"
+#include "ui/minute_clock.h"
 #include "ui/theme.h"
 
 Q_DECLARE_LOGGING_CATEGORY(lcWindow)
@@ -29,6 +30,10 @@ class AppScope : public QObject {
   AppState& state() const { return state_; }
   const ui::Theme& theme() const { return theme_; }
   void setTheme(const ui::Theme& theme);
+
+  // New minutes and new days of the state's clock, caught up when the wall clock jumps. Screens
+  // follow it instead of keeping timers of their own; the window pauses it while minimised.
+  ui::MinuteClock& minuteClock() { return minuteClock_; }
 
   bool isSpanish() const { return state_.languageCode() == "es"; }
   // The English or the Spanish form of a text, by the language in effect.
@@ -71,6 +76,7 @@ class AppScope : public QObject {
   AppState& state_;
   AppState::ListenerId listener_;
   ui::Theme theme_;
+  ui::MinuteClock minuteClock_;
   LocalizedFormatting formatting_;
   bool desktopUses24Hour_ = false;
   bool notificationsAvailable_ = true;

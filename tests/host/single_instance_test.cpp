@@ -67,6 +67,17 @@ TEST_F(SingleInstanceTest, ASecondStartBringsTheMinimisedFirstWindowToTheFront) 
   EXPECT_TRUE(testing::waitUntil([&] { return !window.isMinimized() && window.isActiveWindow(); }));
 }
 
+TEST_F(SingleInstanceTest, AFirstProgramThatDoesNotAnswerIsNotTakenForRaised) {
+  SingleInstance first(dataDir());
+  ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
+  QSignalSpy raised(&first, &SingleInstance::raiseRequested);
+
+  // The first handles no events meanwhile, as a hung program would: its socket still takes the request.
+  SingleInstance second(dataDir());
+  EXPECT_EQ(second.claim(std::chrono::milliseconds{600}), SingleInstance::Claim::otherSilent);
+  EXPECT_EQ(raised.count(), 0);
+}
+
 TEST_F(SingleInstanceTest, TwoStartsOfTheProgramLeaveOneRunning) {
   ProgramRun first(dataHome());
   ASSERT_TRUE(testing::waitForFile(lockFile()));

@@ -32,13 +32,14 @@ void renderTimerViews(const GalleryShot& shot) {
   const std::optional<StudySession> next = shot.scope.state().upNext();
   if (!next) return;
   closeMessages(shot);
-  const auto now = std::make_shared<steady_clock::time_point>();
+  const auto now = std::make_shared<platform::SuspendAwareClock::time_point>();
   auto* page = new screens::StudyTimerScreen(shot.scope, *next, [now] { return *now; });
   shot.window.pageStack()->push(page);
   *now += minutes{7} + seconds{18};
   page->catchUp();
   saveEverySize(shot, QStringLiteral("timer-running"));
-  *now = steady_clock::time_point{} + minutes{shot.scope.state().settings().sessionMinutes - 5};
+  *now =
+      platform::SuspendAwareClock::time_point{} + minutes{shot.scope.state().settings().sessionMinutes - 5};
   page->catchUp();
   saveEverySize(shot, QStringLiteral("timer-warning"));
   closeMessages(shot);

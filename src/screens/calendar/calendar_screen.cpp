@@ -55,6 +55,7 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
       title_(new QLabel),
       range_(new QLabel),
       today_(new QPushButton),
+      showAll_(new QPushButton),
       previous_(roundButton("previousSpan")),
       next_(roundButton("nextSpan")),
       views_(new QButtonGroup(this)),
@@ -110,6 +111,10 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
     switcher->addWidget(button, 1);
   }
   views_->button(static_cast<int>(view_))->setChecked(true);
+  showAll_->setObjectName(QStringLiteral("showAllCourses"));
+  showAll_->setProperty("variant", QStringLiteral("text"));
+  showAll_->setCursor(Qt::PointingHandCursor);
+  showAll_->hide();
 
   auto* row = new QHBoxLayout;
   row->setSpacing(kRailGap);
@@ -120,9 +125,11 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
   column->setSpacing(12);
   column->addLayout(header);
   column->addLayout(switcher);
+  column->addWidget(showAll_, 0, Qt::AlignLeft);
   column->addLayout(row, 1);
 
   connect(today_, &QPushButton::clicked, this, &CalendarScreen::goToToday);
+  connect(showAll_, &QPushButton::clicked, this, &CalendarScreen::showAllCourses);
   connect(previous_, &QToolButton::clicked, this, [this] { step(-1); });
   connect(next_, &QToolButton::clicked, this, [this] { step(1); });
   connect(views_, &QButtonGroup::idClicked, this,
@@ -130,6 +137,9 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
   connect(rail_, &SideRail::courseToggled, this, &CalendarScreen::toggleCourse);
   connect(&scope_, &AppScope::changed, this, &CalendarScreen::refresh);
   connect(&scope_, &AppScope::themeChanged, this, &CalendarScreen::refresh);
+  connect(&scope_.minuteClock(), &ui::MinuteClock::minuteChanged, this, &CalendarScreen::followMinute);
+  // A new day moves the today mark, and the now-marker to another column.
+  connect(&scope_.minuteClock(), &ui::MinuteClock::dayChanged, this, &CalendarScreen::refresh);
   anchors_ = anchorsAt(view_, scope_.state().today());
 }
 
@@ -154,6 +164,11 @@ void CalendarScreen::goToToday() {
 
 void CalendarScreen::toggleCourse(std::int64_t courseId) {
   if (!hiddenCourseIds_.erase(courseId)) hiddenCourseIds_.insert(courseId);
+  refresh();
+}
+
+void CalendarScreen::showAllCourses() {
+  hiddenCourseIds_.clear();
   refresh();
 }
 
@@ -225,8 +240,20 @@ void CalendarScreen::refresh() {
   stale_ = false;
   rail_->setVisible(width() >= kSideRailMinWidth);
   if (rail_->isVisibleTo(this)) rail_->refresh(hiddenCourseIds_);
+  showAll_->setVisible(!rail_->isVisibleTo(this) && !hiddenCourseIds_.empty());
   refreshHeader();
   refreshBody();
+}
+
+void CalendarScreen::followMinute() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  const std::int64_t nowMinute = minuteOfDay(scope_.state().now());
+  grid_->setNowMinute(nowMinute);
+  strip_->timeline()->setNowMinute(nowMinute);
+  if (rail_->isVisibleTo(this)) rail_->refreshNextSession();
 }
 
 void CalendarScreen::refreshHeader() {
@@ -245,6 +272,9 @@ void CalendarScreen::refreshHeader() {
   }
   today_->setText(scope_.text("Today", "Hoy"));
   today_->setAccessibleName(today_->text());
+  showAll_->setText(scope_.text("Show all courses", "Mostrar todas las asignaturas"));
+  showAll_->setAccessibleName(showAll_->text());
+  showAll_->setIcon(ui::materialIcon(QStringLiteral("filter_list"), false, theme.accents.accent, 18));
   const QColor ink = theme.scheme.onSurface;
   previous_->setIcon(ui::materialIcon(QStringLiteral("chevron_left"), false, ink, 22));
   previous_->setToolTip(scope_.text("Previous", "Anterior"));

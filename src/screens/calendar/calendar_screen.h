@@ -44,6 +44,8 @@ class CalendarScreen : public QWidget {
   void step(int delta);
   void goToToday();
   void toggleCourse(std::int64_t courseId);
+  // Brings back every course the side rail's filters hid.
+  void showAllCourses();
 
   // Moves `session` to `day` at `minute` (kept inside the day); tells the outcome in the message bar.
   void dropSession(const StudySession& session, CalendarDay day, std::int64_t minute);
@@ -61,6 +63,7 @@ class CalendarScreen : public QWidget {
 
  private:
   void refresh();
+  void followMinute();
   void refreshHeader();
   void refreshBody();
   void selectDay(CalendarDay day);
@@ -78,6 +81,8 @@ class CalendarScreen : public QWidget {
   QLabel* title_;
   QLabel* range_;
   QPushButton* today_;
+  // Without the side rail, the one way back to courses its filters hid.
+  QPushButton* showAll_;
   QToolButton* previous_;
   QToolButton* next_;
   QButtonGroup* views_;

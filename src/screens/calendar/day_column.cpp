@@ -134,11 +134,22 @@ void DayColumn::paintEvent(QPaintEvent*) {
   }
 }
 
+void DayColumn::setNowMinute(std::int64_t nowMinute) {
+  if (nowMinute == nowMinute_) return;
+  nowMinute_ = nowMinute;
+  if (isToday_) overlay_->update();
+}
+
+std::optional<std::int64_t> DayColumn::nowMarkerMinute() const {
+  if (isToday_ && window_.start < nowMinute_ && nowMinute_ < window_.end) return nowMinute_;
+  return std::nullopt;
+}
+
 void DayColumn::paintOverlay(QPainter& painter) const {
   const ui::Theme& theme = scope_.theme();
   const MinuteScale s = scale();
-  if (isToday_ && window_.start < nowMinute_ && nowMinute_ < window_.end) {
-    const double y = s.yOf(static_cast<double>(nowMinute_));
+  if (const std::optional<std::int64_t> now = nowMarkerMinute()) {
+    const double y = s.yOf(static_cast<double>(*now));
     const double left = style_ == EntryStyle::grid ? 0 : 56;
     painter.setPen(Qt::NoPen);
     painter.setBrush(theme.accents.accent);

@@ -28,6 +28,10 @@ class DayColumn : public QWidget, public SessionDropTarget {
   // `nowMinute` is used only when the day is today.
   void setDay(CalendarDay day, const std::vector<DayEntry>& entries, HourWindow window, bool isToday,
               std::int64_t nowMinute);
+  // Moves the now-marker; it is drawn only when the day is today.
+  void setNowMinute(std::int64_t nowMinute);
+  // The minute the now-marker is drawn at; none when the day is not today or the minute outside its hours.
+  std::optional<std::int64_t> nowMarkerMinute() const;
   CalendarDay day() const { return day_; }
   MinuteScale scale() const;
   // The start the ghost shows while a session hovers.

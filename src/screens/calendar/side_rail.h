@@ -27,6 +27,8 @@ class SideRail : public QScrollArea {
   explicit SideRail(AppScope& scope, QWidget* parent = nullptr);
 
   void refresh(const std::set<std::int64_t>& hiddenCourseIds);
+  // The next session and when it starts: what changes as the clock moves on.
+  void refreshNextSession();
   const std::vector<QCheckBox*>& filters() const { return filters_; }
   QString changeText() const;
   QString nextSessionText() const;
@@ -37,7 +39,6 @@ class SideRail : public QScrollArea {
  private:
   void refreshFilters(const std::set<std::int64_t>& hiddenCourseIds);
   void refreshSummary();
-  void refreshNextSession();
 
   AppScope& scope_;
   QLabel* title_;

@@ -24,6 +24,10 @@ TimeGrid::TimeGrid(AppScope& scope, const CalendarActions& actions, QWidget* par
   setMinimumHeight(360);
 }
 
+void TimeGrid::setNowMinute(std::int64_t nowMinute) {
+  for (DayColumn* column : columns_) column->setNowMinute(nowMinute);
+}
+
 void TimeGrid::setDays(const std::vector<CalendarDay>& days,
                        const std::vector<std::vector<DayEntry>>& entries, CalendarDay today,
                        std::int64_t nowMinute) {

@@ -24,6 +24,7 @@ class TimeGrid : public QWidget {
 
   void setDays(const std::vector<CalendarDay>& days, const std::vector<std::vector<DayEntry>>& entries,
                CalendarDay today, std::int64_t nowMinute);
+  void setNowMinute(std::int64_t nowMinute);
   const std::vector<DayColumn*>& columns() const { return columns_; }
   HourWindow window() const { return window_; }
 

@@ -68,6 +68,8 @@ CoursesScreen::CoursesScreen(AppScope& scope, QWidget* parent)
 
   connect(add_, &QPushButton::clicked, this, [this] { openEditor(nullptr); });
   connect(&scope_, &AppScope::changed, this, &CoursesScreen::onChanged);
+  // The cards count the days to each course's next exam.
+  connect(&scope_.minuteClock(), &ui::MinuteClock::dayChanged, this, &CoursesScreen::onChanged);
   connect(&scope_, &AppScope::themeChanged, this, &CoursesScreen::applyTheme);
   applyTheme();
   refresh();

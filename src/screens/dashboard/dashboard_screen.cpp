@@ -137,6 +137,8 @@ DashboardScreen::DashboardScreen(AppScope& scope, QWidget* parent)
     restyle_ = true;
     refresh();
   });
+  connect(&scope_.minuteClock(), &ui::MinuteClock::minuteChanged, this, &DashboardScreen::followMinute);
+  connect(&scope_.minuteClock(), &ui::MinuteClock::dayChanged, this, &DashboardScreen::refresh);
 }
 
 void DashboardScreen::setStartSession(NextUpCard::StartSession start) {
@@ -207,6 +209,18 @@ void DashboardScreen::refresh() {
   timeline_->refresh(moment, restyle);
   weeklyGoal_->refresh();
   refreshDeadlines(moment.today, restyle);
+}
+
+void DashboardScreen::followMinute() {
+  if (!isVisible()) {
+    stale_ = true;
+    return;
+  }
+  if (!content_->isVisible()) return;
+  const DashboardMoment moment = momentOf(scope_.state());
+  greeting_->refresh(moment, moment.todayProgress.doneMinutes);
+  nextUp_->refresh(moment);
+  timeline_->refresh(moment, false);
 }
 
 void DashboardScreen::refreshDeadlines(CalendarDay today, bool restyle) {

@@ -3,7 +3,9 @@
 // got, and which exams are coming; a welcome and a guide before there is any course.
 //
 // It follows the state: every change, and the window becoming active again, refreshes it (so the
-// greeting and the countdown are of that moment); while hidden it only notes that it is stale.
+// greeting and the countdown are of that moment); while hidden it only notes that it is stale. It
+// follows the app's clock too: a new minute redraws what reads the time of day (the greeting, "Next
+// up" and its countdown, the timeline), a new day everything.
 
 #include <QScrollArea>
 #include <vector>
@@ -54,6 +56,7 @@ class DashboardScreen : public QScrollArea {
 
  private:
   void refresh();
+  void followMinute();
   void arrange(int width);
   void refreshDeadlines(CalendarDay today, bool restyle);
 

@@ -1,6 +1,7 @@
 #include "screens/timer/study_timer_screen.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -14,6 +15,7 @@
 #include "ui/cards/card_parts.h"
 #include "ui/cards/pill_tag.h"
 #include "ui/cards/session_actions.h"
+#include "ui/confirm_dialog.h"
 #include "ui/label_style.h"
 #include "ui/notification_palette.h"
 #include "ui/style_sheet.h"
@@ -193,6 +195,39 @@ void StudyTimerScreen::presentRecall() {
   if (!self) return;
   recallShowing_ = false;
   if (onScreen()) closePage();
+}
+
+bool StudyTimerScreen::isBackKey(const QKeyEvent& event) const {
+  const QKeyCombination key = event.keyCombination();
+  return key == QKeyCombination(Qt::Key_Escape) || key == QKeyCombination(Qt::AltModifier, Qt::Key_Left);
+}
+
+bool StudyTimerScreen::event(QEvent* event) {
+  // While the countdown runs, back keys come here as key presses instead of closing the page at once.
+  if (event->type() == QEvent::ShortcutOverride && !finishHandled_ &&
+      isBackKey(*static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QWidget::event(event);
+}
+
+void StudyTimerScreen::keyPressEvent(QKeyEvent* event) {
+  if (!isBackKey(*event)) return QWidget::keyPressEvent(event);
+  event->accept();
+  if (!event->isAutoRepeat()) askBeforeClosing();
+}
+
+void StudyTimerScreen::askBeforeClosing() {
+  const QPointer<StudyTimerScreen> self(this);
+  const bool stop = ui::confirmDestructive(
+      scope_, this, scope_.text("Stop this focus session?", "¿Detener esta sesión de estudio?"),
+      scope_.text("The time so far is not recorded and the session stays planned.",
+                  "El tiempo transcurrido no se guarda y la sesión sigue planificada."),
+      scope_.text("Stop", "Detener"));
+  // The session may have ended, and the page closed itself, while the question was open.
+  if (!self || !stop || finishHandled_ || !onScreen()) return;
+  closePage();
 }
 
 void StudyTimerScreen::closePage() {

@@ -1,7 +1,8 @@
 #pragma once
 // The focus timer: one planned session as a full-page countdown over the home shell. It warns five
 // minutes before the end, announces the end, asks for the recall rating (when the window is in front
-// again, if the end came while it was not) and then closes itself. Closing it early records nothing.
+// again, if the end came while it was not) and then closes itself. Closing it early records nothing;
+// going back by key (Esc, Alt+Left) while it runs asks first, since a stray key press would end it.
 
 #include <QPointer>
 #include <QWidget>
@@ -32,8 +33,8 @@ class StudyTimerScreen : public QWidget {
 
  public:
   // Starts counting down the planner's session length at once; `clock` paces the countdown.
-  StudyTimerScreen(AppScope& scope, StudySession session, MonotonicClock clock = steadyNow,
-                   QWidget* parent = nullptr);
+  StudyTimerScreen(AppScope& scope, StudySession session,
+                   MonotonicClock clock = platform::SuspendAwareClock::now, QWidget* parent = nullptr);
 
   const StudySession& session() const { return session_; }
   std::chrono::microseconds remaining() const { return controller_.remaining(); }
@@ -43,6 +44,8 @@ class StudyTimerScreen : public QWidget {
   void catchUp();
 
  protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -54,6 +57,8 @@ class StudyTimerScreen : public QWidget {
   void finish();
   void presentRecall();
   void closePage();
+  void askBeforeClosing();
+  bool isBackKey(const QKeyEvent& event) const;
   bool onScreen() const;
   bool inFront() const;
   void presentRecallIfBack();

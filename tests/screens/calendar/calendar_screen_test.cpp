@@ -15,6 +15,7 @@
 #include "ui/bottom_sheet.h"
 #include "ui/cards/session_card.h"
 #include "ui/dialog_seam.h"
+#include "ui/minute_clock.h"
 
 namespace orvane::testing {
 namespace {
@@ -123,6 +124,54 @@ TEST(CalendarScreen, HiddenCoursesLeaveEveryViewButNotTheSummary) {
 
   QTest::mouseClick(physicsFilter, Qt::LeftButton);
   EXPECT_TRUE(f.screen->hiddenCourseIds().empty());
+}
+
+TEST(CalendarScreen, WithoutTheSideRailHiddenCoursesCanBeShownAgain) {
+  CalendarFixture f;
+  giveCalendarWidth(f, 1100);
+  auto* showAll = f.find<QPushButton>("showAllCourses");
+  EXPECT_FALSE(showAll->isVisible()) << "nothing hidden";
+  f.screen->toggleCourse(f.physics);
+  EXPECT_FALSE(showAll->isVisible()) << "the rail's filters are at hand";
+
+  giveCalendarWidth(f, 800);
+  ASSERT_FALSE(f.screen->sideRail()->isVisible());
+  ASSERT_TRUE(showAll->isVisible());
+  EXPECT_EQ(showAll->accessibleName(), QStringLiteral("Show all courses"));
+  QTest::mouseClick(showAll, Qt::LeftButton);
+  EXPECT_TRUE(f.screen->hiddenCourseIds().empty());
+  EXPECT_FALSE(showAll->isVisible());
+  EXPECT_TRUE(f.gridBlock(f.planned));
+}
+
+TEST(CalendarScreen, FollowsTheClockAcrossAMinuteAndAMidnightWithoutADataChange) {
+  CalendarFixture f;
+  giveCalendarWidth(f, 1100);
+  ui::MinuteClock& clock = f.scope->minuteClock();
+  screens::SideRail& rail = *f.screen->sideRail();
+  EXPECT_EQ(f.gridColumn(kWednesday)->nowMarkerMinute(), 960);
+  EXPECT_EQ(rail.nextSessionText(), QStringLiteral("Calculus II\nStarts in 2h 0m"));
+
+  f.harness.now += 1min;
+  clock.catchUp();
+  EXPECT_EQ(f.gridColumn(kWednesday)->nowMarkerMinute(), 961);
+  EXPECT_EQ(rail.nextSessionText(), QStringLiteral("Calculus II\nStarts in 1h 59m"));
+
+  f.screen->switchView(CalendarView::month);
+  const auto& cells = f.screen->monthView()->cells();
+  ASSERT_TRUE(cells[16]->state().today);
+  f.harness.now = LocalDateTime(kWednesday + days{1}) + 30s;
+  clock.catchUp();
+  EXPECT_FALSE(cells[16]->state().today);
+  EXPECT_TRUE(cells[17]->state().today);
+  EXPECT_EQ(rail.nextSessionText(), QStringLiteral("Physics\nToday • 7:00 PM"));
+
+  f.screen->switchView(CalendarView::week);
+  f.harness.now = LocalDateTime(kWednesday + days{1}) + 14h;
+  clock.catchUp();
+  EXPECT_EQ(f.gridColumn(kWednesday)->nowMarkerMinute(), std::nullopt);
+  EXPECT_EQ(f.gridColumn(kWednesday + days{1})->nowMarkerMinute(), 840);
+  EXPECT_EQ(rail.nextSessionText(), QStringLiteral("Physics\nStarts in 5h 0m"));
 }
 
 TEST(CalendarScreen, TapOrEnterOpensTheSessionSheetWhoseMoveAsksADayAndATime) {

@@ -19,6 +19,7 @@
 #include "ui/course_colors.h"
 #include "ui/dialog_seam.h"
 #include "ui/message_bar.h"
+#include "ui/minute_clock.h"
 #include "ui/page_stack.h"
 
 namespace orvane {
@@ -194,6 +195,45 @@ TEST(Dashboard, RefreshesWhenTheWindowIsActiveAgainAndWhenShownAgain) {
   EXPECT_EQ(greeting->headline(), QStringLiteral("Buenas noches."));
 }
 
+TEST(Dashboard, FollowsTheClockAcrossAMinuteAndAMidnightWithoutADataChange) {
+  DashboardFixture f([](AppDatabase& db) {
+    const Term term = seedTerm(db);
+    db.insertExam(makeExam(term.history, kDashboardToday + days{10}));
+  });
+  ui::MinuteClock& clock = f.scope->minuteClock();
+  const auto* greeting = f.find<GreetingView>("greeting");
+  const auto* startingIn = f.find<QLabel>("nextUpStartingIn");
+
+  f.harness.now = LocalDateTime(kDashboardToday) + 16h + 1min;
+  clock.catchUp();
+  EXPECT_EQ(startingIn->text(), QStringLiteral("Starting in 1 h 59 min"));
+  f.harness.now = LocalDateTime(kDashboardToday) + 17h + 59min;
+  clock.catchUp();
+  EXPECT_EQ(startingIn->text(), QStringLiteral("Starting in 1 min"));
+  EXPECT_EQ(greeting->headline(), QStringLiteral("Good afternoon."));
+  f.harness.now = LocalDateTime(kDashboardToday) + 18h;
+  clock.catchUp();
+  EXPECT_EQ(greeting->headline(), QStringLiteral("Good evening."));
+
+  const QString todayLine = greeting->line();
+  f.harness.now = LocalDateTime(kDashboardToday + days{1}) + 30s;
+  clock.catchUp();
+  EXPECT_NE(greeting->line(), todayLine) << "a new day with nothing done yet";
+  EXPECT_EQ(f.find<DeadlineCard>("deadlineCard")->daysText(), QStringLiteral("09"));
+  EXPECT_TRUE(f.find<QWidget>("timelineEmpty")->isVisible()) << "nothing planned on the new day";
+}
+
+TEST(Dashboard, HiddenItLeavesTheClockForWhenItIsShownAgain) {
+  DashboardFixture f(seedTerm);
+  const auto* startingIn = f.find<QLabel>("nextUpStartingIn");
+  f.shell().select(ui::Destination::courses);
+  f.harness.now = LocalDateTime(kDashboardToday) + 17h;
+  f.scope->minuteClock().catchUp();
+  EXPECT_EQ(startingIn->text(), QStringLiteral("Starting in 2 h 0 min")) << "no work while hidden";
+  f.shell().select(ui::Destination::dashboard);
+  EXPECT_EQ(startingIn->text(), QStringLiteral("Starting in 1 h 0 min"));
+}
+
 TEST(Dashboard, FollowsLanguageChanges) {
   DashboardFixture f(seedTerm);
   f.state().setLanguage("es");
@@ -216,6 +256,7 @@ TEST(Dashboard, StartNowOpensTheFocusTimerOnTheNextSession) {
   auto* timer = qobject_cast<screens::StudyTimerScreen*>(stack->top());
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->session().startMinute, 1080);
+  ui::queueDialogAnswer(QVariant(true));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(stack->depth(), 1);
 }

@@ -186,15 +186,17 @@ TEST(StudyTimerScreen, ARefusedSaveIsToldAndThePageCloses) {
   EXPECT_EQ(t.pagesOpen(), 0);
 }
 
-TEST(StudyTimerScreen, TheCloseButtonAndEscCancelWithNothingRecorded) {
+TEST(StudyTimerScreen, TheCloseButtonAndAConfirmedEscCancelWithNothingRecorded) {
   for (const bool byKey : {false, true}) {
     TimerFixture t(1);
     t.open();
     t.advance(seconds{30});
-    if (byKey)
+    if (byKey) {
+      ui::queueDialogAnswer(QVariant(true));
       QTest::keyClick(t.page, Qt::Key_Escape);
-    else
+    } else {
       QTest::mouseClick(t.window.find<QToolButton>("timerClose"), Qt::LeftButton);
+    }
     EXPECT_EQ(t.pagesOpen(), 0) << byKey;
     t.advance(minutes{1});
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -202,6 +204,38 @@ TEST(StudyTimerScreen, TheCloseButtonAndEscCancelWithNothingRecorded) {
     EXPECT_TRUE(t.shown().empty());
     EXPECT_EQ(t.stored().status, SessionStatus::planned);
   }
+}
+
+TEST(StudyTimerScreen, BackKeysOnARunningTimerAskBeforeAbandoningIt) {
+  struct Case {
+    const char* what;
+    QKeyCombination key;
+  };
+  for (const Case& c : {Case{"Esc", QKeyCombination(Qt::Key_Escape)},
+                        Case{"Alt+Left", QKeyCombination(Qt::AltModifier, Qt::Key_Left)}}) {
+    TimerFixture t(6);
+    t.open();
+    t.advance(seconds{30});
+    ui::queueDialogAnswer(QVariant(false));
+    QTest::keyClick(t.page, c.key.key(), c.key.keyboardModifiers());
+    EXPECT_EQ(ui::queuedDialogAnswers(), 0) << c.what << " asked";
+    EXPECT_EQ(ui::lastDialogAsked(), QStringLiteral("Stop this focus session?\n"
+                                                    "The time so far is not recorded and the session stays "
+                                                    "planned."));
+    EXPECT_EQ(t.pagesOpen(), 1) << c.what << ": kept on Cancel";
+    t.advance(seconds{30});
+    EXPECT_EQ(digits(t), QStringLiteral("05:00")) << c.what << ": still counting";
+  }
+}
+
+TEST(StudyTimerScreen, EscAsksInSpanishToo) {
+  TimerFixture t(6);
+  t.state().setLanguage("es");
+  t.open();
+  ui::queueDialogAnswer(QVariant(true));
+  QTest::keyClick(t.page, Qt::Key_Escape);
+  EXPECT_TRUE(ui::lastDialogAsked().startsWith(QStringLiteral("¿Detener esta sesión de estudio?")));
+  EXPECT_EQ(t.pagesOpen(), 0);
 }
 
 TEST(StudyTimerScreen, TicksOnTheRealClockOnlyWhileRunning) {
@@ -214,7 +248,7 @@ TEST(StudyTimerScreen, TicksOnTheRealClockOnlyWhileRunning) {
   EXPECT_EQ(page->session().id, t.session.id);
   EXPECT_TRUE(page->findChild<QTimer*>(QStringLiteral("focusTicker"))->isActive());
   EXPECT_TRUE(testing::waitUntil([&] { return digits(t) == QStringLiteral("05:59"); }));
-  QTest::keyClick(page, Qt::Key_Escape);
+  QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("timerClose")), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(t.window.window->findChildren<QTimer*>(QStringLiteral("focusTicker")).isEmpty());
 }

@@ -44,7 +44,7 @@ struct TimerFixture {
   }
 
   // Moves the clock on and lets the ticker's next firing count it.
-  void advance(std::chrono::steady_clock::duration by) {
+  void advance(platform::SuspendAwareClock::duration by) {
     now += by;
     if (page) page->catchUp();
     QApplication::processEvents();
@@ -69,7 +69,7 @@ struct TimerFixture {
   StudySession session;
   RecordingNotifications* notifications = nullptr;
   std::unique_ptr<NotificationService> service;
-  std::chrono::steady_clock::time_point now{};
+  platform::SuspendAwareClock::time_point now{};
   QPointer<screens::StudyTimerScreen> page;
 };
 

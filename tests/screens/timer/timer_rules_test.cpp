@@ -1,3 +1,5 @@
+#include <ctime>
+
 #include <gtest/gtest.h>
 
 #include "screens/timer/elapsed_seconds.h"
@@ -48,7 +50,7 @@ TEST(TimerRules, CompletionNotification) {
 }
 
 TEST(ElapsedSeconds, CountsWholeSecondsAndKeepsTheFraction) {
-  const steady_clock::time_point start{};
+  const platform::SuspendAwareClock::time_point start{};
   ElapsedSeconds elapsed(start);
   EXPECT_EQ(elapsed.take(start + milliseconds{999}), 0);
   EXPECT_EQ(elapsed.take(start + milliseconds{1'400}), 1);
@@ -57,6 +59,21 @@ TEST(ElapsedSeconds, CountsWholeSecondsAndKeepsTheFraction) {
   EXPECT_EQ(elapsed.take(start + minutes{10} + seconds{2}), 600);
   EXPECT_EQ(elapsed.take(start), 0);  // a clock that went back
   EXPECT_EQ(elapsed.take(start + minutes{10} + seconds{3}), 1);
+}
+
+TEST(ElapsedSeconds, TheTimersClockIsTheOneThatCountsSuspendedTime) {
+  // Linux's steady clock stops in suspend; the boot-time clock does not. They part after the first
+  // suspend, so a reading between two boot-time readings shows which one the timer uses.
+  const auto bootTime = [] {
+    timespec reading{};
+    clock_gettime(CLOCK_BOOTTIME, &reading);
+    return seconds{reading.tv_sec} + nanoseconds{reading.tv_nsec};
+  };
+  const nanoseconds before = bootTime();
+  const nanoseconds read = platform::SuspendAwareClock::now().time_since_epoch();
+  const nanoseconds after = bootTime();
+  EXPECT_LE(before, read);
+  EXPECT_LE(read, after);
 }
 
 }  // namespace
