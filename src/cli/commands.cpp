@@ -1,5 +1,6 @@
 #include "cli/commands.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "backup/backup_codec.h"
@@ -9,6 +10,7 @@
 #include "cli/session_listing.h"
 #include "cli/stats_report.h"
 #include "i18n/app_localizations.h"
+#include "models/errors.h"
 #include "state/app_state.h"
 #include "state/json_file_preference_store.h"
 #include "state/plan_action.h"
@@ -63,6 +65,15 @@ struct CommandRunner {
   }
 
   int operator()(const DoneCommand& command) const {
+    // The state takes a second completion as done already and keeps the first rating; said here, so
+    // that a script does not take the rating it gave for stored. A rating out of range is refused first,
+    // as the state refuses it.
+    const auto& sessions = *state.sessions();
+    const auto session = std::find_if(sessions.begin(), sessions.end(),
+                                      [&](const StudySession& s) { return s.id == command.sessionId; });
+    const bool ratingInRange = command.rating >= 1 && command.rating <= 5;
+    if (ratingInRange && session != sessions.end() && session->status == SessionStatus::done)
+      throw StateError("Session " + std::to_string(command.sessionId) + " is already done");
     state.markDone(command.sessionId, command.rating);
     return 0;
   }

@@ -7,7 +7,8 @@
 namespace orvane {
 
 // The message a screen shows for a failed operation: in English the error's own text form; in
-// Spanish one fixed message for malformed backup data and one for anything else.
+// Spanish one fixed message for malformed backup data, one for a course changed elsewhere, one for
+// each restore that kept its records but not its settings, and one for anything else.
 std::string localizedError(const std::exception& error, std::string_view languageCode);
 
 }  // namespace orvane

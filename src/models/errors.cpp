@@ -25,10 +25,21 @@ RangeError::RangeError(const std::string& name, const std::string& message, std:
 
 StateError::StateError(const std::string& message) : AppError("Bad state: " + message) {}
 
+ChangedElsewhereError::ChangedElsewhereError() : StateError("This course was changed elsewhere") {}
+
 FormatException::FormatException(const std::string& message) : AppError("FormatException: " + message) {}
 
 TypeError::TypeError(const std::string& message) : AppError(message) {}
 
 StorageError::StorageError(const std::string& message) : AppError(message) {}
+
+SettingsNotRestoredError::SettingsNotRestoredError(bool availabilityRestored, const std::string& cause)
+    : StorageError(std::string(availabilityRestored
+                                   ? "The records and the study availability were restored, but the "
+                                     "planner settings could not be saved"
+                                   : "The records were restored, but the study availability and "
+                                     "the planner settings could not be saved") +
+                   "; the previous ones stay: " + cause),
+      availabilityRestored_(availabilityRestored) {}
 
 }  // namespace orvane

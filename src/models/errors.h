@@ -35,6 +35,13 @@ class StateError : public AppError {
   explicit StateError(const std::string& message);
 };
 
+// "Bad state: This course was changed elsewhere": a save found the course it edits deleted, or other
+// records in the place of those it opened (an import or a restore meanwhile). Nothing was written.
+class ChangedElsewhereError : public StateError {
+ public:
+  ChangedElsewhereError();
+};
+
 // "FormatException: message" — malformed data.
 class FormatException : public AppError {
  public:
@@ -51,6 +58,17 @@ class TypeError : public AppError {
 class StorageError : public AppError {
  public:
   explicit StorageError(const std::string& message);
+};
+
+// A restore replaced every record but could not keep the study availability (unless
+// `availabilityRestored`) and the planner settings that came with them: the previous ones stay.
+class SettingsNotRestoredError : public StorageError {
+ public:
+  SettingsNotRestoredError(bool availabilityRestored, const std::string& cause);
+  bool availabilityRestored() const { return availabilityRestored_; }
+
+ private:
+  bool availabilityRestored_;
 };
 
 }  // namespace orvane

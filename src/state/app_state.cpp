@@ -1,5 +1,6 @@
 #include "state/app_state.h"
 
+#include <iostream>
 #include <optional>
 
 #include "state/preference_store.h"
@@ -20,6 +21,18 @@ std::optional<Value> decodeStored(const std::string& text, Read read) {
     return read(json);
   } catch (const std::exception&) {
     return std::nullopt;
+  }
+}
+
+// The change is stored by the time listeners hear of it: one that fails must neither turn it into an
+// error for the caller nor keep the later listeners from hearing of it.
+void callGuarded(const std::function<void()>& listener) {
+  try {
+    listener();
+  } catch (const std::exception& error) {
+    std::cerr << "orvane: a listener failed after a change: " << error.what() << '\n';
+  } catch (...) {
+    std::cerr << "orvane: a listener failed after a change\n";
   }
 }
 
@@ -117,7 +130,7 @@ void AppState::notifyListeners() {
     const auto it = listeners_.find(id);
     if (it == listeners_.end()) continue;
     const auto listener = it->second;  // survives the listener removing itself
-    listener();
+    callGuarded(listener);
   }
 }
 

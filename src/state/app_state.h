@@ -18,6 +18,7 @@
 #include "models/availability.h"
 #include "models/class_meeting.h"
 #include "models/course.h"
+#include "models/course_edit.h"
 #include "models/exam.h"
 #include "models/planner_settings.h"
 #include "models/planner_task.h"
@@ -96,6 +97,10 @@ class AppState {
   Course addCourse(const Course& course);
   void updateCourse(const Course& course);
   void deleteCourse(std::int64_t id);
+  // A course editor's whole edit, written in one transaction; returns the stored course. Raises
+  // ChangedElsewhereError, with nothing written, when another program deleted or replaced what the
+  // edit was opened from.
+  Course saveCourse(const CourseEdit& edit);
   Topic addTopic(const Topic& topic);
   void deleteTopic(std::int64_t id);
   Exam addExam(const Exam& exam);
@@ -117,6 +122,8 @@ class AppState {
 
   // The whole data set: a snapshot for a backup file, a restore from one, and deleting everything.
   BackupData exportBackup() const;
+  // Raises SettingsNotRestoredError when the records were restored but the availability or the
+  // settings could not be kept: the state then holds the restored records and the stored preferences.
   void restoreBackup(const BackupData& data);
   void deleteAllData();
 
@@ -153,6 +160,8 @@ class AppState {
   std::vector<ClassMeeting> meetingsOn(LocalDateTime day) const;
   std::vector<ClassMeeting> classMeetingsFor(std::int64_t courseId) const;
   std::optional<Course> courseById(std::int64_t id) const;
+  // The course with its meetings, exams and topics in the state's orders, as an editor opens it.
+  std::optional<CourseRecords> courseRecords(std::int64_t id) const;
   // What the reminder schedule is built from: the next 32 sessions not yet started, and the next 16
   // task reminders still ahead.
   std::vector<StudySession> upcomingPlanned() const;
@@ -172,7 +181,10 @@ class AppState {
   // A restore point before a destructive change, when there are points and records to keep.
   void takeRestorePoint(RestorePointReason reason);
   // Every record, the availability and the settings from `data`: the one way all data is replaced.
+  // When the records were stored but the preferences not, memory holds what was stored, the
+  // listeners hear of it, and SettingsNotRestoredError says what was kept.
   void replaceAllData(const BackupData& data);
+  void storeIfChanged(const char* key, const Json& current, const Json& wanted);
 
   AppDatabase& database_;
   PreferenceStore& preferences_;

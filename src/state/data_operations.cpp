@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "models/errors.h"
 #include "state/app_state.h"
 #include "state/preference_store.h"
 #include "storage/app_database.h"
@@ -33,19 +34,38 @@ void AppState::replaceAllData(const BackupData& data) {
     if (task.courseId && !courseIds.contains(*task.courseId)) task = task.withCourseId(std::nullopt);
 
   database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks);
-  preferences_.setString(preference_keys::kAvailability, data.availability.toJson().dump());
-  preferences_.setString(preference_keys::kPlannerSettings, data.settings.toJson().dump());
-
   courses_ = share(sorted(data.courses, byName));
   exams_ = share(sorted(data.exams, byDate));
   topics_ = share(data.topics);
   classMeetings_ = share(sorted(data.classMeetings, byWeekdayThenStart));
   tasks_ = share(sorted(std::move(tasks), byDueAt));
   sessions_ = share(sorted(data.sessions, byDateThenStart));
-  availability_ = data.availability;
-  settings_ = data.settings;
+
+  // The records are committed by now: a failed preference write must not leave the window showing the
+  // old ones, nor pass the restore off as failed. The state takes what the store kept, and says so.
+  std::optional<SettingsNotRestoredError> failure;
+  bool availabilityStored = false;
+  try {
+    storeIfChanged(preference_keys::kAvailability, availability_.toJson(), data.availability.toJson());
+    availabilityStored = true;
+    storeIfChanged(preference_keys::kPlannerSettings, settings_.toJson(), data.settings.toJson());
+  } catch (const StorageError& error) {
+    failure.emplace(availabilityStored, error.what());
+  }
+  if (failure) {
+    loadPreferences();
+  } else {
+    availability_ = data.availability;
+    settings_ = data.settings;
+  }
   syncReminders();
   notifyListeners();
+  if (failure) throw *failure;
+}
+
+void AppState::storeIfChanged(const char* key, const Json& current, const Json& wanted) {
+  // A restore point brings back the current ones: nothing to write, nothing that could fail.
+  if (wanted != current) preferences_.setString(key, wanted.dump());
 }
 
 void AppState::deleteAllData() {

@@ -30,6 +30,12 @@ std::vector<Record> appended(const RecordList<Record>& list, const Record& recor
   return records;
 }
 
+template <typename Record>
+std::vector<Record> joined(std::vector<Record> records, const std::vector<Record>& more) {
+  records.insert(records.end(), more.begin(), more.end());
+  return records;
+}
+
 // The record with the same id takes the new one's place; the list is unchanged when none has it.
 template <typename Record>
 std::vector<Record> replacedById(const RecordList<Record>& list, const Record& record) {
@@ -55,6 +61,7 @@ std::vector<Record> sorted(std::vector<Record> records, Less less) {
 }
 
 // The orders the state keeps its lists in.
+inline constexpr auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
 inline constexpr auto byName = [](const auto& a, const auto& b) { return a.name < b.name; };
 inline constexpr auto byDate = [](const auto& a, const auto& b) { return a.date < b.date; };
 inline constexpr auto byStartMinute = [](const auto& a, const auto& b) {

@@ -162,6 +162,17 @@ std::optional<Course> AppState::courseById(std::int64_t id) const {
   return *it;
 }
 
+std::optional<CourseRecords> AppState::courseRecords(std::int64_t id) const {
+  const std::optional<Course> course = courseById(id);
+  if (!course) return std::nullopt;
+  CourseRecords records{*course, classMeetingsFor(id), {}, {}};
+  for (const Exam& exam : *exams_)
+    if (exam.courseId == id) records.exams.push_back(exam);
+  for (const Topic& topic : *topics_)
+    if (topic.courseId == id) records.topics.push_back(topic);
+  return records;
+}
+
 std::vector<StudySession> AppState::upcomingPlanned() const {
   const LocalDateTime current = now();
   const CalendarDay day = dateOnly(current);

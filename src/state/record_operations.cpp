@@ -1,5 +1,7 @@
 // Adding, changing and removing courses, topics, exams, class meetings and tasks.
 
+#include <unordered_set>
+
 #include "models/errors.h"
 #include "models/text.h"
 #include "state/app_state.h"
@@ -17,6 +19,11 @@ void validateMeeting(const ClassMeeting& meeting) {
   if (meeting.durationMinutes < 1) throw ArgumentError("Class length must be above 0");
   if (meeting.startMinute + meeting.durationMinutes > 1440)
     throw ArgumentError("The class runs past midnight");
+}
+
+// The checks of addExam and addTopic, for records saved with their course.
+void requireNamed(const std::string& name, const char* message) {
+  if (isBlank(name)) throw ArgumentError(message);
 }
 
 PlannerTask trimmedTask(const PlannerTask& task) {
@@ -63,8 +70,45 @@ void AppState::deleteCourse(std::int64_t id) {
   notifyListeners();
 }
 
+Course AppState::saveCourse(const CourseEdit& edit) {
+  edit.edited.course.validate();
+  for (const ClassMeeting& meeting : edit.edited.meetings) validateMeeting(meeting);
+  for (const Exam& exam : edit.edited.exams) requireNamed(exam.name, "Exam name cannot be empty");
+  for (const Topic& topic : edit.edited.topics) requireNamed(topic.name, "Topic name cannot be empty");
+  // An edit never changes where a course came from.
+  CourseEdit toStore = edit;
+  toStore.edited.course =
+      edit.edited.course.withOrigin(edit.opened ? edit.opened->course.origin : CourseOrigin::created);
+  const CourseRecords stored = database_.saveCourse(toStore);
+
+  const std::int64_t id = stored.course.id;
+  const auto ofCourse = [id](const auto& record) { return record.courseId == id; };
+  // Sessions lose the topics the save removed, as the database's own rule does.
+  std::unordered_set<std::int64_t> removedTopics;
+  for (const Topic& topic : *topics_)
+    if (topic.courseId == id) removedTopics.insert(topic.id);
+  for (const Topic& topic : stored.topics) removedTopics.erase(topic.id);
+  std::vector<StudySession> sessions = *sessions_;
+  for (StudySession& session : sessions)
+    if (session.topicId && removedTopics.contains(*session.topicId))
+      session = session.withTopicId(std::nullopt);
+
+  std::vector<Course> courses = without(courses_, [id](const Course& c) { return c.id == id; });
+  courses.push_back(stored.course);
+  courses_ = share(sorted(std::move(courses), byName));
+  classMeetings_ =
+      share(sorted(joined(without(classMeetings_, ofCourse), stored.meetings), byWeekdayThenStart));
+  exams_ = share(sorted(joined(without(exams_, ofCourse), stored.exams), byDate));
+  topics_ = share(sorted(joined(without(topics_, ofCourse), stored.topics), byId));
+  sessions_ = share(std::move(sessions));
+  // Reminders name the course.
+  if (edit.opened) syncReminders();
+  notifyListeners();
+  return stored.course;
+}
+
 Topic AppState::addTopic(const Topic& topic) {
-  if (isBlank(topic.name)) throw ArgumentError("Topic name cannot be empty");
+  requireNamed(topic.name, "Topic name cannot be empty");
   const Topic stored = topic.withId(database_.insertTopic(topic));
   topics_ = share(appended(topics_, stored));
   notifyListeners();
@@ -82,7 +126,7 @@ void AppState::deleteTopic(std::int64_t id) {
 }
 
 Exam AppState::addExam(const Exam& exam) {
-  if (isBlank(exam.name)) throw ArgumentError("Exam name cannot be empty");
+  requireNamed(exam.name, "Exam name cannot be empty");
   const Exam stored{database_.insertExam(exam), exam.courseId, exam.name, exam.date};
   exams_ = share(sorted(appended(exams_, stored), byDate));
   notifyListeners();

@@ -10,6 +10,7 @@
 
 #include "models/class_meeting.h"
 #include "models/course.h"
+#include "models/course_edit.h"
 #include "models/exam.h"
 #include "models/planner_task.h"
 #include "models/study_session.h"
@@ -79,6 +80,12 @@ class AppDatabase {
   // Both of the above in one transaction: the plan from `day` on is replaced, or nothing changes.
   std::vector<StudySession> replacePlannedSessionsFrom(LocalDateTime day,
                                                        const std::vector<StudySession>& sessions);
+  // A course edit in one transaction: the course row, then for its meetings, exams and topics the
+  // removals, the changed records and the new ones, each with the course's id. An opened edit raises
+  // ChangedElsewhereError, writing nothing, when the course is no longer stored as opened or a record
+  // it opened is gone or in another course, or one it changes was changed by someone else. Returns the
+  // course and all its records as stored now, in id order.
+  CourseRecords saveCourse(const CourseEdit& edit);
   // Replaces the content of all six tables, keeping every record's id; all or nothing.
   void replaceAll(const std::vector<Course>& courses, const std::vector<Exam>& exams,
                   const std::vector<StudySession>& sessions, const std::vector<Topic>& topics,
@@ -103,6 +110,16 @@ class AppDatabase {
   template <typename Record>
   void remove(std::int64_t id);
   void requireChangedRow() const;
+  template <typename Record>
+  std::optional<Record> find(std::int64_t id);
+  template <typename Record>
+  std::vector<Record> loadOfCourse(std::int64_t courseId);
+  template <typename Record>
+  void requireAsOpened(const std::vector<Record>& opened, const std::vector<Record>& edited,
+                       std::int64_t courseId);
+  template <typename Record>
+  void writeEdited(const std::vector<Record>& opened, const std::vector<Record>& edited,
+                   std::int64_t courseId);
   template <typename Record>
   void insertKeepingIds(const std::vector<Record>& records);
   std::vector<StudySession> insertEach(const std::vector<StudySession>& sessions);

@@ -1,32 +1,11 @@
-// The writes of AppDatabase: one statement per change, and the two all-or-nothing bulk operations.
+// The writes of AppDatabase: one statement per change, and the all-or-nothing bulk operations.
 
 #include "models/errors.h"
 #include "storage/app_database.h"
+#include "storage/record_statements.h"
 #include "storage/table_sql.h"
 
 namespace orvane {
-
-template <typename Record>
-std::int64_t AppDatabase::insert(const Record& record) {
-  SqliteStatement statement = connection_.prepare(rows::insertSql<Record>(false));
-  rows::Table<Record>::bindRow(statement, record);
-  statement.run();
-  return connection_.lastInsertRowId();
-}
-
-template <typename Record>
-void AppDatabase::update(const Record& record) {
-  SqliteStatement statement = connection_.prepare(rows::updateSql<Record>());
-  rows::Table<Record>::bindRow(statement, record);
-  statement.bind(rows::idParameter<Record>(), record.id).run();
-  requireChangedRow();
-}
-
-template <typename Record>
-void AppDatabase::remove(std::int64_t id) {
-  connection_.prepare(rows::deleteSql<Record>()).bind(1, id).run();
-  requireChangedRow();
-}
 
 void AppDatabase::requireChangedRow() const {
   // The record is gone (another program deleted it, or restored other data): saying nothing would

@@ -14,6 +14,18 @@ std::string selectAllSql() {
 }
 
 template <typename Record>
+std::string selectByIdSql() {
+  using T = Table<Record>;
+  return std::string("SELECT ") + T::readColumns + " FROM " + T::name + " WHERE id = ?1";
+}
+
+template <typename Record>
+std::string selectOfCourseSql() {
+  using T = Table<Record>;
+  return std::string("SELECT ") + T::readColumns + " FROM " + T::name + " WHERE course_id = ?1 ORDER BY id";
+}
+
+template <typename Record>
 std::string countSql() {
   return std::string("SELECT count(*) FROM ") + Table<Record>::name;
 }

@@ -67,6 +67,7 @@ TEST_F(CliTest, RefusedOperationsExitWithOneAndTheErrorsTextForm) {
   const Case cases[] = {
       {{"done", "404", "4"}, "Bad state: No element\n"},
       {{"done", "11", "6"}, "RangeError (selfAssessment): Invalid value: Not in inclusive range 1..5: 6\n"},
+      {{"done", "11", "5"}, "Bad state: Session 11 is already done\n"},
       {{"skip", "11"}, "Bad state: Only planned sessions can be skipped\n"},
       {{"move", "11", "2025-03-10", "600"}, "Bad state: Only planned sessions can be moved\n"},
       {{"import", writeFile("notes.txt", "not a backup").string(), "--yes"},

@@ -30,5 +30,17 @@ TEST(LocalizedErrorTest, SpanishHasOneMessageForBadBackupsAndOneForTheRest) {
   EXPECT_EQ(localizedError(std::bad_alloc(), "es"), kGeneral);
 }
 
+TEST(LocalizedErrorTest, SpanishSaysWhatHappenedWhenDataChangedElsewhereOrOnlyInPart) {
+  EXPECT_EQ(
+      localizedError(ChangedElsewhereError(), "es"),
+      "Esta asignatura se cambió en otro lugar (una importación o una restauración). No se guardó nada.");
+  EXPECT_EQ(localizedError(SettingsNotRestoredError(false, "No space left on device"), "es"),
+            "Se restauraron los datos, pero no se pudieron guardar la disponibilidad ni los ajustes del "
+            "planificador; se mantienen los anteriores.");
+  EXPECT_EQ(localizedError(SettingsNotRestoredError(true, "No space left on device"), "es"),
+            "Se restauraron los datos y la disponibilidad, pero no se pudieron guardar los ajustes del "
+            "planificador; se mantienen los anteriores.");
+}
+
 }  // namespace
 }  // namespace orvane

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "models/errors.h"
+#include "state/memory_preference_store.h"
 #include "support/error_text.h"
 #include "support/recording_reminders.h"
 #include "support/records.h"
@@ -345,6 +348,88 @@ TEST_F(StateOperationsTest, AFailingReminderServiceNeverFailsAnOperation) {
   EXPECT_NO_THROW(s.addTask(makeTask("Essay", kToday + days{1})));
   EXPECT_EQ(s.tasks()->size(), 1u);
   EXPECT_EQ(notifications, 1);
+}
+
+TEST_F(StateOperationsTest, AThrowingListenerNeitherFailsTheWriteNorSilencesTheOthers) {
+  AppState& s = start();
+  std::vector<std::string> heard;
+  s.addListener([] { throw std::runtime_error("screen gone"); });
+  s.addListener([&] { heard.push_back("after"); });
+  ::testing::internal::CaptureStderr();
+  EXPECT_NO_THROW(s.addCourse(makeCourse("Algebra")));
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("screen gone"));
+  EXPECT_THAT(heard, ElementsAre("after"));
+  EXPECT_EQ(notifications, 1);
+  EXPECT_EQ(h.db->loadCourses().size(), 1u);
+}
+
+// Keeps values in memory, but refuses to keep those under `failing`, as a full disk would.
+struct FailingPreferenceStore : MemoryPreferenceStore {
+  void setString(std::string_view key, std::string_view value) override {
+    if (failing.contains(std::string(key))) throw StorageError("No space left on device");
+    MemoryPreferenceStore::setString(key, value);
+  }
+  std::set<std::string> failing;
+};
+
+TEST_F(StateOperationsTest, ARestoreWhoseSettingsCannotBeKeptSaysWhatWasRestored) {
+  BackupData data;
+  data.courses = {makeCourse("Restored", 5)};
+  data.sessions = {makeSession(5, kToday + days{2}, 600, SessionStatus::planned, 9),
+                   makeSession(5, kToday + days{3}, 600, SessionStatus::planned, 10)};
+  data.availability = Availability({{6, 300}});
+  data.settings = PlannerSettings{25, 5, 600, 0};
+  struct Case {
+    std::set<std::string> failing;
+    std::string error;
+    bool availabilityKept;
+  };
+  const Case cases[] = {
+      {{"availability", "planner_settings"},
+       "The records were restored, but the study availability and the planner settings could not be saved; "
+       "the previous ones stay: No space left on device",
+       false},
+      {{"planner_settings"},
+       "The records and the study availability were restored, but the planner settings could not be saved; "
+       "the previous ones stay: No space left on device",
+       true},
+  };
+  for (const Case& c : cases) {
+    h.db->replaceAll({makeCourse("Old", 1)}, {}, {makeSession(1, kToday + days{1}, 600)}, {});
+    FailingPreferenceStore preferences;
+    AppState s(*h.db, preferences, &reminders, [this] { return h.now; });
+    s.load();
+    int heard = 0;
+    s.addListener([&] { ++heard; });
+    reminders.syncs.clear();
+    preferences.failing = c.failing;
+
+    std::string error;
+    try {
+      s.restoreBackup(data);
+    } catch (const SettingsNotRestoredError& raised) {
+      error = raised.what();
+    }
+    EXPECT_EQ(error, c.error);
+    EXPECT_EQ(s.courses()->front().name, "Restored");
+    EXPECT_EQ(h.db->loadCourses().front().name, "Restored");
+    EXPECT_EQ(s.sessions()->size(), 2u);
+    EXPECT_EQ(reminders.syncs.back().sessions.size(), 2u);
+    EXPECT_EQ(heard, 1) << "the window must show the restored records";
+    EXPECT_EQ(s.availability().minutesFor(6),
+              c.availabilityKept ? 300 : Availability::defaults().minutesFor(6));
+    EXPECT_EQ(s.settings().sessionMinutes, PlannerSettings::defaults().sessionMinutes);
+  }
+
+  // Nothing to write when the restored availability and settings are those in use already.
+  FailingPreferenceStore preferences;
+  preferences.failing = {"availability", "planner_settings"};
+  AppState s(*h.db, preferences, nullptr, [this] { return h.now; });
+  s.load();
+  BackupData same = data;
+  same.availability = s.availability();
+  same.settings = s.settings();
+  EXPECT_NO_THROW(s.restoreBackup(same));
 }
 
 }  // namespace

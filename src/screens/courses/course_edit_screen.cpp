@@ -12,12 +12,14 @@
 #include <QVBoxLayout>
 
 #include "i18n/localized_error.h"
+#include "models/errors.h"
 #include "screens/courses/class_meeting_dialog.h"
 #include "screens/courses/color_swatches.h"
 #include "screens/courses/courses_rules.h"
 #include "screens/courses/editor_row.h"
 #include "screens/courses/exam_dialog.h"
 #include "screens/courses/form_field.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/card_parts.h"
 #include "ui/cards/format_minute.h"
@@ -353,14 +355,19 @@ void CourseEditScreen::save() {
   setSaving(true);
   const QPointer<CourseEditScreen> alive(this);
   try {
-    saveCourseDraft(scope_.state(), course, draft_);
+    scope_.state().saveCourse(draft_.toEdit(course));
+  } catch (const ChangedElsewhereError&) {
+    if (!alive) return;
+    setSaving(false);
+    scope_.showMessage(
+        scope_.text("This course was changed elsewhere (an import or a restore) while "
+                    "you edited it. Nothing was saved.",
+                    "Esta asignatura se cambió en otro lugar (una importación o una "
+                    "restauración) mientras la editabas. No se guardó nada."));
+    return;
   } catch (const std::exception& error) {
     if (!alive) return;
     setSaving(false);
-    // Records stored before the failure now carry their ids, and the rows show it.
-    refreshMeetings();
-    refreshExams();
-    refreshTopics();
     scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
                        QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
@@ -417,7 +424,7 @@ void CourseEditScreen::addExam() {
   const QPointer<CourseEditScreen> alive(this);
   const auto answer = showExamDialog(scope_, this, endDate_->day());
   if (!alive || !answer) return;
-  draft_.exams.push_back(Exam{0, draft_.storedCourseId, answer->first.toStdString(), answer->second});
+  draft_.exams.push_back(Exam{0, draft_.courseId(), answer->first.toStdString(), answer->second});
   refreshExams();
 }
 
@@ -426,7 +433,7 @@ void CourseEditScreen::addTopic() {
   const auto answer = showTopicDialog(scope_, this);
   if (!alive || !answer || answer->trimmed().isEmpty()) return;
   Topic topic;
-  topic.courseId = draft_.storedCourseId;
+  topic.courseId = draft_.courseId();
   topic.name = answer->trimmed().toStdString();
   topic.box = 1;
   draft_.topics.push_back(topic);

@@ -78,6 +78,10 @@ void importBackupWithFeedback(AppScope& scope, QWidget* context) {
                     "Este archivo no es una copia de seguridad válida de Orvane Study. Elige una copia JSON "
                     "exportada desde Orvane Study."));
     return;
+  } catch (const SettingsNotRestoredError& error) {
+    // The data did change: saying "could not import" would be wrong.
+    tell(scope, asker, errorText(scope, error));
+    return;
   } catch (const std::exception& error) {
     tell(scope, asker,
          scope.text("Could not import backup: ", "No se pudo importar la copia de seguridad: ") +

@@ -233,7 +233,7 @@ TEST(CourseEditor, DeleteAsksFirst) {
   EXPECT_TRUE(f.message().isEmpty());
 }
 
-TEST(CourseEditor, ASaveThatFailsHalfwayIsRetriedWithoutDuplicates) {
+TEST(CourseEditor, AFailedSaveWritesNothingAndARetryWritesItOnce) {
   EditorFixture f;
   CourseEditScreen* editor = f.open();
   f.type("courseName", QStringLiteral("Algebra"));
@@ -252,9 +252,10 @@ TEST(CourseEditor, ASaveThatFailsHalfwayIsRetriedWithoutDuplicates) {
   EXPECT_EQ(f.message(), QStringLiteral("Could not save: disk is full"));
   EXPECT_TRUE(f.editorOpen());
   EXPECT_FALSE(editor->isSaving());
-  EXPECT_EQ(f.state().courses()->size(), 1u);
-  EXPECT_EQ(f.state().classMeetings()->size(), 2u);
-  EXPECT_TRUE(f.state().exams()->empty());
+  EXPECT_TRUE(f.state().courses()->empty());
+  EXPECT_TRUE(f.state().classMeetings()->empty());
+  EXPECT_EQ(testing::queryRows(f.databaseFile(), "SELECT CAST(count(*) AS TEXT) FROM courses"),
+            std::vector<std::string>{"0"});
 
   testing::runScript(f.databaseFile(), "DROP TRIGGER refuse_exams;");
   f.closeMessages();
@@ -274,6 +275,25 @@ TEST(CourseEditor, ASaveThatFailsHalfwayIsRetriedWithoutDuplicates) {
         testing::queryRows(f.databaseFile(), std::string("SELECT CAST(count(*) AS TEXT) FROM ") + table),
         std::vector<std::string>{table == std::string("class_meetings") ? "2" : "1"})
         << table;
+}
+
+TEST(CourseEditor, ACourseReplacedElsewhereIsNotWrittenOver) {
+  EditorFixture f;
+  const Course course = f.state().addCourse(makeCourse("Algebra"));
+  f.state().addTopic(makeTopic(course.id, "Limits"));
+  CourseEditScreen* editor = f.open(course);
+  f.type("courseName", QStringLiteral("Linear Algebra"));
+  // An import from the companion reuses the course's id for another course.
+  AppDatabase::open(f.harness.dir.path())->replaceAll({makeCourse("History", course.id)}, {}, {}, {});
+
+  editor->save();
+  EXPECT_EQ(f.message(),
+            QStringLiteral("This course was changed elsewhere (an import or a restore) while you "
+                           "edited it. Nothing was saved."));
+  EXPECT_TRUE(f.editorOpen());
+  EXPECT_FALSE(editor->isSaving());
+  EXPECT_EQ(testing::queryRows(f.databaseFile(), "SELECT name FROM courses"),
+            std::vector<std::string>{"History"});
 }
 
 }  // namespace
