@@ -14,8 +14,9 @@
 #include "platform/painted_notification_artwork.h"
 #include "platform/single_instance.h"
 #include "platform/system_color_scheme.h"
+#include "platform/window_reminder_duty.h"
 #include "reminders/notification_service.h"
-#include "reminders/reminders_at_start.h"
+#include "reminders/reminder_gate.h"
 #include "state/app_state.h"
 #include "state/json_file_preference_store.h"
 #include "storage/app_database.h"
@@ -65,6 +66,8 @@ int main(int argc, char* argv[]) {
 
   std::filesystem::path dataDir;
   std::unique_ptr<orvane::NotificationService> reminders;
+  orvane::platform::DBusNotifications* notificationBackend = nullptr;
+  std::unique_ptr<orvane::ReminderGate> reminderGate;
   std::unique_ptr<orvane::AppDatabase> database;
   try {
     dataDir = orvane::defaultDataDirectory();
@@ -86,15 +89,18 @@ int main(int argc, char* argv[]) {
   }
   try {
     // Absent, after a "[notif]" line, when the desktop has no notification server.
+    auto backend = std::make_unique<orvane::platform::DBusNotifications>();
+    notificationBackend = backend.get();
     reminders = orvane::NotificationService::init(
-        std::make_unique<orvane::platform::DBusNotifications>(),
-        std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
+        std::move(backend), std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
+    // The state's reminders pass through the gate, held back while a reminder agent fires them.
+    if (reminders) reminderGate = std::make_unique<orvane::ReminderGate>(*reminders);
     database = orvane::AppDatabase::open(dataDir);
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("the database could not be opened"), error, dataDir);
   }
   orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
-  orvane::AppState state(*database, preferences, reminders.get());
+  orvane::AppState state(*database, preferences, reminderGate.get());
   orvane::RestorePoints restorePoints(*database, dataDir);
   state.setRestorePoints(&restorePoints);
   try {
@@ -102,14 +108,22 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("the saved data could not be read"), error, dataDir);
   }
-  if (reminders) orvane::setUpRemindersAtStart(state, *reminders);
+  std::unique_ptr<orvane::platform::WindowReminderDuty> reminderDuty;
+  if (reminderGate) {
+    reminderDuty = std::make_unique<orvane::platform::WindowReminderDuty>(state, *reminderGate, dataDir);
+    reminderDuty->start();
+  }
 
   orvane::AppScope scope(state);
   scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
   scope.setNotifications(reminders.get());
+  scope.setBackgroundReminders(reminderDuty.get());
   orvane::AppRoot window(scope, systemScheme);
   QObject::connect(&instance, &orvane::platform::SingleInstance::raiseRequested, &window,
                    [&window] { orvane::platform::bringToFront(window); });
+  if (reminders)
+    QObject::connect(notificationBackend, &orvane::platform::DBusNotifications::activated, &window,
+                     [&window] { orvane::platform::bringToFront(window); });
   new orvane::OutsideChangeFollower(state, dataDir, window);
   WindowPlacement placement(dataDir);
   placement.restore(window);

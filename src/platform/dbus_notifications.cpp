@@ -85,7 +85,8 @@ void DBusNotifications::cancelAll() {
 void DBusNotifications::schedule(const Reminder& reminder) {
   const qint64 due = msecsOf(reminder.at);
   if (due <= currentMsecs_())
-    throw ArgumentError("scheduledDate", "Must be a date in the future", toDateText(localTimeOf(reminder.at)));
+    throw ArgumentError("scheduledDate", "Must be a date in the future",
+                        toDateText(localTimeOf(reminder.at)));
   waiting_[reminder.notification.id] = {reminder.notification, due, msecsOf(reminder.eventAt)};
   armTimer();
 }

@@ -11,6 +11,7 @@
 
 namespace orvane {
 
+class BackgroundReminders;
 class NotificationService;
 
 class AppScope : public QObject {
@@ -37,6 +38,10 @@ class AppScope : public QObject {
     notificationsAvailable_ = notifications != nullptr;
   }
 
+  // Whether reminders go on while the window is closed; null where no reminder agent can be started.
+  BackgroundReminders* backgroundReminders() const { return backgroundReminders_; }
+  void setBackgroundReminders(BackgroundReminders* reminders) { backgroundReminders_ = reminders; }
+
   // Numbers, dates and times of day in the language in effect.
   const LocalizedFormatting& formatting() const { return formatting_; }
   QString timeOfDay(int hour, int minute) const;
@@ -62,6 +67,7 @@ class AppScope : public QObject {
   bool desktopUses24Hour_ = false;
   bool notificationsAvailable_ = true;
   NotificationService* notifications_ = nullptr;
+  BackgroundReminders* backgroundReminders_ = nullptr;
 };
 
 }  // namespace orvane

@@ -11,8 +11,8 @@
 #include "models/errors.h"
 #include "platform/fake_notification_server.h"
 #include "platform/painted_notification_artwork.h"
-#include "platform/wall_clock_watch.h"
 #include "platform/private_session_bus.h"
+#include "platform/wall_clock_watch.h"
 #include "reminders/captured_stderr.h"
 #include "reminders/notification_service.h"
 #include "reminders/reminder_texts.h"
@@ -214,8 +214,9 @@ TEST_F(DBusNotificationsTest, CancelAllDropsWaitingRemindersAndClosesWhatIsShown
 class DBusNotificationsClockTest : public DBusNotificationsTest {
  protected:
   std::unique_ptr<DBusNotifications> connectWithFakeClock() {
-    auto client = std::make_unique<DBusNotifications>(QDBusConnection::connectToBus(bus->address(), kClientName),
-                                                      [this] { return duration_cast<milliseconds>(now.time_since_epoch()).count(); });
+    auto client = std::make_unique<DBusNotifications>(
+        QDBusConnection::connectToBus(bus->address(), kClientName),
+        [this] { return duration_cast<milliseconds>(now.time_since_epoch()).count(); });
     client->initialise();
     return client;
   }
@@ -249,7 +250,8 @@ TEST_F(DBusNotificationsClockTest, AReminderMissedInSuspendIsShownOnlyWhileItsEv
   notifications->schedule(reminder(1, "Session begun", start + minutes{5}, start + minutes{15}));
   notifications->schedule(reminder(2, "Session ahead", start + minutes{10}, start + minutes{40}));
   notifications->schedule(reminder(3, "Due now, long ago", start + minutes{2}, start + minutes{2}));
-  notifications->schedule(reminder(4, "Due now, just", start + minutes{19} + seconds{30}, start + minutes{19} + seconds{30}));
+  notifications->schedule(
+      reminder(4, "Due now, just", start + minutes{19} + seconds{30}, start + minutes{19} + seconds{30}));
 
   jumpBy(minutes{20});
 
