@@ -1,6 +1,7 @@
 // The program the user starts: brings the core up in its fixed order, then shows the main window.
 // A failed step shows what failed and where the data lives, and ends the program without a window
-// that could pass for an empty planner.
+// that could pass for an empty planner. What the first frame does not show (the desktop's
+// notification service and the reminders, the watches of outside changes) starts once it is on screen.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include "platform/first_frame_probe.h"
 #include "platform/painted_notification_artwork.h"
 #include "platform/single_instance.h"
+#include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
 #include "platform/window_reminder_duty.h"
 #include "reminders/notification_service.h"
@@ -54,20 +56,60 @@ class WindowPlacement {
   QSettings settings_;
 };
 
+// The services the window can do without for its first frame, in the order they start after it.
+struct DeferredServices {
+  std::unique_ptr<orvane::NotificationService> reminders;
+  std::unique_ptr<orvane::ReminderGate> reminderGate;
+
+  void start(orvane::AppState& state, orvane::AppScope& scope, const std::filesystem::path& dataDir,
+             QWidget& window) {
+    using orvane::platform::startupMark;
+    // Absent, after a "[notif]" line, when the desktop has no notification server.
+    auto backend = std::make_unique<orvane::platform::DBusNotifications>();
+    orvane::platform::DBusNotifications& notifications = *backend;
+    reminders = orvane::NotificationService::init(
+        std::move(backend), std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
+    startupMark("notification-service");
+    scope.setNotifications(reminders.get());
+    if (reminders) startReminders(state, scope, dataDir, window, notifications);
+    startupMark("reminders");
+    // Anything another program wrote since the load is taken in at once.
+    (new orvane::OutsideChangeFollower(state, dataDir, window))->check();
+    startupMark("outside-change-watch");
+  }
+
+  // The state's reminders pass through a gate that holds them back while a reminder agent fires them;
+  // the window's part in that lives as long as the window.
+  void startReminders(orvane::AppState& state, orvane::AppScope& scope, const std::filesystem::path& dataDir,
+                      QWidget& window, orvane::platform::DBusNotifications& notifications) {
+    reminderGate = std::make_unique<orvane::ReminderGate>(*reminders);
+    state.setReminders(reminderGate.get());
+    auto* duty = new orvane::platform::WindowReminderDuty(state, *reminderGate, dataDir, &window);
+    scope.setBackgroundReminders(duty);
+    duty->start();
+    QObject::connect(&notifications, &orvane::platform::DBusNotifications::activated, &window,
+                     [&window] { orvane::platform::bringToFront(window); });
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.contains(QStringLiteral("--startup-trace"))) orvane::platform::enableStartupTrace();
+  orvane::platform::startupMark("qt");
   QApplication::setApplicationName(QStringLiteral("Orvane Study"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvane Study"));
   QApplication::setDesktopFileName(QStringLiteral("orvane-study"));
   orvane::ui::loadEmbeddedFonts();
+  orvane::platform::startupMark("fonts");
   orvane::platform::SystemColorScheme systemScheme;
+  orvane::platform::startupMark("colour-scheme");
 
   std::filesystem::path dataDir;
-  std::unique_ptr<orvane::NotificationService> reminders;
-  orvane::platform::DBusNotifications* notificationBackend = nullptr;
-  std::unique_ptr<orvane::ReminderGate> reminderGate;
+  // Outlives the state, which keeps a pointer to the reminder service.
+  DeferredServices services;
   std::unique_ptr<orvane::AppDatabase> database;
   try {
     dataDir = orvane::defaultDataDirectory();
@@ -87,20 +129,15 @@ int main(int argc, char* argv[]) {
                                            "Close it, then start Orvane Study again."));
       return 1;
   }
+  orvane::platform::startupMark("single-instance");
   try {
-    // Absent, after a "[notif]" line, when the desktop has no notification server.
-    auto backend = std::make_unique<orvane::platform::DBusNotifications>();
-    notificationBackend = backend.get();
-    reminders = orvane::NotificationService::init(
-        std::move(backend), std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
-    // The state's reminders pass through the gate, held back while a reminder agent fires them.
-    if (reminders) reminderGate = std::make_unique<orvane::ReminderGate>(*reminders);
     database = orvane::AppDatabase::open(dataDir);
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("the database could not be opened"), error, dataDir);
   }
+  orvane::platform::startupMark("database-open");
   orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
-  orvane::AppState state(*database, preferences, reminderGate.get());
+  orvane::AppState state(*database, preferences, nullptr);
   orvane::RestorePoints restorePoints(*database, dataDir);
   state.setRestorePoints(&restorePoints);
   try {
@@ -108,28 +145,24 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("the saved data could not be read"), error, dataDir);
   }
-  std::unique_ptr<orvane::platform::WindowReminderDuty> reminderDuty;
-  if (reminderGate) {
-    reminderDuty = std::make_unique<orvane::platform::WindowReminderDuty>(state, *reminderGate, dataDir);
-    reminderDuty->start();
-  }
+  orvane::platform::startupMark("load");
 
   orvane::AppScope scope(state);
   scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
-  scope.setNotifications(reminders.get());
-  scope.setBackgroundReminders(reminderDuty.get());
   orvane::AppRoot window(scope, systemScheme);
-  QObject::connect(&instance, &orvane::platform::SingleInstance::raiseRequested, &window,
-                   [&window] { orvane::platform::bringToFront(window); });
-  if (reminders)
-    QObject::connect(notificationBackend, &orvane::platform::DBusNotifications::activated, &window,
-                     [&window] { orvane::platform::bringToFront(window); });
-  new orvane::OutsideChangeFollower(state, dataDir, window);
+  orvane::platform::startupMark("window");
+  instance.raiseOnRequest(window);
   WindowPlacement placement(dataDir);
   placement.restore(window);
   QObject::connect(&app, &QApplication::aboutToQuit, &window, [&] { placement.save(window); });
-  if (QApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
-    orvane::platform::quitAfterFirstFrame(window);
+  const bool quitAfterFirstFrame = arguments.contains(QStringLiteral("--quit-after-first-frame"));
+  orvane::platform::afterFirstFrame(window, [&] {
+    if (quitAfterFirstFrame) orvane::platform::printMoment("first-frame");
+    services.start(state, scope, dataDir, window);
+    if (!quitAfterFirstFrame) return;
+    orvane::platform::printMoment("interactive");
+    QApplication::quit();
+  });
   window.show();
   return QApplication::exec();
 }

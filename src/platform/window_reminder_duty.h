@@ -20,7 +20,8 @@ class WindowReminderDuty : public QObject, public BackgroundReminders {
   Q_OBJECT
 
  public:
-  WindowReminderDuty(AppState& state, ReminderGate& gate, const std::filesystem::path& dataDir);
+  WindowReminderDuty(AppState& state, ReminderGate& gate, const std::filesystem::path& dataDir,
+                     QObject* parent = nullptr);
   ~WindowReminderDuty() override;
 
   // Fires the reminders or leaves them to a running agent; starts the agent when it is wanted.
