@@ -134,8 +134,8 @@ int main(int argc, char* argv[]) {
   const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
   const int idleSeconds = argc > 2 ? std::atoi(argv[2]) : 60;
 
-  testing::PrivateSessionBus bus;
-  testing::FakeNotificationServer server(bus.address());
+  orvane::testing::PrivateSessionBus bus;
+  orvane::testing::FakeNotificationServer server(bus.address());
   bench::StoredTerm& term = bench::storedTerm();
   addComingReminders(term.database(), term.term().courses.front().id);
   const std::filesystem::path largeHome = bench::makeTemporaryDirectory();

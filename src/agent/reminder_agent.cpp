@@ -11,7 +11,7 @@ namespace orvane {
 
 ReminderAgent::ReminderAgent(AppState& state, NotificationService& service,
                              platform::DBusNotifications& notifications, const std::filesystem::path& dataDir)
-    : state_(state), service_(service), watch_(dataDir, AppDatabase::kFileName) {
+    : state_(state), service_(service), dataDir_(dataDir), watch_(dataDir, AppDatabase::kFileName) {
   connect(&watch_, &platform::DataDirectoryWatch::changed, this, &ReminderAgent::onDataChanged);
   // Only time moved on: a reminder just shown stays on screen while the next ones come into reach.
   connect(&notifications, &platform::DBusNotifications::delivered, this, [this] { schedule(true); });
@@ -24,6 +24,11 @@ void ReminderAgent::start() {
 }
 
 void ReminderAgent::onDataChanged() {
+  if (!std::filesystem::is_directory(dataDir_)) {
+    logNotif("The data directory is gone; the reminder agent stops.");
+    Q_EMIT finished();
+    return;
+  }
   try {
     if (!state_.reloadIfChangedOutside()) return;
   } catch (const std::exception& error) {

@@ -28,7 +28,7 @@ class ReminderAgent : public QObject {
   void start();
 
  Q_SIGNALS:
-  // Reminders were switched off: there is nothing more to do.
+  // Reminders were switched off, or the data directory removed: there is nothing more to do.
   void finished();
 
  private:
@@ -38,6 +38,7 @@ class ReminderAgent : public QObject {
 
   AppState& state_;
   NotificationService& service_;
+  std::filesystem::path dataDir_;
   platform::DataDirectoryWatch watch_;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 
 #include "agent/agent_fixture.h"
 #include "state/json_file_preference_store.h"

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "agent/agent_fixture.h"
 #include "platform/agent_autostart.h"
 
