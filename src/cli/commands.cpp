@@ -6,11 +6,14 @@
 #include "backup/backup_codec.h"
 #include "backup/text_files.h"
 #include "cli/data_directory_choice.h"
+#include "cli/reminder_listing.h"
 #include "cli/restore_point_listing.h"
 #include "cli/session_listing.h"
 #include "cli/stats_report.h"
 #include "i18n/app_localizations.h"
 #include "models/errors.h"
+#include "reminders/agent_presence.h"
+#include "reminders/reminder_plan.h"
 #include "state/app_state.h"
 #include "state/json_file_preference_store.h"
 #include "state/plan_action.h"
@@ -23,6 +26,7 @@ namespace {
 struct CommandRunner {
   AppState& state;
   const AppLocalizations& texts;
+  const std::filesystem::path& directory;
 
   int operator()(const PlanCommand&) const {
     const PlanActionOutcome outcome = runPlanAction(state, texts);
@@ -88,6 +92,16 @@ struct CommandRunner {
     return 0;
   }
 
+  int operator()(const RemindersCommand& command) const {
+    const std::vector<Reminder> plan = plannedRemindersOf(state, instantOf(state.now()));
+    const std::optional<std::int64_t> agent = runningReminderAgent(directory);
+    if (command.json)
+      std::cout << remindersJson(plan, agent).dump(2) << '\n';
+    else
+      std::cout << remindersTable(plan, agent);
+    return 0;
+  }
+
   int operator()(const SnapshotsCommand&) const {
     std::cout << restorePointsTable(state.restorePoints());
     return 0;
@@ -112,7 +126,7 @@ int runCommand(const Invocation& invocation) {
   state.load();
   const AppLocalizations& texts =
       lookupAppLocalizations(invocation.languageCode.value_or(state.languageCode()));
-  return std::visit(CommandRunner{state, texts}, invocation.command);
+  return std::visit(CommandRunner{state, texts, directory}, invocation.command);
 }
 
 }  // namespace orvane::cli

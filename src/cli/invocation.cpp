@@ -121,6 +121,10 @@ Command readCommand(const Arguments& arguments) {
     return MoveCommand{readWholeNumber(operands[0], "ID"), readDay(operands[1]),
                        readWholeNumber(operands[2], "MINUTE")};
   }
+  if (name == "reminders") {
+    arguments.operands(0, {"--json"});
+    return RemindersCommand{json};
+  }
   if (name == "snapshots") {
     arguments.operands(0);
     return SnapshotsCommand{};

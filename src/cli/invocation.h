@@ -41,13 +41,18 @@ struct MoveCommand {
   std::int64_t startMinute = 0;
 };
 
+struct RemindersCommand {
+  bool json = false;
+};
+
 struct SnapshotsCommand {};
 struct RestoreSnapshotCommand {
   std::string name;
 };
 
-using Command = std::variant<PlanCommand, ExportCommand, ImportCommand, StatsCommand, SessionsCommand,
-                             DoneCommand, SkipCommand, MoveCommand, SnapshotsCommand, RestoreSnapshotCommand>;
+using Command =
+    std::variant<PlanCommand, ExportCommand, ImportCommand, StatsCommand, SessionsCommand, DoneCommand,
+                 SkipCommand, MoveCommand, RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand>;
 
 struct Invocation {
   bool help = false;     // nothing else is read then

@@ -15,6 +15,7 @@ Commands:
   done ID RATING       mark a planned session done, with a recall rating of 1 to 5
   skip ID              mark a planned session skipped
   move ID DAY MINUTE   move a planned session to DAY, starting MINUTE minutes after midnight
+  reminders [--json]   the coming reminders in firing order, and whether a reminder agent runs
   snapshots            the restore points, newest first
   restore-snapshot NAME --yes
                        put back the records of a restore point; --yes must confirm it
@@ -27,6 +28,10 @@ stats --json prints one object with a member per figure. Records are given by th
 figures that take a course (nextExamFor, classMeetingsFor, courseById) are given for every course,
 keyed by its id; those that take a day (weekProgress, sessionsOn, meetingsOn) are for today.
 sessions --json prints the sessions in the form a backup file holds them.
+
+reminders prints whether the reminder agent (orvane-reminders) runs for the data directory, then
+one line per reminder, fields separated by tabs: moment, kind (session or task), title and body.
+These are the reminders the agent, or the window while no agent runs, will show.
 
 A restore point is a copy of the records, taken just before they are replaced or deleted: by plan
 (at most one per 10 minutes), import and restore-snapshot, and in the window by deleting all data or

@@ -20,9 +20,10 @@
 #include "platform/single_instance.h"
 #include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
+#include "platform/window_reminder_duty.h"
 #include "project_version.h"
 #include "reminders/notification_service.h"
-#include "reminders/reminders_at_start.h"
+#include "reminders/reminder_gate.h"
 #include "state/app_state.h"
 #include "state/json_file_preference_store.h"
 #include "storage/app_database.h"
@@ -76,22 +77,36 @@ class WindowPlacement {
 // The services the window can do without for its first frame, in the order they start after it.
 struct DeferredServices {
   std::unique_ptr<orvane::NotificationService> reminders;
+  std::unique_ptr<orvane::ReminderGate> reminderGate;
 
   void start(orvane::AppState& state, orvane::AppScope& scope, const std::filesystem::path& dataDir,
              QWidget& window) {
     using orvane::platform::startupMark;
     // Absent, after a "[notif]" line, when the desktop has no notification server.
+    auto backend = std::make_unique<orvane::platform::DBusNotifications>();
+    orvane::platform::DBusNotifications& notifications = *backend;
     reminders = orvane::NotificationService::init(
-        std::make_unique<orvane::platform::DBusNotifications>(),
-        std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
+        std::move(backend), std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
     startupMark("notification-service");
-    state.setReminders(reminders.get());
     scope.setNotifications(reminders.get());
-    if (reminders) orvane::setUpRemindersAtStart(state, *reminders);
+    if (reminders) startReminders(state, scope, dataDir, window, notifications);
     startupMark("reminders");
     // Anything another program wrote since the load is taken in at once.
     (new orvane::OutsideChangeFollower(state, dataDir, window))->check();
     startupMark("outside-change-watch");
+  }
+
+  // The state's reminders pass through a gate that holds them back while a reminder agent fires them;
+  // the window's part in that lives as long as the window.
+  void startReminders(orvane::AppState& state, orvane::AppScope& scope, const std::filesystem::path& dataDir,
+                      QWidget& window, orvane::platform::DBusNotifications& notifications) {
+    reminderGate = std::make_unique<orvane::ReminderGate>(*reminders);
+    state.setReminders(reminderGate.get());
+    auto* duty = new orvane::platform::WindowReminderDuty(state, *reminderGate, dataDir, &window);
+    scope.setBackgroundReminders(duty);
+    duty->start();
+    QObject::connect(&notifications, &orvane::platform::DBusNotifications::activated, &window,
+                     [&window] { orvane::platform::bringToFront(window); });
   }
 };
 

@@ -121,7 +121,7 @@ class DateTextReader {
 
 }  // namespace
 
-LocalDateTime localTimeOf(sys_time<microseconds> instant) {
+LocalDateTime localTimeOf(Instant instant) {
   const auto wholeSeconds = floor<seconds>(instant);
   // Straight from seconds: going through the clock's nanoseconds would overflow beyond the year 2262.
   const auto t = static_cast<std::time_t>(wholeSeconds.time_since_epoch().count());
@@ -131,6 +131,25 @@ LocalDateTime localTimeOf(sys_time<microseconds> instant) {
   const local_days day{year{tm.tm_year + 1900} / (tm.tm_mon + 1) / tm.tm_mday};
   return LocalDateTime{day} + hours{tm.tm_hour} + minutes{tm.tm_min} + seconds{tm.tm_sec} +
          (instant - wholeSeconds);
+}
+
+Instant instantOf(LocalDateTime wallTime) {
+  // Offsets change at most once within a day on either side: one of the offsets in force a day before
+  // and a day after is the right one, and a wall time that only the later offset gives back lies in a
+  // change that repeated an hour.
+  const Instant asIfUtc{wallTime.time_since_epoch()};
+  const auto offsetAt = [](Instant instant) {
+    const auto t = static_cast<std::time_t>(floor<seconds>(instant).time_since_epoch().count());
+    std::tm tm{};
+    return localtime_r(&t, &tm) ? seconds{tm.tm_gmtoff} : seconds{0};
+  };
+  const Instant before = asIfUtc - offsetAt(asIfUtc - days{1});
+  const Instant after = asIfUtc - offsetAt(asIfUtc + days{1});
+  const bool beforeFits = localTimeOf(before) == wallTime;
+  const bool afterFits = localTimeOf(after) == wallTime;
+  if (beforeFits && afterFits) return std::min(before, after);
+  if (afterFits) return after;
+  return before;  // fits, or falls in the skipped hour
 }
 
 CalendarDay dateOnly(LocalDateTime time) {

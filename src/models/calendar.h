@@ -11,6 +11,8 @@ namespace orvane {
 
 using CalendarDay = std::chrono::local_days;
 using LocalDateTime = std::chrono::local_time<std::chrono::microseconds>;
+// An absolute moment, the same everywhere whatever the time zone.
+using Instant = std::chrono::sys_time<std::chrono::microseconds>;
 
 // The calendar day of `time` (its local midnight).
 CalendarDay dateOnly(LocalDateTime time);
@@ -31,7 +33,12 @@ CalendarDay mondayOf(LocalDateTime time);
 CalendarDay referenceDayForWeekday(int weekday);
 
 // The local wall time of an instant, in the system's time zone.
-LocalDateTime localTimeOf(std::chrono::sys_time<std::chrono::microseconds> instant);
+LocalDateTime localTimeOf(Instant instant);
+
+// The instant at which the system's time zone shows `wallTime`. A time shown twice (the hour repeated
+// when the clocks go back) gives the first; a time never shown (skipped when they spring forward) is
+// read with the offset before the change, so 02:30 becomes 03:30.
+Instant instantOf(LocalDateTime wallTime);
 
 // "2025-03-07T00:00:00.000", with three more digits when the microseconds are not zero.
 std::string toDateText(LocalDateTime time);

@@ -4,10 +4,11 @@
 #include <QDBusMessage>
 #include <QUrl>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "models/errors.h"
-#include "platform/wall_time.h"
+#include "platform/wall_clock_watch.h"
 #include "reminders/notif_log.h"
 
 namespace orvane::platform {
@@ -21,9 +22,18 @@ const QString kAppName = QStringLiteral("Orvane Study");
 // A server answers within milliseconds; a hung one must not freeze the window for long.
 constexpr int kCallTimeoutMs = 2000;
 
-// Qt's timers stand still while the machine sleeps; waking at least this often notices a suspend or a
-// changed clock, so a reminder is late by this much at most.
-constexpr qint64 kLongestWaitMs = 60'000;
+// The longest a QTimer takes. Its clock stands still while the machine sleeps and ignores a changed
+// wall clock; the wall-clock watch re-plans the wait then.
+constexpr qint64 kLongestWaitMs = std::numeric_limits<int>::max();
+
+const QString kDefaultAction = QStringLiteral("default");
+
+// A reminder at its event's own moment ("Due now") is still of use this long after it.
+constexpr qint64 kDueNowGraceMs = 60'000;
+
+qint64 msecsOf(Instant instant) {
+  return std::chrono::floor<std::chrono::milliseconds>(instant).time_since_epoch().count();
+}
 
 QDBusMessage methodCall(const QString& method) {
   return QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
@@ -39,11 +49,12 @@ QVariantMap hintsFor(const std::optional<std::filesystem::path>& picture) {
 
 }  // namespace
 
-DBusNotifications::DBusNotifications(const QDBusConnection& bus, QObject* parent)
-    : QObject(parent), bus_(bus) {
+DBusNotifications::DBusNotifications(const QDBusConnection& bus, std::function<qint64()> currentMsecs)
+    : bus_(bus), currentMsecs_(std::move(currentMsecs)) {
   timer_.setSingleShot(true);
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &DBusNotifications::deliverDue);
+  connect(&WallClockWatch::instance(), &WallClockWatch::jumped, this, &DBusNotifications::deliverDue);
 }
 
 void DBusNotifications::initialise() {
@@ -51,6 +62,8 @@ void DBusNotifications::initialise() {
     throw std::runtime_error("No D-Bus session bus: " + bus_.lastError().message().toStdString());
   bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
                SLOT(onNotificationClosed(uint, uint)));
+  bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+               SLOT(onActionInvoked(uint, QString)));
 }
 
 bool DBusNotifications::requestPermission() {
@@ -69,11 +82,12 @@ void DBusNotifications::cancelAll() {
   onScreen_.clear();
 }
 
-void DBusNotifications::schedule(const Notification& notification, LocalDateTime at) {
-  const QDateTime due = instantOfWallTime(at);
-  if (due <= QDateTime::currentDateTimeUtc())
-    throw ArgumentError("scheduledDate", "Must be a date in the future", toDateText(at));
-  waiting_[notification.id] = {notification, due.toMSecsSinceEpoch()};
+void DBusNotifications::schedule(const Reminder& reminder) {
+  const qint64 due = msecsOf(reminder.at);
+  if (due <= currentMsecs_())
+    throw ArgumentError("scheduledDate", "Must be a date in the future",
+                        toDateText(localTimeOf(reminder.at)));
+  waiting_[reminder.notification.id] = {reminder.notification, due, msecsOf(reminder.eventAt)};
   armTimer();
 }
 
@@ -82,8 +96,10 @@ void DBusNotifications::show(const Notification& notification,
   const auto shown = onScreen_.find(notification.id);
   const uint replacesId = shown == onScreen_.end() ? 0 : shown->second;
   QDBusMessage notify = methodCall(QStringLiteral("Notify"));
+  // The default action is what a click on the notification does: bring up the planner.
   notify << kAppName << replacesId << QString() << QString::fromStdString(notification.title)
-         << QString::fromStdString(notification.body) << QStringList() << hintsFor(picture) << qint32{-1};
+         << QString::fromStdString(notification.body) << QStringList{kDefaultAction, kAppName}
+         << hintsFor(picture) << qint32{-1};
   const QDBusMessage reply = bus_.call(notify, QDBus::Block, kCallTimeoutMs);
   if (reply.type() != QDBusMessage::ReplyMessage)
     throw std::runtime_error(reply.errorMessage().toStdString());
@@ -94,8 +110,14 @@ void DBusNotifications::onNotificationClosed(uint serverId, uint) {
   std::erase_if(onScreen_, [&](const auto& entry) { return entry.second == serverId; });
 }
 
+void DBusNotifications::onActionInvoked(uint serverId, const QString& actionKey) {
+  const bool ours = std::any_of(onScreen_.begin(), onScreen_.end(),
+                                [&](const auto& entry) { return entry.second == serverId; });
+  if (ours && actionKey == kDefaultAction) Q_EMIT activated();
+}
+
 void DBusNotifications::deliverDue() {
-  const qint64 now = QDateTime::currentMSecsSinceEpoch();
+  const qint64 now = currentMsecs_();
   std::vector<Waiting> due;
   for (auto it = waiting_.begin(); it != waiting_.end();) {
     if (it->second.dueMsecs > now) {
@@ -108,6 +130,8 @@ void DBusNotifications::deliverDue() {
   std::stable_sort(due.begin(), due.end(),
                    [](const Waiting& a, const Waiting& b) { return a.dueMsecs < b.dueMsecs; });
   for (const Waiting& reminder : due) {
+    // Late only because the machine slept: still worth showing until its event begins, never after.
+    if (std::max(reminder.eventMsecs, reminder.dueMsecs + kDueNowGraceMs) <= now) continue;
     try {
       show(reminder.notification, std::nullopt);
     } catch (const std::exception& error) {
@@ -115,6 +139,7 @@ void DBusNotifications::deliverDue() {
     }
   }
   armTimer();
+  if (!due.empty()) Q_EMIT delivered();
 }
 
 void DBusNotifications::armTimer() {
@@ -125,7 +150,7 @@ void DBusNotifications::armTimer() {
   const auto earliest = std::min_element(waiting_.begin(), waiting_.end(), [](const auto& a, const auto& b) {
     return a.second.dueMsecs < b.second.dueMsecs;
   });
-  const qint64 wait = earliest->second.dueMsecs - QDateTime::currentMSecsSinceEpoch();
+  const qint64 wait = earliest->second.dueMsecs - currentMsecs_();
   timer_.start(static_cast<int>(std::clamp(wait, qint64{0}, kLongestWaitMs)));
 }
 

@@ -16,6 +16,13 @@ struct Notification {
   std::string body;
 };
 
+// A notification to deliver later, announcing an event.
+struct Reminder {
+  Notification notification;
+  Instant at;       // when to deliver it: the event's instant minus the lead
+  Instant eventAt;  // the session's start or the task's due moment; from then on it is no use
+};
+
 class LocalNotifications {
  public:
   virtual ~LocalNotifications() = default;
@@ -29,9 +36,10 @@ class LocalNotifications {
   // Withdraws every notification this program scheduled or showed.
   virtual void cancelAll() = 0;
 
-  // Delivers the notification at the local wall time `at`; refuses a moment that is not ahead.
-  // A notification under an identifier already in use replaces the earlier one.
-  virtual void schedule(const Notification& notification, LocalDateTime at) = 0;
+  // Delivers the reminder at its moment; refuses a moment that is not ahead. A reminder whose moment
+  // passed while it could not be delivered (the machine slept) comes as soon as it can, unless its event
+  // has begun by then. A reminder under an identifier already in use replaces the earlier one.
+  virtual void schedule(const Reminder& reminder) = 0;
 
   // Delivers the notification at once, with the picture when there is one.
   virtual void show(const Notification& notification,

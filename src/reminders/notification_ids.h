@@ -19,4 +19,8 @@ constexpr NotificationId taskNotificationId(std::int64_t taskId) {
   return static_cast<NotificationId>((taskId & 0x3FFFFFFF) | 0x40000000);
 }
 
+constexpr bool isTaskNotificationId(NotificationId id) {
+  return id != kImmediateNotificationId && (id & 0x40000000) != 0;
+}
+
 }  // namespace orvane

@@ -1,29 +1,8 @@
 #include "reminders/notification_service.h"
 
-#include <algorithm>
-
 #include "reminders/notif_log.h"
-#include "reminders/reminder_texts.h"
 
 namespace orvane {
-namespace {
-
-using std::chrono::minutes;
-
-constexpr std::size_t kMaxSessionReminders = 32;
-constexpr std::size_t kMaxTaskReminders = 16;
-
-const Course* findCourse(const std::vector<Course>& courses, std::int64_t id) {
-  const auto found =
-      std::find_if(courses.begin(), courses.end(), [&](const Course& c) { return c.id == id; });
-  return found == courses.end() ? nullptr : &*found;
-}
-
-LocalDateTime sessionReminderAt(const StudySession& session, const PlannerSettings& settings) {
-  return session.date + minutes{session.startMinute} - minutes{settings.reminderMinutesBefore};
-}
-
-}  // namespace
 
 std::unique_ptr<NotificationService> NotificationService::init(
     std::unique_ptr<LocalNotifications> notifications, std::unique_ptr<NotificationArtwork> artwork,
@@ -56,41 +35,27 @@ void NotificationService::setLanguage(std::string_view languageCode) {
 void NotificationService::syncSchedule(const std::vector<StudySession>& upcomingSessions,
                                        const std::vector<Course>& courses, const PlannerSettings& settings,
                                        const std::vector<PlannerTask>& upcomingTasks) {
-  const LocalDateTime now = clock_();
+  const Instant now = instantOf(clock_());
   notifications_->cancelAll();
-  scheduleSessions(upcomingSessions, courses, settings, now);
-  scheduleTasks(upcomingTasks, now);
+  scheduleEach(planReminders(upcomingSessions, courses, settings, upcomingTasks, formatting_, now));
 }
 
-void NotificationService::scheduleSessions(const std::vector<StudySession>& sessions,
-                                           const std::vector<Course>& courses,
-                                           const PlannerSettings& settings, LocalDateTime now) {
-  std::size_t scheduled = 0;
-  for (const StudySession& session : sessions) {
-    if (scheduled == kMaxSessionReminders) return;
-    const LocalDateTime at = sessionReminderAt(session, settings);
-    if (now >= at) continue;
-    const Course* course = findCourse(courses, session.courseId);
-    if (!course) continue;
-    notifications_->schedule(
-        {sessionNotificationId(session.id), sessionReminderTitle(formatting_, session.type, course->name),
-         sessionReminderBody(formatting_, session.durationMinutes, session.startMinute)},
-        at);
-    ++scheduled;
-  }
+void NotificationService::extendSchedule(const std::vector<StudySession>& upcomingSessions,
+                                         const std::vector<Course>& courses, const PlannerSettings& settings,
+                                         const std::vector<PlannerTask>& upcomingTasks) {
+  const Instant now = instantOf(clock_());
+  scheduleEach(planReminders(upcomingSessions, courses, settings, upcomingTasks, formatting_, now));
 }
 
-void NotificationService::scheduleTasks(const std::vector<PlannerTask>& tasks, LocalDateTime now) {
-  std::size_t scheduled = 0;
-  for (const PlannerTask& task : tasks) {
-    if (scheduled == kMaxTaskReminders) return;
-    if (task.completedAt || !task.reminderMinutesBefore) continue;
-    const LocalDateTime at = task.dueAt - minutes{*task.reminderMinutesBefore};
-    if (now >= at) continue;
-    notifications_->schedule({taskNotificationId(task.id), taskReminderTitle(formatting_, task.title),
-                              taskReminderBody(formatting_, task.dueAt, *task.reminderMinutesBefore)},
-                             at);
-    ++scheduled;
+void NotificationService::scheduleEach(const std::vector<Reminder>& plan) {
+  // A moment that passed while the sync ran, or one the desktop cannot take, costs that reminder only.
+  for (const Reminder& reminder : plan) {
+    try {
+      notifications_->schedule(reminder);
+    } catch (const std::exception& error) {
+      logNotif("Could not schedule reminder " + std::to_string(reminder.notification.id) + ": " +
+               error.what());
+    }
   }
 }
 
@@ -107,6 +72,7 @@ void NotificationService::showNow(const std::string& title, const std::string& b
 std::optional<std::filesystem::path> NotificationService::writeArtwork(const std::string& title,
                                                                        const std::string& body,
                                                                        const NotificationPalette& palette) {
+  if (!artwork_) return std::nullopt;
   try {
     return artwork_->write(title, body, palette);
   } catch (const std::exception& error) {

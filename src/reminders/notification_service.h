@@ -10,6 +10,7 @@
 #include "i18n/localized_formatting.h"
 #include "reminders/local_notifications.h"
 #include "reminders/notification_artwork.h"
+#include "reminders/reminder_plan.h"
 #include "state/clock.h"
 #include "state/reminder_service.h"
 
@@ -23,6 +24,7 @@ class NotificationService : public ReminderService {
                                                    std::unique_ptr<NotificationArtwork> artwork,
                                                    Clock clock = systemNow);
 
+  // Without `artwork` (a program that draws nothing), immediate notifications come without a picture.
   NotificationService(std::unique_ptr<LocalNotifications> notifications,
                       std::unique_ptr<NotificationArtwork> artwork, Clock clock);
 
@@ -31,18 +33,21 @@ class NotificationService : public ReminderService {
   void setLanguage(std::string_view languageCode) override;
 
   // Cancels everything, then schedules the reminders still ahead: at most 32 of sessions and 16 of tasks.
-  // Raises the first failure, keeping what was scheduled before it.
+  // Each is scheduled on its own: one that the desktop refuses is logged and skipped.
   void syncSchedule(const std::vector<StudySession>& upcomingSessions, const std::vector<Course>& courses,
                     const PlannerSettings& settings, const std::vector<PlannerTask>& upcomingTasks) override;
+
+  // Schedules the same over what is waiting, withdrawing nothing: for when only time has moved on, so a
+  // reminder just shown stays on screen while the next ones come into reach.
+  void extendSchedule(const std::vector<StudySession>& upcomingSessions, const std::vector<Course>& courses,
+                      const PlannerSettings& settings, const std::vector<PlannerTask>& upcomingTasks);
 
   // Shows one notification at once, replacing the previous one. Never raises: a failure is logged, and a
   // picture that cannot be drawn only leaves the notification without it.
   void showNow(const std::string& title, const std::string& body, const NotificationPalette& palette);
 
  private:
-  void scheduleSessions(const std::vector<StudySession>& sessions, const std::vector<Course>& courses,
-                        const PlannerSettings& settings, LocalDateTime now);
-  void scheduleTasks(const std::vector<PlannerTask>& tasks, LocalDateTime now);
+  void scheduleEach(const std::vector<Reminder>& plan);
   std::optional<std::filesystem::path> writeArtwork(const std::string& title, const std::string& body,
                                                     const NotificationPalette& palette);
 

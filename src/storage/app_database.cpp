@@ -21,11 +21,19 @@ std::filesystem::path prepareDirectory(const std::filesystem::path& directory) {
 }  // namespace
 
 AppDatabase::AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access)
-    : file_(file), connection_(file, access) {}
+    : file_(file), access_(access), connection_(file, access) {}
 
 std::unique_ptr<AppDatabase> AppDatabase::open(const std::filesystem::path& directory) {
   std::unique_ptr<AppDatabase> database(
       new AppDatabase(prepareDirectory(directory), SqliteConnection::Access::readWrite));
+  database->configure();
+  return database;
+}
+
+std::unique_ptr<AppDatabase> AppDatabase::openToRead(const std::filesystem::path& directory) {
+  const std::filesystem::path file = directory / kFileName;
+  if (!std::filesystem::is_regular_file(file)) throw StorageError("No database file at " + file.string());
+  std::unique_ptr<AppDatabase> database(new AppDatabase(file, SqliteConnection::Access::readOnly));
   database->configure();
   return database;
 }
@@ -37,6 +45,11 @@ void AppDatabase::configure() {
   // takes about half the time. Writes still go through the journal as before.
   connection.execute("PRAGMA mmap_size = 268435456");
   const std::int64_t version = connection.userVersion();
+  if (version != kSchemaVersion && access_ == SqliteConnection::Access::readOnly)
+    throw StorageError(
+        "The database " + file_.string() + " has schema version " + std::to_string(version) +
+        (version > kSchemaVersion ? ", newer than this program's " : ", not yet this program's ") +
+        std::to_string(kSchemaVersion));
   if (version != kSchemaVersion) {
     SqliteTransaction transaction(connection);
     migrateSchema(connection, version);

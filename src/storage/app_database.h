@@ -28,6 +28,10 @@ class AppDatabase {
   // enforces foreign keys, and creates or upgrades the schema in one exclusive transaction.
   // Raises StorageError when any of it fails; a failed upgrade is rolled back.
   static std::unique_ptr<AppDatabase> open(const std::filesystem::path& directory);
+  // Opens "quessa.db" in `directory` to read it, never writing it and creating nothing: for programs
+  // that only follow the data. Raises StorageError when there is no such file, it is damaged, or its
+  // schema is not this program's (older or newer).
+  static std::unique_ptr<AppDatabase> openToRead(const std::filesystem::path& directory);
   // Opens a copy made by copyTo to read it, never writing it. Raises StorageError when the file is
   // not a database of the current schema, or, with `readEveryPage`, not a whole one (truncated or
   // damaged anywhere).
@@ -125,6 +129,7 @@ class AppDatabase {
   std::vector<StudySession> insertEach(const std::vector<StudySession>& sessions);
 
   std::filesystem::path file_;
+  SqliteConnection::Access access_;
   SqliteConnection connection_;
   std::optional<FileStamp> openedFile_;
   std::int64_t seenDataVersion_ = 0;

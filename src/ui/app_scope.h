@@ -15,6 +15,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindow)
 
 namespace orvane {
 
+class BackgroundReminders;
 class NotificationService;
 namespace ui {
 class WindowServices;
@@ -47,6 +48,10 @@ class AppScope : public QObject {
     notifications_ = notifications;
     notificationsAvailable_ = notifications != nullptr;
   }
+
+  // Whether reminders go on while the window is closed; null where no reminder agent can be started.
+  BackgroundReminders* backgroundReminders() const { return backgroundReminders_; }
+  void setBackgroundReminders(BackgroundReminders* reminders) { backgroundReminders_ = reminders; }
 
   // Numbers, dates and times of day in the language in effect.
   const LocalizedFormatting& formatting() const { return formatting_; }
@@ -81,6 +86,7 @@ class AppScope : public QObject {
   bool desktopUses24Hour_ = false;
   bool notificationsAvailable_ = true;
   NotificationService* notifications_ = nullptr;
+  BackgroundReminders* backgroundReminders_ = nullptr;
   ui::WindowServices* windowServices_ = nullptr;
 };
 

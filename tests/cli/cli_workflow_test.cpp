@@ -1,5 +1,7 @@
 // The command line end to end on a real data directory: what the window would have done, step by step.
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -141,6 +143,33 @@ TEST_F(CliTest, SessionsAreListedFromAndToTheDaysGiven) {
   EXPECT_EQ(parsed(run({"sessions", "--json", "--to", "2025-03-06"})).size(), 1u);
   EXPECT_EQ(run({"sessions", "--to", "2025-03-06"}).out,
             "11\t2025-03-05\t10:00\t50\tstudy\tdone\tAlgebra\t-\t3\n");
+}
+
+TEST_F(CliTest, RemindersComeInFiringOrderWithTheirTexts) {
+  importSmallTerm();
+  run({"plan"}, "2025-03-07T08:00");
+  // A lock left by an agent that was killed names no running agent.
+  std::ofstream(dataDir() / "orvane-reminders.lock") << "999999999\norvane-reminders\nhost\n";
+
+  const CliRun listed = run({"reminders"}, "2025-03-07T09:00");
+  const Json json = parsed(run({"reminders", "--json"}, "2025-03-07T09:00"));
+
+  EXPECT_EQ(listed.status, 0) << listed.err;
+  EXPECT_THAT(listed.out, ::testing::StartsWith("agent: not running\n"));
+  EXPECT_EQ(json["agentRunning"], false);
+  EXPECT_TRUE(json["agentPid"].is_null());
+  const Json& reminders = json["reminders"];
+  ASSERT_FALSE(reminders.empty());
+  for (std::size_t i = 0; i < reminders.size(); ++i) {
+    EXPECT_EQ(reminders[i]["kind"], "session");
+    EXPECT_THAT(reminders[i]["title"].get<std::string>(), ::testing::StartsWith("Study time: Algebra"));
+    EXPECT_GT(reminders[i]["at"].get<std::string>(), "2025-03-07T09:00");
+    if (i > 0) EXPECT_LE(reminders[i - 1]["at"], reminders[i]["at"]);
+  }
+  const std::string firstLine = reminders[0]["at"].get<std::string>() + "\tsession\t" +
+                                reminders[0]["title"].get<std::string>() + "\t" +
+                                reminders[0]["body"].get<std::string>() + "\n";
+  EXPECT_NE(listed.out.find(firstLine), std::string::npos) << listed.out;
 }
 
 TEST_F(CliTest, SkipAndMoveChangeOnlyThePlannedSession) {

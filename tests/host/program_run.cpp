@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -32,40 +33,53 @@ bool waitWithEvents(Done done) {
   return true;
 }
 
-std::vector<std::string> environmentFor(const std::filesystem::path& dataHome) {
+std::vector<std::string> environmentFor(const std::filesystem::path& dataHome,
+                                        const std::vector<std::string>& overrides) {
+  std::vector<std::string> wanted{"XDG_DATA_HOME=" + dataHome.string(), "QT_QPA_PLATFORM=offscreen",
+                                  "DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent"};
+  for (const std::string& entry : overrides) {
+    const std::string name = entry.substr(0, entry.find('=') + 1);
+    std::erase_if(wanted, [&](const std::string& w) { return w.starts_with(name); });
+    wanted.push_back(entry);
+  }
   std::vector<std::string> entries;
   for (char** variable = environ; *variable; ++variable) {
     const std::string_view entry(*variable);
-    if (entry.starts_with("XDG_DATA_HOME=") || entry.starts_with("QT_QPA_PLATFORM=") ||
-        entry.starts_with("DBUS_SESSION_BUS_ADDRESS="))
-      continue;
-    entries.emplace_back(entry);
+    const auto replaced = [&](const std::string& w) {
+      return entry.starts_with(w.substr(0, w.find('=') + 1));
+    };
+    if (std::none_of(wanted.begin(), wanted.end(), replaced)) entries.emplace_back(entry);
   }
-  entries.push_back("XDG_DATA_HOME=" + dataHome.string());
-  entries.emplace_back("QT_QPA_PLATFORM=offscreen");
-  entries.emplace_back("DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent");
+  entries.insert(entries.end(), wanted.begin(), wanted.end());
   return entries;
 }
 
 }  // namespace
 
-ProgramRun::ProgramRun(const std::filesystem::path& dataHome, const std::vector<std::string>& arguments) {
+ProgramRun::ProgramRun(const std::filesystem::path& dataHome, const std::vector<std::string>& arguments)
+    : ProgramRun(ORVANE_STUDY_PATH, dataHome, arguments, {}) {}
+
+ProgramRun::ProgramRun(const std::string& program, const std::filesystem::path& dataHome,
+                       const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& environment) {
   std::filesystem::create_directories(dataHome);
-  outFile_ = dataHome / ("program-stdout-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+  const std::string tag = std::to_string(reinterpret_cast<std::uintptr_t>(this));
+  outFile_ = dataHome / ("program-stdout-" + tag);
+  errFile_ = dataHome / ("program-stderr-" + tag);
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, 1, outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&files, 2, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 2, errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
-  std::vector<std::string> words{ORVANE_STUDY_PATH};
+  std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
-  std::vector<std::string> environment = environmentFor(dataHome);
+  std::vector<std::string> entries = environmentFor(dataHome, environment);
   std::vector<char*> envp;
-  for (std::string& entry : environment) envp.push_back(entry.data());
+  for (std::string& entry : entries) envp.push_back(entry.data());
   envp.push_back(nullptr);
 
   const int spawned = posix_spawn(&pid_, argv[0], &files, nullptr, argv.data(), envp.data());
@@ -95,11 +109,23 @@ void ProgramRun::kill(int signal) {
   ::kill(pid_, signal);
 }
 
-std::string ProgramRun::output() const {
-  std::ifstream in(outFile_, std::ios::binary);
+namespace {
+
+std::string contentOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
+}
+
+}  // namespace
+
+std::string ProgramRun::output() const {
+  return contentOf(outFile_);
+}
+
+std::string ProgramRun::errorOutput() const {
+  return contentOf(errFile_);
 }
 
 bool waitForFile(const std::filesystem::path& file) {

@@ -79,6 +79,37 @@ TEST(Calendar, OffsetsWorkFarFromToday) {
   EXPECT_EQ(parseTimestamp("1500-01-01T12:00:00Z"), at(1500y / 1 / 1, 13));
 }
 
+// The tests run in Central European time: UTC+1, and UTC+2 from the last Sunday of March at 02:00
+// until the last Sunday of October at 03:00.
+TEST(Calendar, InstantOfAWallTimeUsesTheOffsetInForceThen) {
+  struct Case {
+    LocalDateTime wall;
+    sys_seconds utc;
+  };
+  const auto utc = [](year_month_day date, int h, int m) { return sys_days{date} + hours{h} + minutes{m}; };
+  for (const Case c : {
+           Case{at(2025y / 3 / 29, 9), utc(2025y / 3 / 29, 8, 0)},
+           Case{at(2025y / 3 / 30, 9), utc(2025y / 3 / 30, 7, 0)},
+           Case{at(2025y / 3 / 30, 1, 59), utc(2025y / 3 / 30, 0, 59)},
+           Case{at(2025y / 3 / 30, 2, 30), utc(2025y / 3 / 30, 1, 30)},  // skipped: read as 03:30
+           Case{at(2025y / 3 / 30, 3, 0), utc(2025y / 3 / 30, 1, 0)},
+           Case{at(2025y / 10 / 26, 1, 59), utc(2025y / 10 / 25, 23, 59)},
+           Case{at(2025y / 10 / 26, 2, 30), utc(2025y / 10 / 26, 0, 30)},  // shown twice: the first
+           Case{at(2025y / 10 / 26, 3, 0), utc(2025y / 10 / 26, 2, 0)},
+           Case{at(2025y / 10 / 26, 9, 30), utc(2025y / 10 / 26, 8, 30)},
+       }) {
+    EXPECT_EQ(instantOf(c.wall), c.utc) << toDateText(c.wall);
+  }
+  EXPECT_EQ(instantOf(at(2025y / 7 / 1, 23, 59, 30, 250)),
+            Instant{sys_days{2025y / 7 / 1} + hours{21} + minutes{59} + seconds{30} + microseconds{250}});
+}
+
+TEST(Calendar, InstantAndWallTimeRoundTripOutsideTheChanges) {
+  for (const auto time : {at(2025y / 3 / 30, 1, 30), at(2025y / 3 / 30, 3, 30), at(2025y / 10 / 26, 1, 30),
+                          at(2025y / 10 / 26, 3, 30), at(2024y / 2 / 29, 12)})
+    EXPECT_EQ(localTimeOf(instantOf(time)), time) << toDateText(time);
+}
+
 TEST(Calendar, ACalendarDayKeepsTheDateAsWritten) {
   EXPECT_EQ(parseCalendarDay("2025-03-07T23:30:00-02:00"), local_days{2025y / 3 / 7});
   EXPECT_EQ(parseCalendarDay("2025-03-07T17:45:00.000"), local_days{2025y / 3 / 7});

@@ -12,6 +12,7 @@
 #include "platform/fake_notification_server.h"
 #include "platform/painted_notification_artwork.h"
 #include "platform/private_session_bus.h"
+#include "platform/wall_clock_watch.h"
 #include "reminders/captured_stderr.h"
 #include "reminders/notification_service.h"
 #include "reminders/reminder_texts.h"
@@ -30,6 +31,16 @@ using ::testing::IsEmpty;
 using testing::PrivateSessionBus;
 
 constexpr int kArrivalTimeoutMs = 10'000;  // generous: the machine may be busy
+
+Instant instantNow() {
+  return time_point_cast<microseconds>(system_clock::now());
+}
+
+// A reminder of an event an hour after its moment, unless told otherwise.
+Reminder reminder(NotificationId id, const std::string& title, Instant at,
+                  std::optional<Instant> eventAt = std::nullopt) {
+  return {{id, title, ""}, at, eventAt.value_or(at + hours{1})};
+}
 
 class DBusNotificationsTest : public ::testing::Test {
  protected:
@@ -141,11 +152,12 @@ TEST_F(DBusNotificationsTest, ShowWithoutAServerRaises) {
 TEST_F(DBusNotificationsTest, ScheduledReminderArrivesAtItsMomentAndLaterOnesKeepWaiting) {
   startServer();
   notifications = connect();
-  const LocalDateTime now = systemNow();
+  const Instant now = instantNow();
 
-  notifications->schedule({2, "Later", ""}, now + hours{1});
-  notifications->schedule({1, "Study time: Algebra", "50 min session starts at 6:00 PM"},
-                          now + milliseconds{800});
+  notifications->schedule(reminder(2, "Later", now + hours{1}));
+  notifications->schedule({{1, "Study time: Algebra", "50 min session starts at 6:00 PM"},
+                           now + milliseconds{800},
+                           now + minutes{10}});
   ASSERT_TRUE(waitForNotified(1));
   QCoreApplication::processEvents();
 
@@ -159,10 +171,10 @@ TEST_F(DBusNotificationsTest, ScheduledReminderArrivesAtItsMomentAndLaterOnesKee
 TEST_F(DBusNotificationsTest, SchedulingUnderAnIdentifierInUseReplacesTheWaitingReminder) {
   startServer();
   notifications = connect();
-  const LocalDateTime now = systemNow();
+  const Instant now = instantNow();
 
-  notifications->schedule({1, "Old", ""}, now + milliseconds{500});
-  notifications->schedule({1, "New", ""}, now + milliseconds{900});
+  notifications->schedule(reminder(1, "Old", now + milliseconds{500}));
+  notifications->schedule(reminder(1, "New", now + milliseconds{900}));
   ASSERT_TRUE(waitForNotified(1));
 
   EXPECT_EQ(server->notified().at(0).summary, QStringLiteral("New"));
@@ -171,11 +183,11 @@ TEST_F(DBusNotificationsTest, SchedulingUnderAnIdentifierInUseReplacesTheWaiting
 TEST_F(DBusNotificationsTest, MomentsNotAheadAreRefused) {
   startServer();
   notifications = connect();
-  const LocalDateTime now = systemNow();
+  const Instant now = instantNow();
 
-  EXPECT_THROW(notifications->schedule({1, "Past", ""}, now - minutes{1}), ArgumentError);
-  EXPECT_THROW(notifications->schedule({2, "Now", ""}, now), ArgumentError);
-  notifications->schedule({3, "Marker", ""}, now + milliseconds{500});
+  EXPECT_THROW(notifications->schedule(reminder(1, "Past", now - minutes{1})), ArgumentError);
+  EXPECT_THROW(notifications->schedule(reminder(2, "Now", now)), ArgumentError);
+  notifications->schedule(reminder(3, "Marker", now + milliseconds{500}));
   ASSERT_TRUE(waitForNotified(1));
   EXPECT_EQ(server->notified().at(0).summary, QStringLiteral("Marker"));
 }
@@ -184,17 +196,86 @@ TEST_F(DBusNotificationsTest, CancelAllDropsWaitingRemindersAndClosesWhatIsShown
   startServer();
   notifications = connect();
   notifications->show({kImmediateNotificationId, "5 min left", ""}, std::nullopt);
-  notifications->schedule({1, "Cancelled", ""}, systemNow() + milliseconds{300});
+  notifications->schedule(reminder(1, "Cancelled", instantNow() + milliseconds{300}));
 
   notifications->cancelAll();
   // Anything still waiting would arrive before this one.
-  notifications->schedule({2, "Marker", ""}, systemNow() + milliseconds{900});
+  notifications->schedule(reminder(2, "Marker", instantNow() + milliseconds{900}));
   ASSERT_TRUE(waitForNotified(2));
 
   const auto notified = server->notified();
   EXPECT_EQ(notified.at(1).summary, QStringLiteral("Marker"));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !server->closed().empty(); }, kArrivalTimeoutMs));
   EXPECT_THAT(server->closed(), ElementsAre(notified.at(0).id));
+}
+
+// The wall clock jumping (a resume from suspend, the clock set, a new zone) re-plans the wait. A clock
+// of the test's own stands in for the machine's, which a test cannot move.
+class DBusNotificationsClockTest : public DBusNotificationsTest {
+ protected:
+  std::unique_ptr<DBusNotifications> connectWithFakeClock() {
+    auto client = std::make_unique<DBusNotifications>(
+        QDBusConnection::connectToBus(bus->address(), kClientName),
+        [this] { return duration_cast<milliseconds>(now.time_since_epoch()).count(); });
+    client->initialise();
+    return client;
+  }
+  void jumpBy(minutes step) {
+    now += step;
+    Q_EMIT platform::WallClockWatch::instance().jumped();
+  }
+
+  Instant now = instantNow();
+};
+
+TEST_F(DBusNotificationsClockTest, AfterAJumpWhatIsDueComesAtOnceAndTheRestKeepsWaiting) {
+  startServer();
+  notifications = connectWithFakeClock();
+  notifications->schedule(reminder(1, "Study time: Algebra", now + minutes{30}));
+  notifications->schedule(reminder(2, "Study time: Physics", now + hours{3}));
+
+  jumpBy(minutes{45});
+
+  ASSERT_TRUE(waitForNotified(1));
+  settle();
+  const auto notified = server->notified();
+  ASSERT_EQ(notified.size(), 1u);
+  EXPECT_EQ(notified[0].summary, QStringLiteral("Study time: Algebra"));
+}
+
+TEST_F(DBusNotificationsClockTest, AReminderMissedInSuspendIsShownOnlyWhileItsEventIsAhead) {
+  startServer();
+  notifications = connectWithFakeClock();
+  const Instant start = now;
+  notifications->schedule(reminder(1, "Session begun", start + minutes{5}, start + minutes{15}));
+  notifications->schedule(reminder(2, "Session ahead", start + minutes{10}, start + minutes{40}));
+  notifications->schedule(reminder(3, "Due now, long ago", start + minutes{2}, start + minutes{2}));
+  notifications->schedule(
+      reminder(4, "Due now, just", start + minutes{19} + seconds{30}, start + minutes{19} + seconds{30}));
+
+  jumpBy(minutes{20});
+
+  ASSERT_TRUE(waitForNotified(2));
+  settle();
+  std::vector<QString> summaries;
+  for (const auto& n : server->notified()) summaries.push_back(n.summary);
+  EXPECT_THAT(summaries, ElementsAre(QStringLiteral("Session ahead"), QStringLiteral("Due now, just")));
+}
+
+TEST_F(DBusNotificationsTest, AClickOnAShownNotificationAsksForTheWindow) {
+  startServer();
+  notifications = connect();
+  int activations = 0;
+  QObject::connect(notifications.get(), &DBusNotifications::activated, [&] { ++activations; });
+  notifications->show({7, "Study time: Algebra", ""}, std::nullopt);
+  const auto shown = server->notified().at(0);
+  EXPECT_EQ(shown.actions.value(0), QStringLiteral("default"));
+
+  server->click(shown.id);
+  server->click(shown.id + 100);  // another program's
+  settle();
+
+  EXPECT_EQ(activations, 1);
 }
 
 TEST_F(DBusNotificationsTest, ShowNowOfTheServiceReachesTheServerWithItsPicture) {

@@ -28,6 +28,11 @@ void FakeNotificationServer::dismiss(uint id) {
       this, [=, this] { Q_EMIT NotificationClosed(id, kDismissedByUser); }, Qt::BlockingQueuedConnection);
 }
 
+void FakeNotificationServer::click(uint id) {
+  QMetaObject::invokeMethod(
+      this, [=, this] { Q_EMIT ActionInvoked(id, QStringLiteral("default")); }, Qt::BlockingQueuedConnection);
+}
+
 QStringList FakeNotificationServer::GetCapabilities() {
   return {QStringLiteral("body")};
 }
@@ -41,11 +46,11 @@ QString FakeNotificationServer::GetServerInformation(QString& vendor, QString& v
 }
 
 uint FakeNotificationServer::Notify(const QString& appName, uint replacesId, const QString&,
-                                    const QString& summary, const QString& body, const QStringList&,
+                                    const QString& summary, const QString& body, const QStringList& actions,
                                     const QVariantMap& hints, int expireTimeout) {
   const std::lock_guard lock(mutex_);
   const uint id = replacesId != 0 ? replacesId : ++lastId_;
-  notified_.push_back({appName, replacesId, summary, body, hints, expireTimeout, id});
+  notified_.push_back({appName, replacesId, summary, body, actions, hints, expireTimeout, id});
   return id;
 }
 

@@ -22,6 +22,7 @@ class FakeNotificationServer : public QObject {
     uint replacesId = 0;
     QString summary;
     QString body;
+    QStringList actions;
     QVariantMap hints;
     int expireTimeout = 0;
     uint id = 0;  // what the server answered
@@ -35,6 +36,8 @@ class FakeNotificationServer : public QObject {
 
   // As when the user dismisses the notification.
   void dismiss(uint id);
+  // As when the user clicks the notification.
+  void click(uint id);
 
  public Q_SLOTS:
   QStringList GetCapabilities();
@@ -45,6 +48,7 @@ class FakeNotificationServer : public QObject {
 
  Q_SIGNALS:
   void NotificationClosed(uint id, uint reason);
+  void ActionInvoked(uint id, const QString& actionKey);
 
  private:
   mutable std::mutex mutex_;

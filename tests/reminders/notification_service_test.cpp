@@ -215,12 +215,71 @@ TEST_F(NotificationServiceTest, LanguageChangeAltersNothingAlreadyScheduled) {
   EXPECT_EQ(notifications->scheduled.at(0).notification.title, "Study time: Algebra");
 }
 
-TEST_F(NotificationServiceTest, FirstRefusalEndsTheSyncAndKeepsWhatCameBefore) {
-  notifications->failAfter = 1;
+TEST_F(NotificationServiceTest, ARefusedReminderIsLoggedAndTheOthersAreStillScheduled) {
+  notifications->refusedIds = {1, 0x40000003};
+  CapturedStderr log;
 
-  EXPECT_THROW(sync({sessionAt(1, 16 * 60), sessionAt(2, 17 * 60)}, {taskDue(3, kNow + hours{5}, 10)}),
-               std::runtime_error);
-  EXPECT_THAT(scheduledIds(), ElementsAre(1));
+  EXPECT_NO_THROW(sync({sessionAt(1, 16 * 60), sessionAt(2, 17 * 60)},
+                       {taskDue(3, kNow + hours{5}, 10), taskDue(4, kNow + hours{6}, 10)}));
+
+  EXPECT_THAT(scheduledIds(), ElementsAre(2, 0x40000004));
+  EXPECT_EQ(log.text(),
+            "[notif] Could not schedule reminder 1: refused\n"
+            "[notif] Could not schedule reminder 1073741827: refused\n");
+}
+
+TEST_F(NotificationServiceTest, ExtendingWithdrawsNothing) {
+  sync({sessionAt(1, 16 * 60)});
+  service->extendSchedule({sessionAt(1, 16 * 60), sessionAt(2, 17 * 60)}, courses, settings, {});
+
+  EXPECT_THAT(notifications->calls, ElementsAre("cancelAll", "schedule", "schedule", "schedule"));
+}
+
+// The tests run in Central European time; the clocks go forward on 2025-03-30 at 02:00 and back on
+// 2025-10-26 at 03:00. A reminder comes its lead before the event's instant.
+TEST_F(NotificationServiceTest, RemindersAcrossTheClockChanges) {
+  struct Case {
+    const char* what;
+    LocalDateTime now;
+    LocalDateTime eventAt;
+    std::int64_t lead;
+    sys_time<minutes> at;  // UTC
+  };
+  const auto utc = [](year_month_day date, int h, int m) { return sys_days{date} + hours{h} + minutes{m}; };
+  const CalendarDay spring = local_days{2025y / 3 / 30};
+  const CalendarDay autumn = local_days{2025y / 10 / 26};
+  for (const Case c : {
+           // 03:10 CEST less 30 minutes is 01:40 CET, not 03:40.
+           Case{"just after the gap", spring, spring + hours{3} + minutes{10}, 30,
+                utc(2025y / 3 / 30, 0, 40)},
+           Case{"across the gap", spring, spring + hours{4}, 120, utc(2025y / 3 / 30, 0, 0)},
+           Case{"before the gap", spring, spring + hours{1} + minutes{50}, 10, utc(2025y / 3 / 30, 0, 40)},
+           // The repeated hour: an event at 02:30 is taken at its first showing.
+           Case{"in the repeated hour", autumn, autumn + hours{2} + minutes{30}, 30,
+                utc(2025y / 10 / 26, 0, 0)},
+           // 03:10 CET less 90 minutes is 02:40 CEST, the first 02:40 of the night.
+           Case{"after the repeated hour", autumn, autumn + hours{3} + minutes{10}, 90,
+                utc(2025y / 10 / 26, 0, 40)},
+       }) {
+    now = c.now;
+    settings = settings.withReminderMinutesBefore(c.lead);
+    sync({sessionAt(1, minuteOfDay(c.eventAt), dateOnly(c.eventAt))}, {taskDue(2, c.eventAt, c.lead)});
+
+    ASSERT_EQ(notifications->scheduled.size(), 2u) << c.what;
+    for (const auto& reminder : notifications->scheduled) {
+      EXPECT_EQ(reminder.instant, c.at) << c.what;
+      EXPECT_EQ(reminder.eventAt, instantOf(c.eventAt)) << c.what;
+      EXPECT_LT(reminder.instant, reminder.eventAt) << c.what;
+    }
+  }
+}
+
+TEST_F(NotificationServiceTest, AReminderWhoseInstantPassedIsSkippedWhateverTheWallTimeSays) {
+  // 01:50 CET on the spring night: the reminder of a task due 03:10 CEST came at 01:40.
+  now = local_days{2025y / 3 / 30} + hours{1} + minutes{50};
+  sync({}, {taskDue(1, local_days{2025y / 3 / 30} + hours{3} + minutes{10}, 30)});
+
+  EXPECT_THAT(notifications->scheduled, IsEmpty());
 }
 
 TEST_F(NotificationServiceTest, ShowNowUsesTheImmediateIdentifierAndThePicture) {

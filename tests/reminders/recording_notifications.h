@@ -1,6 +1,7 @@
 #pragma once
 // Fakes of the desktop side of the reminders: they record every call and fail when told to.
 
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +14,9 @@ namespace orvane::testing {
 struct RecordingNotifications : LocalNotifications {
   struct Scheduled {
     Notification notification;
-    LocalDateTime at;
+    LocalDateTime at;  // the moment as the local wall time, for reading tests
+    Instant instant;
+    Instant eventAt;
   };
   struct Shown {
     Notification notification;
@@ -28,10 +31,10 @@ struct RecordingNotifications : LocalNotifications {
     calls.push_back("cancelAll");
     scheduled.clear();
   }
-  void schedule(const Notification& notification, LocalDateTime at) override {
-    if (scheduled.size() == failAfter) throw std::runtime_error("refused");
+  void schedule(const Reminder& reminder) override {
+    if (refusedIds.contains(reminder.notification.id)) throw std::runtime_error("refused");
     calls.push_back("schedule");
-    scheduled.push_back({notification, at});
+    scheduled.push_back({reminder.notification, localTimeOf(reminder.at), reminder.at, reminder.eventAt});
   }
   void show(const Notification& notification, const std::optional<std::filesystem::path>& picture) override {
     if (showFails) throw std::runtime_error("no server");
@@ -40,7 +43,7 @@ struct RecordingNotifications : LocalNotifications {
 
   std::string initialiseError;
   bool granted = true;
-  std::size_t failAfter = SIZE_MAX;
+  std::set<NotificationId> refusedIds;
   bool showFails = false;
   std::vector<std::string> calls;
   std::vector<Scheduled> scheduled;

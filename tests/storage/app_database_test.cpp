@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "models/errors.h"
+#include "support/records.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"
 
@@ -143,6 +144,28 @@ TEST_F(AppDatabaseTest, ARowBreakingTheRulesFailsItsLoad) {
   EXPECT_THROW(database->loadExams(), FormatException);
   EXPECT_THROW(database->loadTopics(), TypeError);
   EXPECT_NO_THROW(database->loadCourses());
+}
+
+TEST_F(AppDatabaseTest, OpeningToReadCreatesAndChangesNothing) {
+  const auto missing = dir.path() / "never-made";
+  EXPECT_THROW(AppDatabase::openToRead(missing), StorageError);
+  EXPECT_FALSE(std::filesystem::exists(missing));
+
+  open()->insertCourse(testing::makeCourse("Algebra"));
+  runScript(file(), "PRAGMA user_version = 8");
+  const auto bytes = std::filesystem::file_size(file());
+  try {
+    AppDatabase::openToRead(dir.path());
+    ADD_FAILURE() << "a newer database was opened";
+  } catch (const StorageError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("schema version 8, newer than this program's 7"));
+  }
+  EXPECT_THAT(queryRows(file(), "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
+              ElementsAre("8"));
+  EXPECT_EQ(std::filesystem::file_size(file()), bytes);
+
+  runScript(file(), "PRAGMA user_version = 7");
+  EXPECT_EQ(AppDatabase::openToRead(dir.path())->loadCourses().at(0).name, "Algebra");
 }
 
 TEST_F(AppDatabaseTest, AFileThatIsNotADatabaseFailsToOpen) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "reminders/background_reminders.h"
 #include "screens/settings/dropdown_tile.h"
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
@@ -20,6 +21,9 @@ NotificationsCard::NotificationsCard(AppScope& scope, QWidget* parent)
       scope_(scope),
       switchTitle_(new TitledText),
       switch_(new ui::SwitchToggle(scope)),
+      whileClosedRow_(new QWidget),
+      whileClosedTitle_(new TitledText),
+      whileClosed_(new ui::SwitchToggle(scope)),
       unavailable_(new QWidget),
       unavailableIcon_(new QLabel),
       unavailableText_(new TitledText),
@@ -30,6 +34,7 @@ NotificationsCard::NotificationsCard(AppScope& scope, QWidget* parent)
       })) {
   setObjectName(QStringLiteral("card"));
   switch_->setObjectName(QStringLiteral("sessionReminders"));
+  whileClosed_->setObjectName(QStringLiteral("remindWhileClosed"));
   unavailable_->setObjectName(QStringLiteral("notificationsUnavailable"));
   lead_->comboBox()->setObjectName(QStringLiteral("reminderLead"));
   // `clicked` comes from the user only; showing the stored choice must not store it again.
@@ -40,6 +45,15 @@ NotificationsCard::NotificationsCard(AppScope& scope, QWidget* parent)
   switchRow->setSpacing(16);
   switchRow->addWidget(switchTitle_, 1);
   switchRow->addWidget(switch_, 0, Qt::AlignVCenter);
+  connect(whileClosed_, &ui::SwitchToggle::clicked, this, [this](bool on) {
+    scope_.backgroundReminders()->setEnabled(on);
+    refresh();
+  });
+  auto* whileClosedRow = new QHBoxLayout(whileClosedRow_);
+  whileClosedRow->setContentsMargins(0, 0, 0, 0);
+  whileClosedRow->setSpacing(16);
+  whileClosedRow->addWidget(whileClosedTitle_, 1);
+  whileClosedRow->addWidget(whileClosed_, 0, Qt::AlignVCenter);
   // Linux has no permission to grant: the only thing to say is that nothing will show.
   unavailableIcon_->setFixedSize(24, 24);
   auto* unavailableRow = new QHBoxLayout(unavailable_);
@@ -52,6 +66,7 @@ NotificationsCard::NotificationsCard(AppScope& scope, QWidget* parent)
   layout->setSpacing(14);
   layout->addLayout(switchRow);
   layout->addWidget(unavailable_);
+  layout->addWidget(whileClosedRow_);
   layout->addWidget(lead_);
 }
 
@@ -73,6 +88,17 @@ void NotificationsCard::refresh() {
   unavailableText_->applyTheme(scope_);
   unavailableIcon_->setPixmap(
       ui::materialIcon(QStringLiteral("warning"), false, scope_.theme().scheme.error).pixmap(24, 24));
+  // Only where a reminder agent can run: the desktop program with a notification service.
+  BackgroundReminders* background = scope_.backgroundReminders();
+  whileClosedRow_->setVisible(background && state.notificationsEnabled());
+  const QString whileClosedLabel =
+      scope_.text("Remind me while Orvane Study is closed", "Recordarme aunque Orvane Study esté cerrado");
+  whileClosedTitle_->setTexts(whileClosedLabel,
+                              scope_.text("Reminders keep coming after you close the window",
+                                          "Los avisos siguen llegando después de cerrar la ventana"));
+  whileClosedTitle_->applyTheme(scope_);
+  whileClosed_->setAccessibleName(whileClosedLabel);
+  whileClosed_->setChecked(background && background->enabled());
   lead_->setVisible(state.notificationsEnabled());
   lead_->refresh(scope_, scope_.text("Remind me before", "Antelación del aviso"),
                  state.settings().reminderMinutesBefore);

@@ -1,6 +1,6 @@
 #pragma once
-// Session reminders: the on/off switch, a warning when the desktop has no notification service, and
-// how long before a session the reminder comes while reminders are on.
+// Session reminders: the on/off switch, a warning when the desktop has no notification service, and,
+// while reminders are on, whether they come while the window is closed and how long before a session.
 
 #include <QFrame>
 
@@ -30,6 +30,9 @@ class NotificationsCard : public QFrame {
   AppScope& scope_;
   TitledText* switchTitle_;
   ui::SwitchToggle* switch_;
+  QWidget* whileClosedRow_;
+  TitledText* whileClosedTitle_;
+  ui::SwitchToggle* whileClosed_;
   QWidget* unavailable_;
   QLabel* unavailableIcon_;
   TitledText* unavailableText_;

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "reminders/background_reminders.h"
 #include "screens/settings/availability_card.h"
 #include "screens/settings/availability_row.h"
 #include "screens/settings/capacity_check.h"
@@ -151,6 +152,32 @@ TEST(SettingsScreen, RemindersSwitchResynchronisesAndShowsTheLeadOnlyWhileOn) {
   EXPECT_EQ(lead->accessibleName(), QStringLiteral("Remind me before"));
   choose(lead, 4);
   EXPECT_EQ(f.state().settings().reminderMinutesBefore, 60);
+}
+
+TEST(SettingsScreen, RemindWhileClosedRowTurnsTheReminderAgentOnAndOff) {
+  struct FakeBackgroundReminders : BackgroundReminders {
+    bool enabled() const override { return on; }
+    void setEnabled(bool value) override { calls.push_back(on = value); }
+    bool on = true;
+    std::vector<bool> calls;
+  };
+  SettingsFixture f;
+  EXPECT_FALSE(f.find<QWidget>("remindWhileClosed")->isVisible()) << "no agent where none can run";
+  FakeBackgroundReminders background;
+  f.scope->setBackgroundReminders(&background);
+  f.state().setLanguage("es");
+  auto* row = f.find<ui::SwitchToggle>("remindWhileClosed");
+  ASSERT_TRUE(row->isVisible());
+  EXPECT_EQ(row->accessibleName(), QStringLiteral("Recordarme aunque Orvane Study esté cerrado"));
+  EXPECT_TRUE(row->isChecked());
+
+  f.click("remindWhileClosed");
+  QTest::keyClick(row, Qt::Key_Space);
+
+  EXPECT_EQ(background.calls, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(row->isChecked());
+  f.click("sessionReminders");
+  EXPECT_FALSE(row->isVisible()) << "only while reminders are on";
 }
 
 TEST(SettingsScreen, UnavailableNotificationsRowOnlyWithoutANotificationService) {

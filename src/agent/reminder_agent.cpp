@@ -1,0 +1,61 @@
+#include "agent/reminder_agent.h"
+
+#include "platform/dbus_notifications.h"
+#include "platform/wall_clock_watch.h"
+#include "reminders/notif_log.h"
+#include "reminders/notification_service.h"
+#include "state/app_state.h"
+#include "storage/app_database.h"
+
+namespace orvane {
+
+ReminderAgent::ReminderAgent(AppState& state, NotificationService& service,
+                             platform::DBusNotifications& notifications, const std::filesystem::path& dataDir)
+    : state_(state), service_(service), dataDir_(dataDir), watch_(dataDir, AppDatabase::kFileName) {
+  connect(&watch_, &platform::DataDirectoryWatch::changed, this, &ReminderAgent::onDataChanged);
+  // Only time moved on: a reminder just shown stays on screen while the next ones come into reach.
+  connect(&notifications, &platform::DBusNotifications::delivered, this, [this] { schedule(true); });
+  connect(&platform::WallClockWatch::instance(), &platform::WallClockWatch::jumped, this,
+          [this] { schedule(true); });
+}
+
+void ReminderAgent::start() {
+  schedule(false);
+}
+
+void ReminderAgent::onDataChanged() {
+  if (!std::filesystem::is_directory(dataDir_)) {
+    logNotif("The data directory is gone; the reminder agent stops.");
+    Q_EMIT finished();
+    return;
+  }
+  try {
+    if (!state_.reloadIfChangedOutside()) return;
+  } catch (const std::exception& error) {
+    // Busy or mid-replacement: the next change of the directory tries again; what waits stays.
+    logNotif(std::string("Could not read the changed data: ") + error.what());
+    return;
+  }
+  if (!state_.notificationsEnabled()) {
+    logNotif("Reminders were switched off; the reminder agent stops.");
+    Q_EMIT finished();
+    return;
+  }
+  schedule(false);
+}
+
+void ReminderAgent::schedule(bool keepShown) {
+  try {
+    service_.setLanguage(state_.languageCode());
+    if (keepShown)
+      service_.extendSchedule(state_.upcomingPlanned(), *state_.courses(), state_.settings(),
+                              state_.upcomingTaskReminders());
+    else
+      service_.syncSchedule(state_.upcomingPlanned(), *state_.courses(), state_.settings(),
+                            state_.upcomingTaskReminders());
+  } catch (const std::exception& error) {
+    logNotif(std::string("Could not schedule the reminders: ") + error.what());
+  }
+}
+
+}  // namespace orvane

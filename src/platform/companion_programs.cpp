@@ -1,0 +1,23 @@
+#include "platform/companion_programs.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace orvane::platform {
+
+QString companionProgram(const QString& program) {
+  const QString beside = QCoreApplication::applicationDirPath() + QLatin1Char('/') + program;
+  return QFileInfo(beside).isExecutable() ? beside : program;
+}
+
+bool startReminderAgent() {
+  return QProcess::startDetached(companionProgram(QStringLiteral("orvane-reminders")), {});
+}
+
+bool startWindowProgram() {
+  // A window already open is raised by its own program, which this start then asks to.
+  return QProcess::startDetached(companionProgram(QStringLiteral("Orvane_Study")), {});
+}
+
+}  // namespace orvane::platform
