@@ -4,6 +4,7 @@
 
 #include "backup/backup_codec.h"
 #include "backup/text_files.h"
+#include "cli/calendar_commands.h"
 #include "cli/data_directory_choice.h"
 #include "cli/restore_point_listing.h"
 #include "cli/session_listing.h"
@@ -21,6 +22,7 @@ namespace {
 struct CommandRunner {
   AppState& state;
   const AppLocalizations& texts;
+  const std::filesystem::path& directory;
 
   int operator()(const PlanCommand&) const {
     const PlanActionOutcome outcome = runPlanAction(state, texts);
@@ -41,6 +43,14 @@ struct CommandRunner {
   int operator()(const ImportCommand& command) const {
     state.restoreBackup(decodeBackup(readTextFile(command.file)));
     return 0;
+  }
+
+  int operator()(const ExportCalendarCommand& command) const {
+    return exportCalendarFile(state, texts.localeName, directory, command);
+  }
+
+  int operator()(const ImportCalendarCommand& command) const {
+    return importCalendarFile(state, texts.localeName, command, std::cin);
   }
 
   int operator()(const StatsCommand& command) const {
@@ -101,7 +111,7 @@ int runCommand(const Invocation& invocation) {
   state.load();
   const AppLocalizations& texts =
       lookupAppLocalizations(invocation.languageCode.value_or(state.languageCode()));
-  return std::visit(CommandRunner{state, texts}, invocation.command);
+  return std::visit(CommandRunner{state, texts, directory}, invocation.command);
 }
 
 }  // namespace orvane::cli

@@ -100,6 +100,10 @@ class AppState {
   ClassMeeting addClassMeeting(const ClassMeeting& meeting);
   void updateClassMeeting(const ClassMeeting& meeting);
   void deleteClassMeeting(std::int64_t id);
+  // The class meetings and exams of an imported timetable, all checked first and written in one
+  // transaction; the stored records, with their ids.
+  std::pair<std::vector<ClassMeeting>, std::vector<Exam>> addTimetable(
+      const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams);
   PlannerTask addTask(const PlannerTask& task);
   void updateTask(const PlannerTask& task);
   void deleteTask(std::int64_t id);
@@ -116,6 +120,8 @@ class AppState {
   BackupData exportBackup() const;
   void restoreBackup(const BackupData& data);
   void deleteAllData();
+  // The random id of the data set, carried by backups; calendar files build their event ids from it.
+  std::string dataSetId() const;
 
   // Restore points: a copy of the records taken just before each change that replaces or deletes
   // them, when the state is given a place for them (a state without one takes none).

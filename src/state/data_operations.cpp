@@ -14,8 +14,8 @@ using namespace list_edits;
 }  // namespace
 
 BackupData AppState::exportBackup() const {
-  return BackupData{*courses_,       *exams_, *topics_,      *sessions_,
-                    *classMeetings_, *tasks_, availability_, settings_};
+  return BackupData{*courses_, *exams_,       *topics_,  *sessions_,           *classMeetings_,
+                    *tasks_,   availability_, settings_, database_.dataSetId()};
 }
 
 void AppState::restoreBackup(const BackupData& data) {
@@ -32,7 +32,8 @@ void AppState::replaceAllData(const BackupData& data) {
   for (PlannerTask& task : tasks)
     if (task.courseId && !courseIds.contains(*task.courseId)) task = task.withCourseId(std::nullopt);
 
-  database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks);
+  database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks,
+                       data.dataSetId);
   preferences_.setString(preference_keys::kAvailability, data.availability.toJson().dump());
   preferences_.setString(preference_keys::kPlannerSettings, data.settings.toJson().dump());
 
@@ -46,6 +47,10 @@ void AppState::replaceAllData(const BackupData& data) {
   settings_ = data.settings;
   syncReminders();
   notifyListeners();
+}
+
+std::string AppState::dataSetId() const {
+  return database_.dataSetId();
 }
 
 void AppState::deleteAllData() {
