@@ -2,6 +2,8 @@
 // an empty data directory and with the large term stored (20,000 sessions), beside the floor: a
 // minimal Qt Widgets program opening one window. The three are started in turn, `runs` times each,
 // so that a slower moment of the machine touches all of them alike. Needs a display (Xvfb will do).
+// The planner also reports when it is interactive (its services started after the first frame) and,
+// traced, where the time went: each step's median duration is printed after the table.
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -13,6 +15,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -30,11 +34,22 @@ struct Program {
   std::string dataHome;  // XDG_DATA_HOME; empty keeps the caller's
   std::vector<double> milliseconds;
   std::vector<double> peakMebibytes;
+  std::vector<double> interactive;  // empty for the floor, which has no services
+  std::vector<std::pair<std::string, std::vector<double>>> steps;  // in the order they ran
+};
+
+// What one start printed: moments in nanoseconds of the shared monotonic clock.
+struct Output {
+  long long firstFrame = 0;
+  long long interactive = 0;
+  std::vector<std::pair<std::string, long long>> marks;
 };
 
 struct Launch {
   double milliseconds;
   double peakMebibytes;
+  double interactive;
+  std::vector<std::pair<std::string, double>> steps;  // each step's own duration
 };
 
 std::vector<char*> environmentWith(const std::string& dataHome, std::string& entry) {
@@ -49,13 +64,30 @@ std::vector<char*> environmentWith(const std::string& dataHome, std::string& ent
   return variables;
 }
 
-long long readFirstFrame(int fd) {
-  std::string output;
+Output readOutput(int fd) {
+  std::string text;
   char buffer[256];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<size_t>(n));
-  const auto at = output.find("first-frame ");
-  if (at == std::string::npos) throw std::runtime_error("no first frame reported: " + output);
-  return std::stoll(output.substr(at + 12));
+  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+  Output output;
+  std::istringstream lines(text);
+  for (std::string word; lines >> word;) {
+    if (word == "first-frame") {
+      lines >> output.firstFrame;
+    } else if (word == "interactive") {
+      lines >> output.interactive;
+    } else if (word == "mark") {
+      std::string name;
+      long long at = 0;
+      lines >> name >> at;
+      output.marks.emplace_back(name, at);
+    }
+  }
+  if (output.firstFrame == 0) throw std::runtime_error("no first frame reported: " + text);
+  return output;
+}
+
+double millisecondsBetween(long long from, long long to) {
+  return static_cast<double>(to - from) / 1e6;
 }
 
 Launch launch(const Program& program) {
@@ -68,7 +100,8 @@ Launch launch(const Program& program) {
   std::string entry;
   std::vector<char*> variables = environmentWith(program.dataHome, entry);
   std::string flag = "--quit-after-first-frame";
-  char* arguments[] = {const_cast<char*>(program.path.c_str()), flag.data(), nullptr};
+  std::string trace = "--startup-trace";
+  char* arguments[] = {const_cast<char*>(program.path.c_str()), flag.data(), trace.data(), nullptr};
 
   const auto start = std::chrono::steady_clock::now();
   pid_t child = 0;
@@ -77,15 +110,30 @@ Launch launch(const Program& program) {
   posix_spawn_file_actions_destroy(&actions);
   close(pipeEnds[1]);
   if (failed) throw std::runtime_error("could not start " + program.path);
-  const long long frame = readFirstFrame(pipeEnds[0]);
+  const Output output = readOutput(pipeEnds[0]);
   close(pipeEnds[0]);
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program.label + " failed");
 
-  const auto startNs = std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
-  return {static_cast<double>(frame - startNs) / 1e6, static_cast<double>(usage.ru_maxrss) / 1024.0};
+  const long long startNs =
+      std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count();
+  Launch result{millisecondsBetween(startNs, output.firstFrame),
+                static_cast<double>(usage.ru_maxrss) / 1024.0,
+                output.interactive ? millisecondsBetween(startNs, output.interactive) : 0.0,
+                {}};
+  // A step lasts from the mark before it; the first frame and what follows it are steps too.
+  std::vector<std::pair<std::string, long long>> moments = output.marks;
+  const auto beforeFrame = std::find_if(moments.begin(), moments.end(),
+                                        [&](const auto& mark) { return mark.second > output.firstFrame; });
+  moments.insert(beforeFrame, {"(layout, polish, first paint)", output.firstFrame});
+  long long previous = startNs;
+  for (const auto& [name, at] : moments) {
+    result.steps.emplace_back(name, millisecondsBetween(previous, at));
+    previous = at;
+  }
+  return result;
 }
 
 double median(std::vector<double> values) {
@@ -96,13 +144,35 @@ double median(std::vector<double> values) {
 
 void report(const std::vector<Program>& programs) {
   const Program& floor = programs.front();
-  std::printf("%-28s %12s %12s %10s\n", "", "first frame", "peak RSS", "vs floor");
+  std::printf("%-28s %12s %12s %10s %14s\n", "", "first frame", "peak RSS", "vs floor", "interactive");
   for (const Program& program : programs) {
     const double ms = median(program.milliseconds);
-    std::printf("%-28s %9.1f ms %8.1f MiB %9.2fx\n", program.label.c_str(), ms, median(program.peakMebibytes),
+    std::printf("%-28s %9.1f ms %8.1f MiB %9.2fx", program.label.c_str(), ms, median(program.peakMebibytes),
                 ms / median(floor.milliseconds));
+    if (program.interactive.empty())
+      std::printf("\n");
+    else
+      std::printf(" %11.1f ms\n", median(program.interactive));
   }
-  std::printf("Goal: the planner within 2x of the floor's time, under 80 MiB with the large term.\n");
+  std::printf(
+      "Goal: the planner within 1.5x of the floor's first frame, under 50 MiB with the large term.\n");
+  for (const Program& program : programs) {
+    if (program.steps.empty() || program.interactive.empty()) continue;
+    std::printf("\nWhere the time of \"%s\" goes (median ms of each step, from process start):\n",
+                program.label.c_str());
+    for (const auto& [name, durations] : program.steps)
+      std::printf("  %-32s %7.1f\n", name.c_str(), median(durations));
+  }
+}
+
+void record(Program& program, const Launch& result) {
+  program.milliseconds.push_back(result.milliseconds);
+  program.peakMebibytes.push_back(result.peakMebibytes);
+  if (result.interactive > 0) program.interactive.push_back(result.interactive);
+  if (program.steps.empty())
+    for (const auto& step : result.steps) program.steps.emplace_back(step.first, std::vector<double>{});
+  for (std::size_t i = 0; i < result.steps.size() && i < program.steps.size(); ++i)
+    program.steps[i].second.push_back(result.steps[i].second);
 }
 
 int run(int runs) {
@@ -112,16 +182,12 @@ int run(int runs) {
   std::filesystem::create_directory_symlink(term.directory(), large / "orvane-study");
 
   std::vector<Program> programs = {
-      {"floor (one Qt window)", STARTUP_FLOOR_PROGRAM, empty.string(), {}, {}},
-      {"planner, empty data", ORVANE_STUDY_PROGRAM, empty.string(), {}, {}},
-      {"planner, 20,000 sessions", ORVANE_STUDY_PROGRAM, large.string(), {}, {}},
+      {"floor (one Qt window)", STARTUP_FLOOR_PROGRAM, empty.string(), {}, {}, {}, {}},
+      {"planner, empty data", ORVANE_STUDY_PROGRAM, empty.string(), {}, {}, {}, {}},
+      {"planner, 20,000 sessions", ORVANE_STUDY_PROGRAM, large.string(), {}, {}, {}, {}},
   };
   for (int i = 0; i < runs; ++i) {
-    for (Program& program : programs) {
-      const Launch result = launch(program);
-      program.milliseconds.push_back(result.milliseconds);
-      program.peakMebibytes.push_back(result.peakMebibytes);
-    }
+    for (Program& program : programs) record(program, launch(program));
     // The planner made a data directory of its own in the empty home; each run starts without one.
     std::filesystem::remove_all(empty / "orvane-study");
   }

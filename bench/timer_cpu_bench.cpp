@@ -112,7 +112,7 @@ int run(int seconds) {
   TimerEventCounter counter;
   QApplication::instance()->installEventFilter(&counter);
   const Stretch idle = measure(counter, seconds);
-  screens::openStudyTimer(scope, window.shell(), state.sessions()->front());
+  screens::openStudyTimer(scope, state.sessions()->front());
   const Stretch running = measure(counter, seconds);
 
   std::printf("Over %d s with %zu stored sessions:\n", seconds, state.sessions()->size());

@@ -7,11 +7,13 @@
 #include <QPropertyAnimation>
 #include <QStackedWidget>
 
+#include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
 #include "screens/shell/home_shell.h"
 #include "ui/app_scope.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
+#include "ui/plain_text_labels.h"
 #include "ui/style_sheet.h"
 
 namespace orvane {
@@ -21,16 +23,38 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   setWindowTitle(QStringLiteral("Orvane Study"));
   setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
   setMinimumSize(360, 480);
+  ui::showLabelsAsPlainText();
   // The theme first, so that the screens are built and polished once, in their final look.
   applyState();
+  platform::startupMark("theme");
   shell_ = new screens::HomeShell(scope_);
   pageStack_ = new ui::PageStack(shell_);
   setCentralWidget(pageStack_);
   // The window opens with the page in focus, not the first button: no focus ring until Tab is used.
   shell_->pages()->setFocus();
-  new ui::MessageBar(scope_, pageStack_, shell_->bottomNavBar());
+  // A child of the window, not of the page stack: a stack shows assistive technologies its top page only.
+  messageBar_ = new ui::MessageBar(scope_, this, shell_->bottomNavBar());
+  scope_.setWindowServices(this);
   connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
   connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);
+}
+
+AppRoot::~AppRoot() {
+  scope_.setWindowServices(nullptr);
+}
+
+void AppRoot::showMessage(const QString& message) {
+  messageBar_->enqueue(message);
+}
+
+void AppRoot::pushPage(QWidget* page) {
+  pageStack_->push(page);
+}
+
+bool AppRoot::closePage(QWidget* page) {
+  if (pageStack_->top() != page || page == shell_) return false;
+  pageStack_->pop();
+  return true;
 }
 
 ui::Brightness AppRoot::brightnessInEffect() const {

@@ -7,6 +7,7 @@
 #include <QTranslator>
 
 #include "ui/theme.h"
+#include "ui/window_services.h"
 
 class QLabel;
 
@@ -21,21 +22,28 @@ namespace screens {
 class HomeShell;
 }
 namespace ui {
+class MessageBar;
 class PageStack;
-}
+}  // namespace ui
 
-class AppRoot : public QMainWindow {
+class AppRoot : public QMainWindow, private ui::WindowServices {
   Q_OBJECT
 
  public:
   static constexpr int kThemeFadeMilliseconds = 200;
 
   AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWidget* parent = nullptr);
+  ~AppRoot() override;
 
   screens::HomeShell* shell() const { return shell_; }
   ui::PageStack* pageStack() const { return pageStack_; }
+  ui::MessageBar* messageBar() const { return messageBar_; }
 
  private:
+  void showMessage(const QString& message) override;
+  void pushPage(QWidget* page) override;
+  bool closePage(QWidget* page) override;
+
   void applyState();
   void applyLanguage();
   ui::Brightness brightnessInEffect() const;
@@ -45,6 +53,7 @@ class AppRoot : public QMainWindow {
   platform::SystemColorScheme& systemScheme_;
   screens::HomeShell* shell_ = nullptr;
   ui::PageStack* pageStack_ = nullptr;
+  ui::MessageBar* messageBar_ = nullptr;
   QPointer<QLabel> fade_;
   bool themed_ = false;
   QTranslator qtTexts_;

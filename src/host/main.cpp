@@ -1,6 +1,7 @@
 // The program the user starts: brings the core up in its fixed order, then shows the main window.
 // A failed step shows what failed and where the data lives, and ends the program without a window
-// that could pass for an empty planner.
+// that could pass for an empty planner. What the first frame does not show (the desktop's
+// notification service and the reminders, the watches of outside changes) starts once it is on screen.
 
 #include <QApplication>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include "platform/first_frame_probe.h"
 #include "platform/painted_notification_artwork.h"
 #include "platform/single_instance.h"
+#include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
 #include "reminders/notification_service.h"
 #include "reminders/reminders_at_start.h"
@@ -53,18 +55,46 @@ class WindowPlacement {
   QSettings settings_;
 };
 
+// The services the window can do without for its first frame, in the order they start after it.
+struct DeferredServices {
+  std::unique_ptr<orvane::NotificationService> reminders;
+
+  void start(orvane::AppState& state, orvane::AppScope& scope, const std::filesystem::path& dataDir,
+             QWidget& window) {
+    using orvane::platform::startupMark;
+    // Absent, after a "[notif]" line, when the desktop has no notification server.
+    reminders = orvane::NotificationService::init(
+        std::make_unique<orvane::platform::DBusNotifications>(),
+        std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
+    startupMark("notification-service");
+    state.setReminders(reminders.get());
+    scope.setNotifications(reminders.get());
+    if (reminders) orvane::setUpRemindersAtStart(state, *reminders);
+    startupMark("reminders");
+    // Anything another program wrote since the load is taken in at once.
+    (new orvane::OutsideChangeFollower(state, dataDir, window))->check();
+    startupMark("outside-change-watch");
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.contains(QStringLiteral("--startup-trace"))) orvane::platform::enableStartupTrace();
+  orvane::platform::startupMark("qt");
   QApplication::setApplicationName(QStringLiteral("Orvane Study"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvane Study"));
   QApplication::setDesktopFileName(QStringLiteral("orvane-study"));
   orvane::ui::loadEmbeddedFonts();
+  orvane::platform::startupMark("fonts");
   orvane::platform::SystemColorScheme systemScheme;
+  orvane::platform::startupMark("colour-scheme");
 
   std::filesystem::path dataDir;
-  std::unique_ptr<orvane::NotificationService> reminders;
+  // Outlives the state, which keeps a pointer to the reminder service.
+  DeferredServices services;
   std::unique_ptr<orvane::AppDatabase> database;
   try {
     dataDir = orvane::defaultDataDirectory();
@@ -84,17 +114,15 @@ int main(int argc, char* argv[]) {
                                            "Close it, then start Orvane Study again."));
       return 1;
   }
+  orvane::platform::startupMark("single-instance");
   try {
-    // Absent, after a "[notif]" line, when the desktop has no notification server.
-    reminders = orvane::NotificationService::init(
-        std::make_unique<orvane::platform::DBusNotifications>(),
-        std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
     database = orvane::AppDatabase::open(dataDir);
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("the database could not be opened"), error, dataDir);
   }
+  orvane::platform::startupMark("database-open");
   orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
-  orvane::AppState state(*database, preferences, reminders.get());
+  orvane::AppState state(*database, preferences, nullptr);
   orvane::RestorePoints restorePoints(*database, dataDir);
   state.setRestorePoints(&restorePoints);
   try {
@@ -102,20 +130,24 @@ int main(int argc, char* argv[]) {
   } catch (const std::exception& error) {
     return reportStartupFailure(QStringLiteral("the saved data could not be read"), error, dataDir);
   }
-  if (reminders) orvane::setUpRemindersAtStart(state, *reminders);
+  orvane::platform::startupMark("load");
 
   orvane::AppScope scope(state);
   scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
-  scope.setNotifications(reminders.get());
   orvane::AppRoot window(scope, systemScheme);
-  QObject::connect(&instance, &orvane::platform::SingleInstance::raiseRequested, &window,
-                   [&window] { orvane::platform::bringToFront(window); });
-  new orvane::OutsideChangeFollower(state, dataDir, window);
+  orvane::platform::startupMark("window");
+  instance.raiseOnRequest(window);
   WindowPlacement placement(dataDir);
   placement.restore(window);
   QObject::connect(&app, &QApplication::aboutToQuit, &window, [&] { placement.save(window); });
-  if (QApplication::arguments().contains(QStringLiteral("--quit-after-first-frame")))
-    orvane::platform::quitAfterFirstFrame(window);
+  const bool quitAfterFirstFrame = arguments.contains(QStringLiteral("--quit-after-first-frame"));
+  orvane::platform::afterFirstFrame(window, [&] {
+    if (quitAfterFirstFrame) orvane::platform::printMoment("first-frame");
+    services.start(state, scope, dataDir, window);
+    if (!quitAfterFirstFrame) return;
+    orvane::platform::printMoment("interactive");
+    QApplication::quit();
+  });
   window.show();
   return QApplication::exec();
 }

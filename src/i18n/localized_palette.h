@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "state/appearance.h"
+#include "models/appearance.h"
 
 namespace orvane {
 

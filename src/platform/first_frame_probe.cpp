@@ -11,34 +11,44 @@ namespace {
 
 class FirstFrameProbe : public QObject {
  public:
-  using QObject::QObject;
+  FirstFrameProbe(QWidget& window, std::function<void()> then) : QObject(&window), then_(std::move(then)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !seen_) {
-      seen_ = true;
+    if (event->type() == QEvent::Paint && then_) {
+      watched->removeEventFilter(this);
       // Painting ends with the flush to the screen; a zero timer runs once that is done.
-      QTimer::singleShot(0, this, &FirstFrameProbe::report);
+      QTimer::singleShot(0, this, [this] {
+        std::function<void()> then = std::move(then_);
+        deleteLater();
+        then();
+      });
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  void report() {
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    std::printf("first-frame %lld\n",
-                static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
-    std::fflush(stdout);
-    QApplication::quit();
-  }
-
-  bool seen_ = false;
+  std::function<void()> then_;
 };
 
 }  // namespace
 
+void afterFirstFrame(QWidget& window, std::function<void()> then) {
+  window.installEventFilter(new FirstFrameProbe(window, std::move(then)));
+}
+
+void printMoment(const char* label) {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  std::printf("%s %lld\n", label,
+              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  std::fflush(stdout);
+}
+
 void quitAfterFirstFrame(QWidget& window) {
-  window.installEventFilter(new FirstFrameProbe(&window));
+  afterFirstFrame(window, [] {
+    printMoment("first-frame");
+    QApplication::quit();
+  });
 }
 
 }  // namespace orvane::platform

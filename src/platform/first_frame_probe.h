@@ -1,12 +1,21 @@
 #pragma once
-// For the start-up benchmark: the moment a window first reached the screen.
+// The moment a window first reached the screen: for work that can wait until the user sees the window,
+// and for the start-up benchmark.
 
 #include <QWidget>
+#include <functional>
 
 namespace orvane::platform {
 
-// Once `window` has painted and flushed its first frame, writes "first-frame <ns>" to standard output
-// (nanoseconds of the system's monotonic clock, which every process shares) and quits the application.
+// Calls `then` once `window` has painted and flushed its first frame.
+void afterFirstFrame(QWidget& window, std::function<void()> then);
+
+// Prints "<label> <ns>" on standard output: nanoseconds of the system's monotonic clock, which every
+// process shares.
+void printMoment(const char* label);
+
+// For the start-up benchmark: once `window` has shown its first frame, prints "first-frame <ns>" and
+// quits the application.
 void quitAfterFirstFrame(QWidget& window);
 
 }  // namespace orvane::platform

@@ -4,8 +4,6 @@
 #include <QSaveFile>
 #include <QTextLayout>
 
-#include "ui/text_styles.h"
-
 namespace orvane::platform {
 namespace {
 
@@ -17,8 +15,8 @@ struct TextBox {
   int maxLines;
 };
 
-QFont artworkFont(int pixelSize, int weight, qreal letterSpacing = 0) {
-  QFont font(QString::fromLatin1(ui::kTextFamily));
+QFont artworkFont(const std::string& family, int pixelSize, int weight, qreal letterSpacing = 0) {
+  QFont font(QString::fromStdString(family));
   font.setPixelSize(pixelSize);
   font.setWeight(static_cast<QFont::Weight>(weight));
   font.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
@@ -75,12 +73,12 @@ QImage drawNotificationArtwork(const QString& title, const QString& body,
 
   const QString header =
       QStringLiteral("ORVANE STUDY  /  ") + QString::fromStdString(palette.paletteName).toUpper();
-  drawText(painter, header, artworkFont(16, 800, 1.2), accent, {{42, 42}, 460, 1});
-  drawText(painter, title, artworkFont(31, 800), text, {{42, 86}, 516, 2});
+  drawText(painter, header, artworkFont(palette.fontFamily, 16, 800, 1.2), accent, {{42, 42}, 460, 1});
+  drawText(painter, title, artworkFont(palette.fontFamily, 31, 800), text, {{42, 86}, 516, 2});
   if (!body.isEmpty()) {
     QColor faded = text;
     faded.setAlphaF(text.alphaF() * 0.72f);
-    drawText(painter, body, artworkFont(20, 400), faded, {{42, 188}, 516, 2});
+    drawText(painter, body, artworkFont(palette.fontFamily, 20, 400), faded, {{42, 188}, 516, 2});
   }
   return image;
 }

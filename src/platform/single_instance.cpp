@@ -109,6 +109,10 @@ void SingleInstance::onConnection() {
   }
 }
 
+void SingleInstance::raiseOnRequest(QWidget& window) {
+  connect(this, &SingleInstance::raiseRequested, &window, [&window] { bringToFront(window); });
+}
+
 void bringToFront(QWidget& window) {
   window.setWindowState((window.windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   window.show();

@@ -28,6 +28,8 @@ class SingleInstance : public QObject {
   // Takes the data directory for this program, or asks the program that has it to raise its window.
   // A lock left by a program that no longer runs is taken over.
   Claim claim();
+  // Brings `window` to the front whenever a later start asks for it.
+  void raiseOnRequest(QWidget& window);
 
  Q_SIGNALS:
   void raiseRequested();

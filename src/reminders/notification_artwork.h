@@ -13,6 +13,7 @@ struct NotificationPalette {
   std::uint32_t accentColor = 0;
   std::uint32_t backgroundColor = 0;
   std::uint32_t textColor = 0;
+  std::string fontFamily;  // the app's text family
 };
 
 class NotificationArtwork {

@@ -36,6 +36,11 @@ void AppState::load() {
   notifyListeners();
 }
 
+void AppState::setReminders(ReminderService* reminders) {
+  reminders_ = reminders;
+  if (reminders_) reminders_->setLanguage(languageCode_);
+}
+
 void AppState::reload() {
   loadRecords();
   preferences_.reload();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "backup/backup_data.h"
+#include "models/appearance.h"
 #include "models/availability.h"
 #include "models/class_meeting.h"
 #include "models/course.h"
@@ -23,7 +24,6 @@
 #include "models/study_session.h"
 #include "models/topic.h"
 #include "snapshots/restore_points.h"
-#include "state/appearance.h"
 #include "state/clock.h"
 #include "state/list_edits.h"
 
@@ -67,6 +67,9 @@ class AppState {
   // reload() when the database or the preferences changed outside this program since they were last
   // read; true when it did.
   bool reloadIfChangedOutside();
+  // A reminder service taken on after the load (the window asks the desktop for one once it shows):
+  // it gets the language in effect, and every later change re-synchronises it.
+  void setReminders(ReminderService* reminders);
 
   // Records, in the orders the state keeps them.
   const RecordList<Course>& courses() const { return courses_; }

@@ -1,6 +1,11 @@
 #include "ui/app_scope.h"
 
+#include <QWidget>
+
 #include "i18n/language.h"
+#include "ui/window_services.h"
+
+Q_LOGGING_CATEGORY(lcWindow, "orvane.window")
 
 namespace orvane {
 
@@ -29,6 +34,26 @@ void AppScope::setTheme(const ui::Theme& theme) {
 QString AppScope::text(const char* english, const char* spanish) const {
   const std::string_view chosen = pick(state_.languageCode(), english, spanish);
   return QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
+}
+
+void AppScope::showMessage(const QString& message) const {
+  if (windowServices_)
+    windowServices_->showMessage(message);
+  else
+    qCCritical(lcWindow) << "No window to show the message:" << message;
+}
+
+void AppScope::pushPage(QWidget* page) const {
+  if (windowServices_) {
+    windowServices_->pushPage(page);
+    return;
+  }
+  qCCritical(lcWindow) << "No window to show the page" << page;
+  page->deleteLater();
+}
+
+bool AppScope::closePage(QWidget* page) const {
+  return windowServices_ && windowServices_->closePage(page);
 }
 
 QString AppScope::timeOfDay(int hour, int minute) const {

@@ -2,6 +2,7 @@
 // How screens reach the one AppState: the scope re-emits every change of the state as `changed()`
 // and carries the theme in effect.
 
+#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -9,9 +10,14 @@
 #include "state/app_state.h"
 #include "ui/theme.h"
 
+Q_DECLARE_LOGGING_CATEGORY(lcWindow)
+
 namespace orvane {
 
 class NotificationService;
+namespace ui {
+class WindowServices;
+}
 
 class AppScope : public QObject {
   Q_OBJECT
@@ -48,6 +54,13 @@ class AppScope : public QObject {
   bool notificationsAvailable() const { return notificationsAvailable_; }
   void setNotificationsAvailable(bool available) { notificationsAvailable_ = available; }
 
+  // The main window's services, set by the window for its lifetime. A request with no window to take it
+  // is a fault of the caller: it is logged as critical (and fails a test), never dropped in silence.
+  void setWindowServices(ui::WindowServices* services) { windowServices_ = services; }
+  void showMessage(const QString& message) const;
+  void pushPage(QWidget* page) const;
+  bool closePage(QWidget* page) const;
+
  Q_SIGNALS:
   void changed();       // the state changed: records, settings or choices
   void themeChanged();  // a new theme is in effect
@@ -62,6 +75,7 @@ class AppScope : public QObject {
   bool desktopUses24Hour_ = false;
   bool notificationsAvailable_ = true;
   NotificationService* notifications_ = nullptr;
+  ui::WindowServices* windowServices_ = nullptr;
 };
 
 }  // namespace orvane

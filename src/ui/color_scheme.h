@@ -3,7 +3,7 @@
 
 #include <QColor>
 
-#include "state/appearance.h"
+#include "models/appearance.h"
 
 namespace orvane::ui {
 

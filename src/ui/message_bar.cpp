@@ -1,9 +1,14 @@
 #include "ui/message_bar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/app_scope.h"
 #include "ui/style_sheet.h"
@@ -13,6 +18,13 @@ namespace {
 
 constexpr int kMargin = 16;
 constexpr int kMaxWidth = 640;
+
+// The bar is an alert to assistive technologies, so that a screen reader reads it when it appears
+// without the focus moving there.
+QAccessibleInterface* alertInterface(const QString& className, QObject* object) {
+  if (className != QLatin1String("orvane::ui::MessageBar") || !object->isWidgetType()) return nullptr;
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+}
 
 }  // namespace
 
@@ -27,6 +39,11 @@ MessageBar::MessageBar(AppScope& scope, QWidget* host, QWidget* below)
   layout->addWidget(text_, 1);
   layout->addWidget(close_);
   connect(close_, &QPushButton::clicked, this, &MessageBar::closeCurrent);
+  static const bool factoryInstalled = (QAccessible::installFactory(alertInterface), true);
+  static_cast<void>(factoryInstalled);
+  auto* toAction = new QShortcut(QKeySequence(Qt::Key_F6), host);
+  toAction->setContext(Qt::WindowShortcut);
+  connect(toAction, &QShortcut::activated, this, &MessageBar::focusAction);
   connect(&scope_, &AppScope::themeChanged, this, &MessageBar::applyTheme);
   connect(&scope_, &AppScope::changed, this, &MessageBar::applyTheme);
   host->installEventFilter(this);
@@ -45,16 +62,39 @@ QString MessageBar::currentMessage() const {
 }
 
 void MessageBar::closeCurrent() {
+  const bool hadFocus = isAncestorOf(QApplication::focusWidget());
   hide();
   if (!waiting_.isEmpty()) showNext();
+  if (!hadFocus) return;
+  if (isVisible())
+    close_->setFocus(Qt::ShortcutFocusReason);
+  else if (focusBefore_)
+    focusBefore_->setFocus(Qt::OtherFocusReason);
+}
+
+void MessageBar::focusAction() {
+  if (!isVisible()) return;
+  if (!isAncestorOf(QApplication::focusWidget())) focusBefore_ = QApplication::focusWidget();
+  close_->setFocus(Qt::ShortcutFocusReason);
+}
+
+void MessageBar::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    closeCurrent();
+    return;
+  }
+  QFrame::keyPressEvent(event);
 }
 
 void MessageBar::showNext() {
   text_->setText(waiting_.dequeue());
   setAccessibleName(text_->text());
+  close_->setAccessibleDescription(text_->text());
   place();
   show();
   raise();
+  QAccessibleEvent alert(this, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 void MessageBar::applyTheme() {
@@ -74,7 +114,7 @@ void MessageBar::place() {
   const QWidget* host = parentWidget();
   const int width = std::min(kMaxWidth, host->width() - 2 * kMargin);
   const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
-  const int bottom = below_ && below_->isVisible() ? below_->y() : host->height();
+  const int bottom = below_ && below_->isVisible() ? below_->mapTo(host, QPoint(0, 0)).y() : host->height();
   setGeometry((host->width() - width) / 2, bottom - height - kMargin, width, height);
 }
 
@@ -83,16 +123,6 @@ bool MessageBar::eventFilter(QObject* watched, QEvent* event) {
                      event->type() == QEvent::Show || event->type() == QEvent::Hide;
   if ((watched == parentWidget() || watched == below_) && moved && isVisible()) place();
   return QFrame::eventFilter(watched, event);
-}
-
-void showAppSnackBar(QWidget* context, const QString& message) {
-  for (QWidget* window = context ? context->window() : nullptr; window;
-       window = window->parentWidget() ? window->parentWidget()->window() : nullptr) {
-    if (auto* bar = window->findChild<MessageBar*>(QStringLiteral("messageBar"))) {
-      bar->enqueue(message);
-      return;
-    }
-  }
 }
 
 }  // namespace orvane::ui

@@ -1,8 +1,11 @@
 #pragma once
 // The transient message bar at the bottom of the window: one message at a time with a "Close"
 // action; later messages wait their turn. It floats above a bottom navigation bar when one shows.
+// Screen readers hear it as an alert when it appears; F6 moves the focus to its action and Esc there
+// closes it, giving the focus back.
 
 #include <QFrame>
+#include <QPointer>
 #include <QQueue>
 
 class QLabel;
@@ -18,16 +21,20 @@ class MessageBar : public QFrame {
   Q_OBJECT
 
  public:
-  // `below`, when given, is a bar along the host's bottom edge that the message must not cover.
+  // `host` is the window; `below`, when given, is a bar along its bottom edge that the message must not
+  // cover.
   MessageBar(AppScope& scope, QWidget* host, QWidget* below = nullptr);
 
   void enqueue(const QString& message);
   // The message showing now; empty when none is.
   QString currentMessage() const;
   void closeCurrent();
+  // Moves the keyboard focus to the message's action, when a message shows.
+  void focusAction();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void showNext();
@@ -39,10 +46,7 @@ class MessageBar : public QFrame {
   QPushButton* close_;
   QWidget* below_;
   QQueue<QString> waiting_;
+  QPointer<QWidget> focusBefore_;
 };
-
-// Shows `message` in the message bar of `context`'s window, or of the window that owns it (a dialog's
-// main window). The bar stays until the user closes it.
-void showAppSnackBar(QWidget* context, const QString& message);
 
 }  // namespace orvane::ui

@@ -42,8 +42,4 @@ QWidget* PageStack::top() const {
   return widget(count() - 1);
 }
 
-PageStack* PageStack::of(const QWidget* widget) {
-  return widget ? widget->window()->findChild<PageStack*>(QStringLiteral("pageStack")) : nullptr;
-}
-
 }  // namespace orvane::ui

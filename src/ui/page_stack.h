@@ -22,9 +22,6 @@ class PageStack : public QStackedWidget {
   QWidget* top() const;
   int depth() const { return count(); }
 
-  // The stack of the window that holds `widget`; null when there is none.
-  static PageStack* of(const QWidget* widget);
-
  Q_SIGNALS:
   void topChanged();
 

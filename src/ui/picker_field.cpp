@@ -10,6 +10,7 @@
 #include "ui/clock_time_picker.h"
 #include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::ui {
@@ -73,13 +74,8 @@ void PickerField::applyTheme() {
                      "QPushButton:focus { border: 2px solid %3; }")
           .arg(ui::cssColor(s.surfaceContainer), ui::cssColor(s.outlineVariant), ui::cssColor(s.primary)));
   iconLabel_->setPixmap(ui::materialIcon(icon_, false, s.onSurfaceVariant, 20).pixmap(20, 20));
-  QFont small = theme.text.bodySmall.font;
-  label_->setFont(small);
-  label_->setStyleSheet(QStringLiteral("color: %1; border: none; background: transparent;")
-                            .arg(ui::cssColor(s.onSurfaceVariant)));
-  value_->setFont(theme.text.bodyLarge.font);
-  value_->setStyleSheet(
-      QStringLiteral("color: %1; border: none; background: transparent;").arg(ui::cssColor(s.onSurface)));
+  styleText(*label_, theme.text.bodySmall, theme, TextRole::muted);
+  styleText(*value_, theme.text.bodyLarge, theme, TextRole::plain);
 }
 
 DateField::DateField(AppScope& scope, const QString& label, CalendarDay day, QWidget* parent)

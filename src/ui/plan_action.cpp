@@ -5,7 +5,6 @@
 
 #include "state/plan_action.h"
 #include "ui/app_scope.h"
-#include "ui/message_bar.h"
 
 namespace orvane::ui {
 
@@ -14,7 +13,7 @@ void generatePlanWithFeedback(AppScope& scope, QWidget* context) {
   const PlanActionOutcome outcome =
       runPlanAction(scope.state(), lookupAppLocalizations(scope.state().languageCode()));
   // The screen that asked may have gone while the plan was made; then nobody is told.
-  if (asker) showAppSnackBar(asker, QString::fromStdString(outcome.message));
+  if (asker) scope.showMessage(QString::fromStdString(outcome.message));
 }
 
 }  // namespace orvane::ui

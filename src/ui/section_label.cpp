@@ -2,6 +2,7 @@
 
 #include "ui/app_scope.h"
 #include "ui/colors.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::ui {
@@ -23,10 +24,8 @@ void SectionLabel::applyTheme() {
   const Theme& theme = scope_.theme();
   QFont font = theme.text.labelMedium.font;
   font.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
-  setFont(font);
+  styleText(*this, font, color_.value_or(withOpacity(theme.scheme.onSurfaceVariant, 0.7)));
   setText(text_.toUpper());
-  setStyleSheet(QStringLiteral("color: %1;")
-                    .arg(cssColor(color_.value_or(withOpacity(theme.scheme.onSurfaceVariant, 0.7)))));
 }
 
 }  // namespace orvane::ui

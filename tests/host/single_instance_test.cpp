@@ -7,9 +7,11 @@
 #include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWidget>
 
 #include "host/program_run.h"
 #include "support/temp_dir.h"
+#include "support/wait_until.h"
 
 namespace orvane {
 namespace {
@@ -49,7 +51,20 @@ TEST_F(SingleInstanceTest, ASecondStartRaisesTheFirstWindowAndEndsWithSuccess) {
   ProgramRun second(dataHome(), {"--quit-after-first-frame"});
   EXPECT_EQ(second.waitForExit(), 0);
   EXPECT_EQ(second.output(), "") << "it showed no window of its own";
-  QTRY_COMPARE(raised.count(), 1);
+  EXPECT_TRUE(testing::waitUntil([&] { return raised.count() == 1; }));
+}
+
+TEST_F(SingleInstanceTest, ASecondStartBringsTheMinimisedFirstWindowToTheFront) {
+  SingleInstance first(dataDir());
+  ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
+  QWidget window;
+  first.raiseOnRequest(window);
+  window.showMinimized();
+  ASSERT_TRUE(testing::waitUntil([&] { return window.isMinimized(); }));
+
+  ProgramRun second(dataHome(), {"--quit-after-first-frame"});
+  EXPECT_EQ(second.waitForExit(), 0);
+  EXPECT_TRUE(testing::waitUntil([&] { return !window.isMinimized() && window.isActiveWindow(); }));
 }
 
 TEST_F(SingleInstanceTest, TwoStartsOfTheProgramLeaveOneRunning) {

@@ -4,8 +4,8 @@
 #include <QImage>
 #include <fstream>
 
-#include "platform/notification_palette.h"
 #include "support/temp_dir.h"
+#include "ui/notification_palette.h"
 
 namespace orvane {
 namespace {
@@ -15,8 +15,8 @@ using platform::PaintedNotificationArtwork;
 
 // Built on use: the theme's tables are static data of another file, not ready before main().
 NotificationPalette emeraldDark() {
-  return platform::notificationPaletteFromTheme(
-      ui::buildAppTheme(ui::Brightness::dark, AppThemeFlavor::emerald), "Emerald");
+  return ui::notificationPaletteFromTheme(ui::buildAppTheme(ui::Brightness::dark, AppThemeFlavor::emerald),
+                                          "Emerald");
 }
 
 // Whether any pixel of `area` differs from the card's background.

@@ -39,7 +39,6 @@ struct CardFixture : WindowFixture {
   CardFixture() {
     course = state().addCourse(makeCourse("Calculus II"));
     topic = state().addTopic(makeTopic(course.id, "Limits"));
-    ui::clearDialogAnswers();
   }
 
   StudySession storedSession(SessionType type = SessionType::study) {
@@ -50,8 +49,6 @@ struct CardFixture : WindowFixture {
     state().load();
     return state().sessions()->back();
   }
-
-  QString message() { return find<ui::MessageBar>("messageBar")->currentMessage(); }
 
   Course course;
   Topic topic;
@@ -92,10 +89,38 @@ TEST(ClassLinks, OpensWithTheDesktopOrCopiesTheLink) {
   EXPECT_EQ(recorder.opened[0], QUrl(QStringLiteral("https://meet.example.com/abc")));
   EXPECT_TRUE(f.message().isEmpty());
 
-  // Nothing on this desktop opens this scheme: the link goes to the clipboard instead.
-  ui::openClassLink(*f.scope, f.window.get(), QStringLiteral(" nowhere-app://room/7 "));
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("nowhere-app://room/7"));
-  EXPECT_EQ(f.message(), QStringLiteral("Could not open the link — copied it instead."));
+  // Nothing on this test desktop opens a meeting app's link: it goes to the clipboard instead.
+  ui::openClassLink(*f.scope, f.window.get(), QStringLiteral(" zoommtg://zoom.us/join?id=7 "));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("zoommtg://zoom.us/join?id=7"));
+  EXPECT_EQ(f.takeMessage(), QStringLiteral("Could not open the link — copied it instead."));
+
+  // A link of another kind is never handed to the desktop, even where something would open it.
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+  ui::openClassLink(*f.scope, f.window.get(), QStringLiteral("file:///home/student/.ssh/id_rsa"));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  EXPECT_EQ(recorder.opened.size(), 1);
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("file:///home/student/.ssh/id_rsa"));
+  EXPECT_EQ(f.takeMessage(), QStringLiteral("Only web links open from here — copied the link instead."));
+}
+
+TEST(ClassLinks, OnlyWebAndMeetingAppLinksMayOpen) {
+  const struct {
+    const char* link;
+    bool openable;
+  } cases[] = {
+      {"https://meet.example.com/abc", true},
+      {"http://uni.example.edu/room", true},
+      {"HTTPS://Meet.Example.com", true},
+      {"zoommtg://zoom.us/join?confno=1", true},
+      {"msteams://teams.microsoft.com/l/meetup-join/1", true},
+      {"file:///etc/passwd", false},
+      {"smb://server/share", false},
+      {"javascript://alert(1)", false},
+      {"https://", false},
+      {"see https://x.org", false},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ui::isOpenableClassLink(QString::fromUtf8(c.link)), c.openable) << c.link;
 }
 
 TEST(SessionCard, TimeLineInOrderAndUpperCase) {

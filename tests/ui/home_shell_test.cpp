@@ -12,9 +12,9 @@ using testing::WindowFixture;
 
 TEST(HomeShell, SwitchesLayoutAtExactly900AndKeepsEveryPage) {
   WindowFixture f(1000, 800);
-  QWidget* tasks = f.shell().pages()->widget(3);
+  QWidget* tasks = f.shell().page(ui::Destination::tasks);
   tasks->setProperty("scrolledTo", 420);
-  f.shell().select(3);
+  f.shell().select(ui::Destination::tasks);
   EXPECT_TRUE(f.find<QWidget>("sideBar")->isVisible());
 
   f.resize(899, 800);
@@ -24,7 +24,7 @@ TEST(HomeShell, SwitchesLayoutAtExactly900AndKeepsEveryPage) {
   EXPECT_TRUE(f.find<QWidget>("sideBar")->isVisible());
   EXPECT_FALSE(f.find<QWidget>("bottomNavBar")->isVisible());
 
-  EXPECT_EQ(f.shell().selectedIndex(), 3);
+  EXPECT_EQ(f.shell().selected(), ui::Destination::tasks);
   EXPECT_EQ(f.shell().pages()->currentWidget(), tasks);
   EXPECT_EQ(tasks->property("scrolledTo").toInt(), 420);
 }
@@ -49,11 +49,11 @@ TEST(HomeShell, OpensWithThePageInFocusNotAButton) {
 TEST(HomeShell, NavigationByTapAndKeyboard) {
   WindowFixture f;
   QTest::mouseClick(f.find<screens::NavItem>("sideBarItem2"), Qt::LeftButton);
-  EXPECT_EQ(f.shell().selectedIndex(), 2);
+  EXPECT_EQ(f.shell().selected(), ui::Destination::courses);
   EXPECT_TRUE(f.find<screens::NavItem>("sideBarItem2")->isSelected());
   EXPECT_FALSE(f.find<screens::NavItem>("sideBarItem0")->isSelected());
   QTest::keyClick(f.window.get(), Qt::Key_5, Qt::ControlModifier);
-  EXPECT_EQ(f.shell().selectedIndex(), 4);
+  EXPECT_EQ(f.shell().selected(), ui::Destination::settings);
   EXPECT_EQ(f.shell().pages()->currentIndex(), 4);
 }
 

@@ -24,7 +24,7 @@ QWidget* pageWithField(const char* name) {
 
 TEST(PageStack, BackClosesOnlyPagesOnTopAndGivesTheFocusBack) {
   WindowFixture f;
-  ui::PageStack* stack = ui::PageStack::of(&f.shell());
+  ui::PageStack* stack = f.window->pageStack();
   ASSERT_NE(stack, nullptr);
   auto* before = new QPushButton(QStringLiteral("before"), &f.shell());
   before->show();
@@ -68,7 +68,7 @@ TEST(BottomSheet, ModalOverTheWindowUntilEscOrABackdropClick) {
 
   // The window underneath takes neither shortcuts nor the focus.
   QTest::keyClick(button, Qt::Key_3, Qt::ControlModifier);
-  EXPECT_EQ(f.shell().selectedIndex(), 0);
+  EXPECT_EQ(f.shell().selected(), ui::Destination::dashboard);
   f.find<QWidget>("pages")->setFocus();
   EXPECT_TRUE(sheet->isAncestorOf(QApplication::focusWidget()) ||
               QApplication::focusWidget() == sheet->panel());
@@ -76,7 +76,7 @@ TEST(BottomSheet, ModalOverTheWindowUntilEscOrABackdropClick) {
   QTest::mouseClick(sheet, Qt::LeftButton, {}, QPoint(5, 5));
   EXPECT_TRUE(open.isNull() || open->isHidden());
   QTest::keyClick(f.window.get(), Qt::Key_3, Qt::ControlModifier);
-  EXPECT_EQ(f.shell().selectedIndex(), 2);
+  EXPECT_EQ(f.shell().selected(), ui::Destination::courses);
 }
 
 }  // namespace

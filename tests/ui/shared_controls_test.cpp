@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QAccessible>
 #include <QCalendarWidget>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -22,13 +23,13 @@ namespace {
 using testing::WindowFixture;
 
 ui::MessageBar* messageBar(WindowFixture& f) {
-  return f.find<ui::MessageBar>("messageBar");
+  return f.window->messageBar();
 }
 
 TEST(MessageBar, ShowsOneMessageAtATimeUntilClosed) {
   WindowFixture f;
-  ui::showAppSnackBar(&f.shell(), QStringLiteral("first"));
-  ui::showAppSnackBar(&f.shell(), QStringLiteral("second"));
+  f.scope->showMessage(QStringLiteral("first"));
+  f.scope->showMessage(QStringLiteral("second"));
   EXPECT_EQ(messageBar(f)->currentMessage(), QStringLiteral("first"));
   auto* close = messageBar(f)->findChild<QPushButton*>();
   EXPECT_EQ(close->text(), QStringLiteral("Close"));
@@ -43,13 +44,67 @@ TEST(MessageBar, ShowsOneMessageAtATimeUntilClosed) {
 TEST(MessageBar, FloatsAboveTheBottomBarAndTakesMessagesFromDialogs) {
   WindowFixture f(420, 860);
   QDialog dialog(f.window.get());
-  ui::showAppSnackBar(&dialog, QStringLiteral("from a dialog"));
+  f.scope->showMessage(QStringLiteral("from a dialog"));
   EXPECT_EQ(messageBar(f)->currentMessage(), QStringLiteral("from a dialog"));
   const QWidget* bottomBar = f.shell().bottomNavBar();
   ASSERT_TRUE(bottomBar->isVisible());
   EXPECT_LE(messageBar(f)->geometry().bottom(), bottomBar->y());
   f.resize(1000, 860);  // wide: no bottom bar, the message goes down to the window's edge
   EXPECT_GT(messageBar(f)->geometry().bottom(), f.shell().height() - 40);
+}
+
+// What assistive technologies were told while it lived.
+struct AccessibleEvents {
+  AccessibleEvents() {
+    seen().clear();
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+      QAccessibleInterface* subject = event->accessibleInterface();
+      seen().push_back({event->type(), subject ? subject->role() : QAccessible::NoRole,
+                        subject ? subject->text(QAccessible::Name) : QString()});
+    });
+    QAccessible::setActive(true);
+  }
+  ~AccessibleEvents() {
+    QAccessible::setActive(false);
+    QAccessible::installUpdateHandler(nullptr);
+  }
+  struct Event {
+    QAccessible::Event type;
+    QAccessible::Role role;
+    QString name;
+  };
+  static std::vector<Event>& seen() {
+    static std::vector<Event> events;
+    return events;
+  }
+};
+
+TEST(MessageBar, IsAnAlertThatScreenReadersHearAndReachByKeyboard) {
+  WindowFixture f;
+  QWidget* page = f.shell().page(ui::Destination::dashboard);
+  page->setFocus();
+  {
+    AccessibleEvents events;
+    f.scope->showMessage(QStringLiteral("Course added."));
+    const auto& seen = AccessibleEvents::seen();
+    EXPECT_TRUE(std::any_of(seen.begin(), seen.end(), [](const AccessibleEvents::Event& e) {
+      return e.type == QAccessible::Alert && e.role == QAccessible::AlertMessage &&
+             e.name == QStringLiteral("Course added.");
+    }));
+  }
+  // The bar is among the window's accessible children, whatever page shows.
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
+  bool listed = false;
+  for (int i = 0; i < window->childCount(); ++i)
+    listed = listed || window->child(i)->object() == messageBar(f);
+  EXPECT_TRUE(listed);
+
+  QTest::keyClick(f.window.get(), Qt::Key_F6);
+  auto* close = messageBar(f)->findChild<QPushButton*>();
+  EXPECT_TRUE(close->hasFocus());
+  QTest::keyClick(close, Qt::Key_Escape);
+  EXPECT_TRUE(messageBar(f)->currentMessage().isEmpty());
+  EXPECT_TRUE(page->hasFocus());
 }
 
 TEST(PlanAction, ReportsEachOutcome) {

@@ -19,8 +19,6 @@ namespace {
 
 using screens::CalendarView;
 
-constexpr int kCalendarPage = 1;
-
 const std::pair<CalendarView, const char*> kCalendarViews[] = {
     {CalendarView::threeDay, "three-day"}, {CalendarView::week, "week"}, {CalendarView::month, "month"}};
 
@@ -60,7 +58,7 @@ void renderSessionSheet(const GalleryShot& shot, screens::CalendarScreen& calend
 }  // namespace
 
 void renderCalendarViews(const GalleryShot& shot) {
-  shot.window.shell()->select(kCalendarPage);
+  shot.window.shell()->select(ui::Destination::calendar);
   auto* calendar = shot.window.findChild<screens::CalendarScreen*>();
   for (const WindowSize& size : kWindowSizes) {
     shot.resize(size);
@@ -76,7 +74,7 @@ void renderCalendarViews(const GalleryShot& shot) {
   QApplication::processEvents();
   renderDrag(shot, *calendar);
   renderSessionSheet(shot, *calendar);
-  shot.window.shell()->select(0);
+  shot.window.shell()->select(ui::Destination::dashboard);
 }
 
 }  // namespace orvane::gallery

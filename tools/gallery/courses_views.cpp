@@ -37,7 +37,7 @@ void renderEmptyList(const GalleryShot& shot) {
 }
 
 void renderEditor(const GalleryShot& shot, const std::optional<Course>& course, const QString& view) {
-  ui::PageStack* stack = ui::PageStack::of(&shot.window);
+  ui::PageStack* stack = shot.window.pageStack();
   for (const WindowSize& size : kWindowSizes) {
     shot.resize(size);
     auto* editor = new screens::CourseEditScreen(shot.scope, course);
@@ -84,7 +84,7 @@ void renderCoursesViews(const GalleryShot& shot) {
   renderEditor(shot, std::nullopt, QStringLiteral("course-editor-new"));
   renderEditor(shot, course, QStringLiteral("course-editor-existing"));
   renderDialogs(shot, course);
-  if (auto* bar = shot.window.findChild<ui::MessageBar*>(QStringLiteral("messageBar")))
+  if (auto* bar = shot.window.messageBar())
     while (!bar->currentMessage().isEmpty()) bar->closeCurrent();
 }
 

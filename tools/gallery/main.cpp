@@ -29,8 +29,6 @@ namespace {
 
 using namespace orvane;
 
-const char* const kViews[] = {"dashboard", "calendar", "courses", "tasks", "settings"};
-
 class Gallery {
  public:
   explicit Gallery(const QString& outDir) : out_(outDir) {
@@ -51,14 +49,15 @@ class Gallery {
     for (const gallery::WindowSize& size : gallery::kWindowSizes) {
       shot.resize(size);
       window.show();
-      for (int view = 0; view < (everyView ? 5 : 1); ++view) {
+      for (const ui::Destination view : ui::kDestinations) {
+        if (!everyView && view != ui::Destination::dashboard) break;
         window.shell()->select(view);
         gallery::GalleryShot::settle();
         shot.save(window, QStringLiteral("%1-%2-%3-%4-%5.png")
-                              .arg(QLatin1String(kViews[view]), shot.language, shot.mode,
+                              .arg(QLatin1String(ui::idOf(view)), shot.language, shot.mode,
                                    QString::fromUtf8(nameOf(flavor).data()), QLatin1String(size.name)));
       }
-      window.shell()->select(0);
+      window.shell()->select(ui::Destination::dashboard);
     }
     if (everyView) {
       renderMessageBar(shot, flavor);
@@ -103,8 +102,7 @@ class Gallery {
   }
 
   static void renderMessageBar(const gallery::GalleryShot& shot, AppThemeFlavor flavor) {
-    ui::showAppSnackBar(
-        shot.window.shell(),
+    shot.scope.showMessage(
         shot.language == QLatin1String("es")
             ? QStringLiteral("Se han planificado 12 sesiones de estudio. ¡Consulta el Calendario!")
             : QStringLiteral("Planned 12 study sessions. Check the Calendar tab!"));

@@ -18,12 +18,10 @@
 namespace orvane::gallery {
 namespace {
 
-constexpr int kSettings = 4;
-
 // The whole scrolling column, not only the part the window shows.
 void saveFullPage(const GalleryShot& shot, const QString& view, const WindowSize& size) {
   shot.resize(size);
-  shot.window.shell()->select(kSettings);
+  shot.window.shell()->select(ui::Destination::settings);
   GalleryShot::settle();
   auto* scroll = shot.window.findChild<QScrollArea*>(QStringLiteral("settingsScroll"));
   QWidget* content = scroll->widget();
@@ -64,7 +62,7 @@ void renderSettingsViews(const GalleryShot& shot) {
   shot.scope.setNotificationsAvailable(true);
 
   AppScope& scope = shot.scope;
-  QWidget* page = shot.window.shell()->pages()->widget(kSettings);
+  QWidget* page = shot.window.shell()->page(ui::Destination::settings);
   const std::string counts =
       lookupAppLocalizations(state.languageCode())
           .thisWillReplaceAllCurrentDataOn(static_cast<std::int64_t>(state.courses()->size()),
@@ -82,7 +80,7 @@ void renderSettingsViews(const GalleryShot& shot) {
                    "dispositivo."),
         scope.text("Delete everything", "Eliminar todo"));
   });
-  shot.window.shell()->select(0);
+  shot.window.shell()->select(ui::Destination::dashboard);
 }
 
 }  // namespace orvane::gallery

@@ -18,8 +18,6 @@ namespace {
 
 using namespace std::chrono;
 
-constexpr int kTasksPage = 3;
-
 // Besides the demo's overdue and upcoming tasks: one due later today and one done, for all four groups.
 std::vector<std::int64_t> addTodayAndDoneTasks(AppState& state) {
   PlannerTask reading;
@@ -42,7 +40,7 @@ void renderList(const GalleryShot& shot) {
   completed->setChecked(true);
   for (const WindowSize& size : kWindowSizes) {
     shot.resize(size);
-    shot.window.shell()->select(kTasksPage);
+    shot.window.shell()->select(ui::Destination::tasks);
     GalleryShot::settle();
     shot.save(shot.window, shot.fileName(QStringLiteral("tasks-all-groups"), size.name));
   }
@@ -56,7 +54,7 @@ void renderEmpty(const GalleryShot& shot) {
   for (const PlannerTask& task : kept) state.deleteTask(task.id);
   for (const WindowSize& size : kWindowSizes) {
     shot.resize(size);
-    shot.window.shell()->select(kTasksPage);
+    shot.window.shell()->select(ui::Destination::tasks);
     GalleryShot::settle();
     shot.save(shot.window, shot.fileName(QStringLiteral("tasks-empty"), size.name));
   }
@@ -80,11 +78,11 @@ void renderEditors(const GalleryShot& shot) {
 
 void renderTasksViews(const GalleryShot& shot) {
   // A message left by an earlier view would cover the list.
-  if (auto* bar = shot.window.findChild<ui::MessageBar*>(QStringLiteral("messageBar"))) bar->closeCurrent();
+  if (auto* bar = shot.window.messageBar()) bar->closeCurrent();
   renderList(shot);
   renderEmpty(shot);
   renderEditors(shot);
-  shot.window.shell()->select(0);
+  shot.window.shell()->select(ui::Destination::dashboard);
 }
 
 }  // namespace orvane::gallery

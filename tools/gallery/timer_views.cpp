@@ -14,7 +14,7 @@ namespace orvane::gallery {
 namespace {
 
 void closeMessages(const GalleryShot& shot) {
-  auto* bar = shot.window.findChild<ui::MessageBar*>(QStringLiteral("messageBar"));
+  auto* bar = shot.window.messageBar();
   while (bar && !bar->currentMessage().isEmpty()) bar->closeCurrent();
 }
 

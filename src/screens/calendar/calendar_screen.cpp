@@ -22,7 +22,6 @@
 #include "ui/cards/format_minute.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/message_bar.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -175,15 +174,14 @@ void CalendarScreen::dropSession(const StudySession& session, CalendarDay day, s
   } catch (const std::exception& error) {
     if (!self) return;
     selectDay(selectedBefore);
-    ui::showAppSnackBar(this,
-                        scope_.text("Could not save: ", "No se pudo guardar: ") +
-                            QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
+                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
   }
   if (!self || !isVisible()) return;
   focusSession(session.id);
-  ui::showAppSnackBar(this, scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
-                                .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target)));
+  scope_.showMessage(scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
+                         .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target)));
 }
 
 void CalendarScreen::focusSession(std::int64_t sessionId) {

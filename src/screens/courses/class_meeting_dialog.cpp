@@ -15,6 +15,7 @@
 #include "screens/courses/form_field.h"
 #include "ui/app_scope.h"
 #include "ui/dialog_seam.h"
+#include "ui/label_style.h"
 #include "ui/picker_field.h"
 #include "ui/style_sheet.h"
 
@@ -90,7 +91,7 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   mode->addWidget(onlineButton_);
   error_->setObjectName(QStringLiteral("meetingError"));
   error_->setWordWrap(true);
-  error_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(scope.theme().scheme.error)));
+  ui::styleText(*error_, error_->font(), scope.theme().scheme.error);
 
   auto* content = new QWidget;
   auto* form = new QVBoxLayout(content);
@@ -176,7 +177,10 @@ void ClassMeetingDialog::submit() {
                                  classroom_->text(), link_->text(), online_, edited_};
   const auto result = meetingsFromDialog(input, scope_.isSpanish());
   if (const auto* problem = std::get_if<MeetingProblem>(&result)) {
-    error_->setText(meetingProblemText(*problem, scope_.isSpanish()));
+    if (*problem == MeetingProblem::linkNotWeb)
+      link_->setError(meetingProblemText(*problem, scope_.isSpanish()));
+    else
+      error_->setText(meetingProblemText(*problem, scope_.isSpanish()));
     refresh();
     return;
   }

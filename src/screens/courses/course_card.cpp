@@ -10,6 +10,7 @@
 #include "ui/colors.h"
 #include "ui/course_colors.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -91,8 +92,7 @@ void CourseCard::refresh() {
   bold.setBold(true);
   name_->setFont(bold);
   details_->setText(courseDetails(course_, topicCount, scope_.formatting()));
-  details_->setFont(theme.text.bodyMedium.font);
-  details_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  ui::styleText(*details_, theme.text.bodyMedium, theme, ui::TextRole::muted);
   const std::optional<Exam> exam = state.nextExamFor(course_.id);
   exam_->setVisible(exam.has_value());
   if (exam) {
@@ -101,8 +101,7 @@ void CourseCard::refresh() {
     exam_->setText(QStringLiteral("%1: %2 (%3)")
                        .arg(QString::fromStdString(exam->name), date, daysText(days, scope_.isSpanish())));
   }
-  exam_->setFont(theme.text.bodyMedium.font);
-  exam_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.secondary)));
+  ui::styleText(*exam_, theme.text.bodyMedium, theme, ui::TextRole::secondary);
   chevron_->setPixmap(
       ui::materialIcon(QStringLiteral("chevron_right"), false, s.onSurfaceVariant).pixmap(24, 24));
   setStyleSheet(

@@ -24,8 +24,7 @@
 #include "ui/centered_page.h"
 #include "ui/confirm_dialog.h"
 #include "ui/embedded_assets.h"
-#include "ui/message_bar.h"
-#include "ui/page_stack.h"
+#include "ui/label_style.h"
 #include "ui/picker_field.h"
 #include "ui/section_label.h"
 #include "ui/style_sheet.h"
@@ -143,9 +142,7 @@ QWidget* CourseEditScreen::section(const QString& title, const QString& note) {
   if (!note.isEmpty()) {
     auto* text = new QLabel(note);
     text->setWordWrap(true);
-    text->setFont(scope_.theme().text.bodySmall.font);
-    text->setStyleSheet(
-        QStringLiteral("color: %1;").arg(ui::cssColor(scope_.theme().scheme.onSurfaceVariant)));
+    ui::styleText(*text, scope_.theme().text.bodySmall, scope_.theme(), ui::TextRole::muted);
     column->addWidget(text);
   }
   return block;
@@ -221,9 +218,7 @@ QWidget* CourseEditScreen::buildForm() {
   studyHint_ = new QLabel;
   studyHint_->setObjectName(QStringLiteral("studyHint"));
   studyHint_->setWordWrap(true);
-  studyHint_->setFont(scope_.theme().text.bodySmall.font);
-  studyHint_->setStyleSheet(
-      QStringLiteral("color: %1;").arg(ui::cssColor(scope_.theme().scheme.onSurfaceVariant)));
+  ui::styleText(*studyHint_, scope_.theme().text.bodySmall, scope_.theme(), ui::TextRole::muted);
   form->addWidget(studyHint_);
 
   form->addWidget(section(scope_.text("Term", "Periodo académico")));
@@ -350,8 +345,8 @@ void CourseEditScreen::save() {
   if (saving_) return;
   if (!validate()) return;
   if (endDate_->day() < startDate_->day()) {
-    ui::showAppSnackBar(this, scope_.text("The end date is before the start date.",
-                                          "La fecha de fin es anterior a la de inicio."));
+    scope_.showMessage(
+        scope_.text("The end date is before the start date.", "La fecha de fin es anterior a la de inicio."));
     return;
   }
   const Course course = buildCourse();
@@ -366,20 +361,18 @@ void CourseEditScreen::save() {
     refreshMeetings();
     refreshExams();
     refreshTopics();
-    ui::showAppSnackBar(this,
-                        scope_.text("Could not save: ", "No se pudo guardar: ") +
-                            QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
+                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
   }
   if (!alive) return;
-  ui::showAppSnackBar(this, draft_.edited
-                                ? scope_.text("Course updated. Regenerate the plan to apply changes.",
-                                              "Asignatura actualizada. Vuelve a generar el plan para "
-                                              "aplicar los cambios.")
-                                : scope_.text("Course added. Generate a plan from the Dashboard when "
-                                              "you're done adding courses.",
-                                              "Asignatura añadida. Cuando termines de añadir asignaturas, "
-                                              "genera un plan desde Inicio."));
+  scope_.showMessage(draft_.edited ? scope_.text("Course updated. Regenerate the plan to apply changes.",
+                                                 "Asignatura actualizada. Vuelve a generar el plan para "
+                                                 "aplicar los cambios.")
+                                   : scope_.text("Course added. Generate a plan from the Dashboard when "
+                                                 "you're done adding courses.",
+                                                 "Asignatura añadida. Cuando termines de añadir asignaturas, "
+                                                 "genera un plan desde Inicio."));
   setSaving(false);
   close();
 }
@@ -399,19 +392,15 @@ void CourseEditScreen::confirmDelete() {
     scope_.state().deleteCourse(draft_.edited->id);
   } catch (const std::exception& error) {
     if (!alive) return;
-    ui::showAppSnackBar(this,
-                        scope_.text("Could not delete: ", "No se pudo eliminar: ") +
-                            QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(scope_.text("Could not delete: ", "No se pudo eliminar: ") +
+                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
   }
   if (alive) close();
 }
 
 void CourseEditScreen::close() {
-  if (ui::PageStack* stack = ui::PageStack::of(this); stack && stack->top() == this)
-    stack->pop();
-  else
-    deleteLater();
+  if (!scope_.closePage(this)) deleteLater();
 }
 
 void CourseEditScreen::editMeeting(std::optional<std::size_t> index) {

@@ -184,6 +184,9 @@ QString meetingProblemText(MeetingProblem problem, bool spanish) {
     case MeetingProblem::linkMissing:
       return pickText(spanish, "Add the link students join the class with.",
                       "Añade el enlace para unirse a la clase.");
+    case MeetingProblem::linkNotWeb:
+      return pickText(spanish, "Enter a web link (http or https) or a meeting app's link.",
+                      "Introduce un enlace web (http o https) o el de una aplicación de reuniones.");
   }
   return {};
 }
@@ -194,6 +197,7 @@ std::variant<MeetingProblem, std::vector<ClassMeeting>> meetingsFromDialog(const
   if (input.start >= input.end) return MeetingProblem::endNotAfterStart;
   const QString link = input.online ? ui::normalizedClassLink(input.link) : QString();
   if (input.online && link.isEmpty()) return MeetingProblem::linkMissing;
+  if (input.online && !ui::isOpenableClassLink(link)) return MeetingProblem::linkNotWeb;
   QString label = input.label.trimmed();
   if (label.isEmpty()) label = pickText(spanish, "Lecture", "Clase");
   // The edited record stays on its own day when that is still chosen, else on the first chosen day.

@@ -76,7 +76,7 @@ struct MeetingDialogInput {
 };
 
 // Why the class meeting dialog stays open.
-enum class MeetingProblem { noDay, endNotAfterStart, linkMissing };
+enum class MeetingProblem { noDay, endNotAfterStart, linkMissing, linkNotWeb };
 QString meetingProblemText(MeetingProblem problem, bool spanish);
 
 // The meetings the dialog answers, one per chosen weekday in ascending order, or why it cannot.

@@ -10,7 +10,7 @@
 #include "ui/app_scope.h"
 #include "ui/centered_page.h"
 #include "ui/embedded_assets.h"
-#include "ui/page_stack.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -74,9 +74,7 @@ CoursesScreen::CoursesScreen(AppScope& scope, QWidget* parent)
 }
 
 void CoursesScreen::openEditor(const Course* course) {
-  ui::PageStack* stack = ui::PageStack::of(this);
-  if (!stack) return;
-  stack->push(new CourseEditScreen(scope_, course ? std::optional<Course>(*course) : std::nullopt));
+  scope_.pushPage(new CourseEditScreen(scope_, course ? std::optional<Course>(*course) : std::nullopt));
 }
 
 void CoursesScreen::showEvent(QShowEvent* event) {
@@ -130,8 +128,7 @@ void CoursesScreen::applyTheme() {
   const ui::ColorScheme& s = theme.scheme;
   title_->setFont(theme.text.headlineMedium.font);
   emptyTitle_->setFont(theme.text.titleLarge.font);
-  emptyGuide_->setFont(theme.text.bodyMedium.font);
-  emptyGuide_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  ui::styleText(*emptyGuide_, theme.text.bodyMedium, theme, ui::TextRole::muted);
   emptyIcon_->setPixmap(
       ui::materialIcon(QStringLiteral("school"), false, s.onSurfaceVariant, 72).pixmap(72, 72));
   add_->setIcon(ui::materialIcon(QStringLiteral("add"), false, s.onPrimary, 20));

@@ -10,6 +10,7 @@
 #include "ui/cards/card_parts.h"
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -29,8 +30,7 @@ EditorRow::EditorRow(AppScope& scope, const QString& icon, const QString& title,
   title_->setFont(theme.text.bodyLarge.font);
   title_->setWordWrap(true);
   subtitle_->setText(subtitle);
-  subtitle_->setFont(theme.text.bodySmall.font);
-  subtitle_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  ui::styleText(*subtitle_, theme.text.bodySmall, theme, ui::TextRole::muted);
   subtitle_->setVisible(!subtitle.isEmpty());
   const QString removeText = scope.text("Remove", "Quitar");
   ui::styleIconButton(*remove_, QStringLiteral("close"), false, s.onSurfaceVariant, removeText);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -62,11 +63,9 @@ QString FormField::error() const {
 void FormField::applyTheme() {
   const ui::Theme& theme = scope_.theme();
   const ui::ColorScheme& s = theme.scheme;
-  label_->setFont(theme.text.labelLarge.font);
-  label_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
-  suffix_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
-  error_->setFont(theme.text.bodySmall.font);
-  error_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.error)));
+  ui::styleText(*label_, theme.text.labelLarge, theme, ui::TextRole::muted);
+  ui::styleText(*suffix_, suffix_->font(), s.onSurfaceVariant);
+  ui::styleText(*error_, theme.text.bodySmall, theme, ui::TextRole::error);
   edit_->setStyleSheet(edit_->property("invalid").toBool()
                            ? QStringLiteral("QLineEdit { border: 1.5px solid %1; padding: 7px 11px; }")
                                  .arg(ui::cssColor(s.error))

@@ -10,6 +10,7 @@
 #include "screens/dashboard/dashboard_rules.h"
 #include "ui/app_scope.h"
 #include "ui/goal_ring.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -54,7 +55,7 @@ void DailyProgressCard::refresh(const DashboardMoment& moment) {
       dailyProgressLine(plannedLeft, today.totalMinutes, scope_.formatting().languageCode());
   line_->setText(withBoldPart(QString::fromStdString(progress.sentence), QStringLiteral("{count}"),
                               QString::fromStdString(progress.count)));
-  styleText(*line_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
+  ui::styleText(*line_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
 }
 
 QString DailyProgressCard::line() const {

@@ -6,6 +6,7 @@
 
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 #include "ui/theme.h"
 
@@ -54,21 +55,10 @@ void styleTintedCard(QFrame& card, const ui::Theme& theme) {
                 .arg(card.objectName(), ui::cssColor(tint), ui::cssColor(theme.accents.action, 0.35)));
 }
 
-void styleText(QLabel& label, const ui::TextStyle& style, const QColor& color) {
-  styleText(label, style.font, color.isValid() ? color : style.color);
-}
-
-void styleText(QLabel& label, const QFont& font, const QColor& color) {
-  // The sheet first: a widget's first style sheet resets the font it was given.
-  ui::setStyleSheetIfChanged(
-      label, QStringLiteral("color: %1; background: transparent; border: none;").arg(ui::cssColor(color)));
-  setWidgetFont(label, font);
-}
-
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color) {
   QFont font = theme.text.labelMedium.font;
   font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
-  styleText(label, font, color);
+  ui::styleText(label, font, color);
 }
 
 QString withBoldPart(const QString& sentence, const QString& marker, const QString& bold,

@@ -1,6 +1,5 @@
 #pragma once
-// What the dashboard's cards share: the card frame, text in one of the theme's styles, and the
-// upper-case caption that heads a card.
+// What the dashboard's cards share: the card frame and the upper-case caption that heads a card.
 
 #include <QColor>
 #include <QString>
@@ -25,9 +24,6 @@ void styleCard(QFrame& card, const ui::Theme& theme);
 // A highlighted card: tinted with the `action` colour.
 void styleTintedCard(QFrame& card, const ui::Theme& theme);
 
-// `label` in `style`'s font and `color`, or in the style's own colour.
-void styleText(QLabel& label, const ui::TextStyle& style, const QColor& color = {});
-void styleText(QLabel& label, const QFont& font, const QColor& color);
 // A card caption: small bold upper-case letters, spaced, in `color`.
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color);
 

@@ -8,6 +8,7 @@
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/dashboard_rules.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -31,13 +32,13 @@ void DeadlineCard::refresh(const Exam& exam, CalendarDay today) {
   const std::int64_t days = daysBetween(LocalDateTime(today), LocalDateTime(exam.date));
   setCaption(scope_.text("UPCOMING DEADLINE", "PRÓXIMA FECHA LÍMITE"), theme);
   days_->setText(QString::fromStdString(deadlineDaysText(days)));
-  styleText(*days_, theme.text.displayLarge);
+  ui::styleText(*days_, theme.text.displayLarge);
   unit_->setText(QString::fromStdString(deadlineUnit(days, scope_.formatting().languageCode())));
-  styleText(*unit_, theme.text.titleSmall, theme.scheme.error);
+  ui::styleText(*unit_, theme.text.titleSmall, theme.scheme.error);
   unit_->setContentsMargins(0, 0, 0, days_->fontMetrics().descent() - unit_->fontMetrics().descent());
   line_->setText(QString::fromStdString(
       deadlineLine(courseNameOf(scope_.state(), exam.courseId), exam.name, exam.date, scope_.formatting())));
-  styleText(*line_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
+  ui::styleText(*line_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
 }
 
 QString DeadlineCard::daysText() const {

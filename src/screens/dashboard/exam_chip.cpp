@@ -8,6 +8,7 @@
 #include "ui/app_scope.h"
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -45,13 +46,13 @@ void ExamChip::setExam(const Exam& exam, CalendarDay today, bool restyle) {
   daysColor_ = examChipIsUrgent(days) ? theme.scheme.error : ui::courseColor(course ? course->colorIndex : 0);
   styleCard(*this, theme);
   days_->setText(QString::fromStdString(examChipDays(days, scope_.formatting().languageCode())));
-  styleText(*days_, theme.text.labelLarge, daysColor_);
+  ui::styleText(*days_, theme.text.labelLarge, daysColor_);
   const QString title = QString::fromStdString(
       examChipTitle(course ? std::optional<std::string>(course->name) : std::nullopt, exam.name));
   title_->setText(title);
-  styleText(*title_, theme.text.bodyMedium);
+  ui::styleText(*title_, theme.text.bodyMedium);
   date_->setText(QString::fromStdString(scope_.formatting().date(LocalDateTime(exam.date), "MMMEd")));
-  styleText(*date_, theme.text.bodySmall);
+  ui::styleText(*date_, theme.text.bodySmall);
   setAccessibleName(QStringList{days_->text(), title, date_->text()}.join(QStringLiteral(", ")));
 }
 

@@ -8,6 +8,7 @@
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/dashboard_rules.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -31,7 +32,7 @@ void GreetingView::refresh(const DashboardMoment& moment, std::int64_t minutesDo
   const std::string& language = formatting.languageCode();
   const int hour = static_cast<int>(minuteOfDay(moment.now) / 60);
   headline_->setText(QString::fromStdString(greetingHeadline(hour, language)));
-  styleText(*headline_, theme.text.displaySmall);
+  ui::styleText(*headline_, theme.text.displaySmall);
   if (showsDateUnderGreeting(minutesDoneToday)) {
     line_->setTextFormat(Qt::PlainText);
     line_->setText(QString::fromStdString(formatting.date(LocalDateTime(moment.today), "yMMMMEEEEd")));
@@ -41,7 +42,7 @@ void GreetingView::refresh(const DashboardMoment& moment, std::int64_t minutesDo
         QString::fromStdString(focusSummaryTemplate(language)), QStringLiteral("{hours}"),
         QString::fromStdString(hoursPhrase(minutesDoneToday, formatting)), theme.accents.accent));
   }
-  styleText(*line_, theme.text.bodyLarge, theme.scheme.onSurfaceVariant);
+  ui::styleText(*line_, theme.text.bodyLarge, theme.scheme.onSurfaceVariant);
 }
 
 QString GreetingView::headline() const {

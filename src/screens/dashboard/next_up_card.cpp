@@ -13,6 +13,7 @@
 #include "ui/cards/pill_tag.h"
 #include "ui/colors.h"
 #include "ui/elided_label.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens::dashboard {
@@ -124,14 +125,14 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   const std::optional<std::string> course = session_ ? courseNameOf(state, session_->courseId) : std::nullopt;
   title_->setText(course ? QString::fromStdString(*course)
                          : scope_.text("No sessions planned", "No hay sesiones planificadas"));
-  styleText(*title_, theme.text.headlineSmall);
+  ui::styleText(*title_, theme.text.headlineSmall);
   line_->setText(
       session_
           ? QString::fromStdString(nextUpLine(*session_, topicNameOf(state, *session_), language))
           : scope_.text("Generate a plan to fill your week.", "Genera un plan para organizar tu semana."));
   QFont italic = theme.text.bodyMedium.font;
   italic.setItalic(true);
-  styleText(*line_, italic, theme.scheme.onSurfaceVariant);
+  ui::styleText(*line_, italic, theme.scheme.onSurfaceVariant);
 
   scheduled_->setVisible(session_.has_value());
   bottom_->setVisible(session_.has_value());
@@ -139,11 +140,11 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   if (!session_) return;
   scheduled_->setText(
       QString::fromStdString(scheduledForText(session_->date, moment.today, scope_.formatting())));
-  styleText(*scheduled_, theme.text.bodySmall, theme.scheme.onSurfaceVariant);
+  ui::styleText(*scheduled_, theme.text.bodySmall, theme.scheme.onSurfaceVariant);
   startingIn_->setText(QString::fromStdString(startingInText(*session_, moment.now, language)));
-  styleText(*startingIn_, theme.text.labelMedium, theme.scheme.onSurfaceVariant);
+  ui::styleText(*startingIn_, theme.text.labelMedium, theme.scheme.onSurfaceVariant);
   time_->setBaseFont(theme.text.displayMedium.font);
-  ui::setStyleSheetIfChanged(*time_, QStringLiteral("color: %1;").arg(ui::cssColor(theme.scheme.onSurface)));
+  ui::styleText(*time_, time_->font(), theme.scheme.onSurface);
   time_->setFittedText(ui::formatMinute(scope_, session_->startMinute));
 
   const QString startText = scope_.text("Start Now", "Empezar ahora");

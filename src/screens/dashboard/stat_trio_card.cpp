@@ -7,6 +7,7 @@
 #include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_rules.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -53,7 +54,7 @@ void StatTrioCard::refresh() {
     captions_[i]->setText(captions[i]);
     styleCaption(*captions_[i], theme, theme.scheme.onSurfaceVariant);
     figures_[i]->setText(QString::fromStdString(figures[i]));
-    styleText(*figures_[i], theme.text.headlineMedium, figureColors[i]);
+    ui::styleText(*figures_[i], theme.text.headlineMedium, figureColors[i]);
   }
 }
 

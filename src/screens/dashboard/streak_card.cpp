@@ -8,6 +8,7 @@
 #include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_rules.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -70,9 +71,9 @@ void StreakCard::refresh() {
   setCaption(scope_.text("FOCUS STREAK", "RACHA DE ESTUDIO"), theme);
   setMaterialPixmap(*flame_, QStringLiteral("local_fire_department"), true, theme.accents.highlight, 32);
   days_->setText(QString::number(streak));
-  styleText(*days_, theme.text.displayMedium);
+  ui::styleText(*days_, theme.text.displayMedium);
   unit_->setText(QString::fromStdString(streakUnit(streak, scope_.formatting().languageCode())));
-  styleText(*unit_, theme.text.titleSmall, theme.scheme.onSurfaceVariant);
+  ui::styleText(*unit_, theme.text.titleSmall, theme.scheme.onSurfaceVariant);
   // Both lines stand on one baseline: lift the small one by the difference of the descents.
   unit_->setContentsMargins(0, 0, 0, days_->fontMetrics().descent() - unit_->fontMetrics().descent());
   pills_->setPills(filledStreakPills(streak), theme.accents.accent, theme.scheme.surfaceContainerHighest);

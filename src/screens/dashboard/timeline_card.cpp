@@ -8,6 +8,7 @@
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/timeline_tile.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -38,14 +39,14 @@ void TimelineCard::refresh(const DashboardMoment& moment, bool restyle) {
   const ui::Theme& theme = scope_.theme();
   styleCard(*this, theme);
   heading_->setText(scope_.text("Timeline", "Agenda del día"));
-  styleText(*heading_, theme.text.titleLarge);
+  ui::styleText(*heading_, theme.text.titleLarge);
   date_->setText(QString::fromStdString(scope_.formatting().date(LocalDateTime(moment.today), "MMMd")));
-  styleText(*date_, theme.text.labelLarge, theme.scheme.onSurfaceVariant);
+  ui::styleText(*date_, theme.text.labelLarge, theme.scheme.onSurfaceVariant);
   empty_->setText(scope_.text(
       "Nothing planned today. Tap \"Generate Plan\" to build your schedule, or enjoy the rest day!",
       "Hoy no hay nada planificado. Pulsa «Generar plan» para organizar tu horario o disfruta del día "
       "libre."));
-  styleText(*empty_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
+  ui::styleText(*empty_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
   empty_->setVisible(moment.todaySessions.empty());
 
   const std::vector<StudySession>& sessions = moment.todaySessions;

@@ -13,6 +13,7 @@
 #include "ui/cards/format_minute.h"
 #include "ui/cards/session_actions.h"
 #include "ui/colors.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens::dashboard {
@@ -179,13 +180,13 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   marker_->setMarker(kind, !last, markerColor, scheme.outlineVariant, scheme.surfaceContainer);
 
   time_->setText(ui::formatMinuteRange(scope_, session.startMinute, session.durationMinutes));
-  styleText(*time_, theme.text.labelMedium, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
+  ui::styleText(*time_, theme.text.labelMedium, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
   course_->setText(QString::fromStdString(*course));
   QFont courseFont = theme.text.titleSmall.font;
   courseFont.setStrikeOut(skipped);
-  styleText(*course_, courseFont, ui::withOpacity(text, dimmed ? 0.7 : 1.0));
+  ui::styleText(*course_, courseFont, ui::withOpacity(text, dimmed ? 0.7 : 1.0));
   detail_->setText(QString::fromStdString(timelineDetail(session, topic, language)));
-  styleText(*detail_, theme.text.bodySmall, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
+  ui::styleText(*detail_, theme.text.bodySmall, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
 
   ui::setStyleSheetIfChanged(
       *this, current ? QStringLiteral("QFrame#timelineTile { background: %1; border-radius: 14px; }")

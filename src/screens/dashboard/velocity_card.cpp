@@ -8,6 +8,7 @@
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/velocity_chart.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -32,9 +33,9 @@ void VelocityCard::refresh(const DashboardMoment& moment) {
   const std::array<std::int64_t, 7> minutes = scope_.state().doneMinutesLastDays();
   styleCard(*this, theme);
   heading_->setText(scope_.text("Learning Velocity", "Ritmo de aprendizaje"));
-  styleText(*heading_, theme.text.titleLarge);
+  ui::styleText(*heading_, theme.text.titleLarge);
   total_->setText(QString::fromStdString(velocityTotalText(minutes, formatting)));
-  styleText(*total_, theme.text.labelLarge, theme.accents.accent);
+  ui::styleText(*total_, theme.text.labelLarge, theme.accents.accent);
 
   const VelocityBars bars = velocityBars(minutes);
   QStringList labels;

@@ -6,6 +6,7 @@
 #include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_rules.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -28,10 +29,10 @@ void WeeklyGoalCard::refresh() {
   styleCard(*this, theme);
   setMaterialPixmap(*icon_, QStringLiteral("menu_book"), false, theme.accents.accent, 22);
   title_->setText(scope_.text("Weekly Goal", "Objetivo semanal"));
-  styleText(*title_, theme.text.titleMedium);
+  ui::styleText(*title_, theme.text.titleMedium);
   figure_->setText(
       QString::fromStdString(weeklyGoalText(week.doneMinutes, week.totalMinutes, scope_.formatting())));
-  styleText(*figure_, theme.text.titleMedium, theme.accents.accent);
+  ui::styleText(*figure_, theme.text.titleMedium, theme.accents.accent);
 }
 
 QString WeeklyGoalCard::figure() const {

@@ -6,6 +6,7 @@
 
 #include "screens/dashboard/dashboard_card.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -44,13 +45,13 @@ void WelcomePanel::refresh() {
   setMaterialPixmap(*icon_, QStringLiteral("school"), true, theme.accents.accent, kIconSize);
   title_->setText(
       scope_.text("Welcome! Let's plan your semester.", "¡Te damos la bienvenida! Organicemos tu semestre."));
-  styleText(*title_, theme.text.headlineMedium);
+  ui::styleText(*title_, theme.text.headlineMedium);
   guide_->setText(scope_.text(
       "Add your courses with their credits, lecture hours and the time you want to study each week in the "
       "Courses tab, set your daily availability in Settings, then generate your study plan.",
       "Añade tus asignaturas con sus créditos, horas de clase y tiempo de estudio semanal en Asignaturas. "
       "Indica tu disponibilidad diaria en Ajustes y genera tu plan de estudio."));
-  styleText(*guide_, theme.text.bodyLarge, theme.scheme.onSurfaceVariant);
+  ui::styleText(*guide_, theme.text.bodyLarge, theme.scheme.onSurfaceVariant);
 }
 
 }  // namespace orvane::screens::dashboard

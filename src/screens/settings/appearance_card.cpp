@@ -13,6 +13,7 @@
 #include "screens/settings/settings_rows.h"
 #include "screens/settings/theme_swatch.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -146,7 +147,7 @@ void AppearanceCard::refresh() {
     palette.radio->setAccessibleName(label);
     palette.description->setText(fromView(localizedDescription(kFlavors[i], language)));
     palette.radio->setAccessibleDescription(palette.description->text());
-    styleMutedText(scope_, palette.description);
+    ui::styleText(*palette.description, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
     palette.swatch->setOutline(theme.scheme.outlineVariant);
     palette.radio->setChecked(kFlavors[i] == scope_.state().themeFlavor());
   }

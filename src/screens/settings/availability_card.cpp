@@ -8,6 +8,7 @@
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens {
 
@@ -36,7 +37,7 @@ void AvailabilityCard::refresh() {
                   "days at 0 are kept free.",
                   "El tiempo real que puedes estudiar cada día. El planificador nunca programa más "
                   "tiempo: los días con 0 quedan libres."));
-  styleMutedText(scope_, intro_);
+  ui::styleText(*intro_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
   const Availability& availability = scope_.state().availability();
   for (int weekday = 1; weekday <= 7; ++weekday) {
     const std::string name = scope_.formatting().date(referenceDayForWeekday(weekday), "EEEE");

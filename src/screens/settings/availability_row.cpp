@@ -9,6 +9,7 @@
 
 #include "screens/settings/settings_rules.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -111,12 +112,9 @@ void AvailabilityRow::showMinutes(std::int64_t minutes) {
   const QString text = QString::fromStdString(availabilityText(minutes, scope_.formatting()));
   slider_->setValueText(text);
   value_->setText(text);
-  value_->setStyleSheet(
-      QStringLiteral("color: %1;")
-          .arg(ui::cssColor(minutes > 0 ? theme.scheme.primary : theme.scheme.onSurfaceVariant)));
   QFont font = theme.text.bodyLarge.font;
   font.setBold(minutes > 0);
-  value_->setFont(font);
+  ui::styleText(*value_, font, minutes > 0 ? theme.scheme.primary : theme.scheme.onSurfaceVariant);
 }
 
 }  // namespace orvane::screens

@@ -14,7 +14,6 @@
 #include "ui/app_scope.h"
 #include "ui/confirm_dialog.h"
 #include "ui/file_dialogs.h"
-#include "ui/message_bar.h"
 
 namespace orvane::screens {
 namespace {
@@ -31,8 +30,8 @@ QString errorText(AppScope& scope, const std::exception& error) {
   return QString::fromStdString(localizedError(error, scope.state().languageCode()));
 }
 
-void tell(const QPointer<QWidget>& context, const QString& message) {
-  if (context) ui::showAppSnackBar(context, message);
+void tell(AppScope& scope, const QPointer<QWidget>& context, const QString& message) {
+  if (context) scope.showMessage(message);
 }
 
 }  // namespace
@@ -47,11 +46,12 @@ void exportBackupWithFeedback(AppScope& scope, QWidget* context) {
   try {
     writeTextFile(toPath(*path), encodeBackup(scope.state().exportBackup(), moment));
   } catch (const std::exception& error) {
-    tell(asker, scope.text("Could not export backup: ", "No se pudo exportar la copia de seguridad: ") +
-                    errorText(scope, error));
+    tell(scope, asker,
+         scope.text("Could not export backup: ", "No se pudo exportar la copia de seguridad: ") +
+             errorText(scope, error));
     return;
   }
-  tell(asker, scope.text("Backup exported successfully.", "Copia de seguridad exportada."));
+  tell(scope, asker, scope.text("Backup exported successfully.", "Copia de seguridad exportada."));
 }
 
 void importBackupWithFeedback(AppScope& scope, QWidget* context) {
@@ -72,18 +72,19 @@ void importBackupWithFeedback(AppScope& scope, QWidget* context) {
     if (!confirmed || !asker) return;
     scope.state().restoreBackup(data);
   } catch (const FormatException&) {
-    tell(asker,
+    tell(scope, asker,
          scope.text("This file is not a valid Orvane Study backup. Choose a JSON backup exported by Orvane "
                     "Study.",
                     "Este archivo no es una copia de seguridad válida de Orvane Study. Elige una copia JSON "
                     "exportada desde Orvane Study."));
     return;
   } catch (const std::exception& error) {
-    tell(asker, scope.text("Could not import backup: ", "No se pudo importar la copia de seguridad: ") +
-                    errorText(scope, error));
+    tell(scope, asker,
+         scope.text("Could not import backup: ", "No se pudo importar la copia de seguridad: ") +
+             errorText(scope, error));
     return;
   }
-  tell(asker, scope.text("Backup imported successfully.", "Copia de seguridad importada."));
+  tell(scope, asker, scope.text("Backup imported successfully.", "Copia de seguridad importada."));
 }
 
 void deleteAllDataWithFeedback(AppScope& scope, QWidget* context) {
@@ -97,10 +98,10 @@ void deleteAllDataWithFeedback(AppScope& scope, QWidget* context) {
   try {
     scope.state().deleteAllData();
   } catch (const std::exception& error) {
-    tell(asker, scope.text("Could not delete: ", "No se pudo eliminar: ") + errorText(scope, error));
+    tell(scope, asker, scope.text("Could not delete: ", "No se pudo eliminar: ") + errorText(scope, error));
     return;
   }
-  tell(asker, scope.text("All data deleted.", "Todos los datos eliminados."));
+  tell(scope, asker, scope.text("All data deleted.", "Todos los datos eliminados."));
 }
 
 }  // namespace orvane::screens

@@ -7,6 +7,7 @@
 #include "screens/settings/restore_points_dialog.h"
 #include "screens/settings/settings_rows.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens {
 
@@ -42,7 +43,7 @@ void BackupCard::refresh() {
                   "export a file.",
                   "Las copias de seguridad se guardan en tu dispositivo. Al exportar, elige una carpeta "
                   "local o una unidad externa."));
-  styleMutedText(scope_, intro_);
+  ui::styleText(*intro_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
   export_->setTexts(scope_.text("Export backup", "Exportar copia de seguridad"),
                     scope_.text("Save courses, sessions and settings as JSON",
                                 "Guardar asignaturas, sesiones y ajustes en JSON"));

@@ -10,6 +10,7 @@
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -89,7 +90,7 @@ void CapacityCheckView::refresh() {
   title_->setFont(theme.text.titleSmall.font);
   bar_->setFill(check.fill, color, ui::withOpacity(color, 0.18));
   text_->setText(QString::fromStdString(check.text));
-  styleMutedText(scope_, text_);
+  ui::styleText(*text_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
 }
 
 double CapacityCheckView::fill() const {

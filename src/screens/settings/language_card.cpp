@@ -7,6 +7,7 @@
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens {
 
@@ -39,7 +40,7 @@ void LanguageCard::refresh() {
   hint_->setText(
       scope_.text("Choose the language used throughout the app.", "Elige el idioma de toda la app."));
   combo_->setAccessibleDescription(hint_->text());
-  styleMutedText(scope_, hint_);
+  ui::styleText(*hint_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
   combo_->setCurrentIndex(scope_.isSpanish() ? 1 : 0);
 }
 

@@ -13,6 +13,7 @@
 #include "screens/settings/settings_rules.h"
 #include "ui/app_scope.h"
 #include "ui/clock_time_picker.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens {
 
@@ -82,7 +83,7 @@ void PlannerCard::refresh() {
                   "distribuido durante la semana y repasos 14/7/3/1 días antes de los exámenes). Tus "
                   "valoraciones del recuerdo, "
                   "del 1 al 5, espacian los repasos de cada tema (cajas de Leitner: 1, 3, 7 y 14 días)."));
-  styleMutedText(scope_, explanation_);
+  ui::styleText(*explanation_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
 }
 
 void PlannerCard::pickStartTime() {

@@ -11,7 +11,6 @@
 #include "i18n/localized_error.h"
 #include "ui/app_scope.h"
 #include "ui/confirm_dialog.h"
-#include "ui/message_bar.h"
 
 namespace orvane::screens {
 namespace {
@@ -164,7 +163,7 @@ void RestorePointsDialog::restoreChosen() {
     message = scope_.text("Could not restore: ", "No se pudo restaurar: ") +
               fromUtf8(localizedError(error, scope_.state().languageCode()));
   }
-  ui::showAppSnackBar(parentWidget() ? parentWidget() : this, message);
+  scope_.showMessage(message);
   accept();
 }
 

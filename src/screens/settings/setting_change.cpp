@@ -6,7 +6,6 @@
 
 #include "i18n/localized_error.h"
 #include "ui/app_scope.h"
-#include "ui/message_bar.h"
 
 namespace orvane::screens {
 
@@ -16,9 +15,8 @@ void changeSetting(AppScope& scope, QWidget* context, const std::function<void()
     change();
   } catch (const std::exception& error) {
     if (!asker) return;
-    ui::showAppSnackBar(asker,
-                        scope.text("Could not save: ", "No se pudo guardar: ") +
-                            QString::fromStdString(localizedError(error, scope.state().languageCode())));
+    scope.showMessage(scope.text("Could not save: ", "No se pudo guardar: ") +
+                      QString::fromStdString(localizedError(error, scope.state().languageCode())));
   }
 }
 

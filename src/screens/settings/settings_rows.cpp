@@ -9,6 +9,7 @@
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -38,12 +39,6 @@ QLabel* newMutedText() {
   return label;
 }
 
-void styleMutedText(AppScope& scope, QLabel* label) {
-  // The style sheet first: setting one re-polishes the label and drops a font set before it.
-  label->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(scope.theme().scheme.onSurfaceVariant)));
-  label->setFont(scope.theme().text.bodyMedium.font);
-}
-
 TitledText::TitledText(QWidget* parent) : QWidget(parent), title_(new QLabel), text_(newMutedText()) {
   title_->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
@@ -59,10 +54,8 @@ void TitledText::setTexts(const QString& title, const QString& text) {
 }
 
 void TitledText::applyTheme(AppScope& scope, std::optional<QColor> titleColor) {
-  title_->setStyleSheet(
-      QStringLiteral("color: %1;").arg(ui::cssColor(titleColor.value_or(scope.theme().scheme.onSurface))));
-  title_->setFont(scope.theme().text.titleSmall.font);
-  styleMutedText(scope, text_);
+  ui::styleText(*title_, scope.theme().text.titleSmall, titleColor.value_or(scope.theme().scheme.onSurface));
+  ui::styleText(*text_, scope.theme().text.bodyMedium, scope.theme(), ui::TextRole::muted);
 }
 
 ActionRow::ActionRow(QString iconName, QWidget* parent)

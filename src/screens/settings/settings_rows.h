@@ -23,7 +23,6 @@ QFrame* newDivider();
 
 // A label in the muted text colour, wrapped.
 QLabel* newMutedText();
-void styleMutedText(AppScope& scope, QLabel* label);
 
 // A title with a line of muted text below it.
 class TitledText : public QWidget {

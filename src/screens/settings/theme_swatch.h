@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "state/appearance.h"
+#include "models/appearance.h"
 
 namespace orvane::screens {
 

@@ -17,7 +17,7 @@ constexpr QSize kIndicator{56, 32};
 
 QStringList labelsOf(const AppScope& scope) {
   QStringList labels;
-  for (const Destination& d : destinations(scope)) labels << d.label;
+  for (const NavEntry& d : navEntries(scope)) labels << d.label;
   return labels;
 }
 
@@ -55,7 +55,7 @@ void BottomNavBar::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.fillRect(rect(), theme.scheme.surfaceContainerLowest);
   painter.setFont(labelFont());
-  const auto list = destinations(scope_);
+  const auto list = navEntries(scope_);
   for (int i = 0; i < kDestinationCount; ++i) {
     const QRect item = itemRect(i);
     const bool selected = i == selected_;

@@ -9,23 +9,23 @@
 
 namespace orvane::screens {
 
-QWidget* makeDestinationPage(AppScope& scope, int index) {
-  switch (index) {
-    case 0: {
+QWidget* makeDestinationPage(AppScope& scope, ui::Destination destination) {
+  switch (destination) {
+    case ui::Destination::dashboard: {
       auto* dashboard = new dashboard::DashboardScreen(scope);
-      dashboard->setStartSession(
-          [&scope, dashboard](const StudySession& session) { openStudyTimer(scope, dashboard, session); });
+      dashboard->setStartSession([&scope](const StudySession& session) { openStudyTimer(scope, session); });
       return dashboard;
     }
-    case 1:
+    case ui::Destination::calendar:
       return new CalendarScreen(scope);
-    case 2:
+    case ui::Destination::courses:
       return new CoursesScreen(scope);
-    case 3:
+    case ui::Destination::tasks:
       return new TasksScreen(scope);
-    default:
+    case ui::Destination::settings:
       return new SettingsScreen(scope);
   }
+  return nullptr;
 }
 
 }  // namespace orvane::screens

@@ -1,6 +1,8 @@
 #pragma once
 // The page shown for each destination of the home shell.
 
+#include "ui/destination.h"
+
 class QWidget;
 
 namespace orvane {
@@ -9,7 +11,6 @@ class AppScope;
 
 namespace orvane::screens {
 
-// A new page for the destination at `index` (the order of `destinations`).
-QWidget* makeDestinationPage(AppScope& scope, int index);
+QWidget* makeDestinationPage(AppScope& scope, ui::Destination destination);
 
 }  // namespace orvane::screens

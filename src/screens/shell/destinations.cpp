@@ -4,7 +4,7 @@
 
 namespace orvane::screens {
 
-std::array<Destination, kDestinationCount> destinations(const AppScope& scope) {
+std::array<NavEntry, kDestinationCount> navEntries(const AppScope& scope) {
   return {{
       {QStringLiteral("dashboard"), scope.text("Dashboard", "Inicio")},
       {QStringLiteral("calendar_month"), scope.text("Calendar", "Calendario")},

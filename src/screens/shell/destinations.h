@@ -1,8 +1,10 @@
 #pragma once
-// The five destinations of the home shell, in the order that fixes their index.
+// How the navigation shows each destination of the home shell, in the order of `ui::kDestinations`.
 
 #include <QString>
 #include <array>
+
+#include "ui/destination.h"
 
 namespace orvane {
 class AppScope;
@@ -10,14 +12,14 @@ class AppScope;
 
 namespace orvane::screens {
 
-struct Destination {
+struct NavEntry {
   QString icon;  // Material icon name; outlined when not selected, filled when selected
   QString label;
 };
 
-inline constexpr int kDestinationCount = 5;
+inline constexpr int kDestinationCount = static_cast<int>(ui::kDestinations.size());
 
 // Labels in the language in effect.
-std::array<Destination, kDestinationCount> destinations(const AppScope& scope);
+std::array<NavEntry, kDestinationCount> navEntries(const AppScope& scope);
 
 }  // namespace orvane::screens

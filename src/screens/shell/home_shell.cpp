@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "platform/startup_trace.h"
 #include "screens/shell/bottom_nav_bar.h"
 #include "screens/shell/destination_pages.h"
 #include "screens/shell/side_bar.h"
@@ -24,11 +25,8 @@ HomeShell::HomeShell(AppScope& scope, QWidget* parent)
       bottomBar_(new BottomNavBar(scope, this)) {
   setObjectName(QStringLiteral("homeShell"));
   pages_->setObjectName(QStringLiteral("pages"));
-  for (int i = 0; i < kDestinationCount; ++i) {
-    QWidget* page = makeDestinationPage(scope, i);
-    page->setObjectName(QStringLiteral("page%1").arg(i));
-    pages_->addWidget(page);
-  }
+  for (int i = 0; i < kDestinationCount; ++i) pages_->addWidget(new QWidget);
+  page(selected_);
   auto* column = new QVBoxLayout;
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
@@ -40,25 +38,44 @@ HomeShell::HomeShell(AppScope& scope, QWidget* parent)
   row->addWidget(sideBar_);
   row->addLayout(column, 1);
 
-  connect(sideBar_, &SideBar::destinationTapped, this, &HomeShell::select);
-  connect(bottomBar_, &BottomNavBar::destinationTapped, this, &HomeShell::select);
+  connect(sideBar_, &SideBar::destinationTapped, this, &HomeShell::selectIndex);
+  connect(bottomBar_, &BottomNavBar::destinationTapped, this, &HomeShell::selectIndex);
   connect(sideBar_, &SideBar::generatePlanRequested, this,
           [this] { ui::generatePlanWithFeedback(scope_, this); });
   for (int i = 0; i < kDestinationCount; ++i) {
     auto* shortcut = new QShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_1 + i)), this);
-    connect(shortcut, &QShortcut::activated, this, [this, i] { select(i); });
+    connect(shortcut, &QShortcut::activated, this, [this, i] { selectIndex(i); });
   }
   sideBar_->setSelectedIndex(0);
   bottomBar_->setSelectedIndex(0);
   applyLayout();
 }
 
-void HomeShell::select(int index) {
-  if (index == selected_ || index < 0 || index >= kDestinationCount) return;
-  selected_ = index;
-  pages_->setCurrentIndex(index);
+void HomeShell::select(ui::Destination destination) {
+  if (destination == selected_) return;
+  selected_ = destination;
+  const int index = ui::indexOf(destination);
+  pages_->setCurrentWidget(page(destination));
   sideBar_->setSelectedIndex(index);
   bottomBar_->setSelectedIndex(index);
+}
+
+void HomeShell::selectIndex(int index) {
+  if (index >= 0 && index < kDestinationCount) select(ui::kDestinations[static_cast<std::size_t>(index)]);
+}
+
+QWidget* HomeShell::page(ui::Destination destination) {
+  const int index = ui::indexOf(destination);
+  QWidget*& built = built_[static_cast<std::size_t>(index)];
+  if (built) return built;
+  built = makeDestinationPage(scope_, destination);
+  platform::startupMark((std::string("page-") + ui::idOf(destination)).c_str());
+  built->setObjectName(QStringLiteral("page%1").arg(index));
+  QWidget* placeholder = pages_->widget(index);
+  pages_->insertWidget(index, built);
+  pages_->removeWidget(placeholder);
+  delete placeholder;
+  return built;
 }
 
 QWidget* HomeShell::bottomNavBar() const {

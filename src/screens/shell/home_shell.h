@@ -1,8 +1,12 @@
 #pragma once
-// The top-level screen: the five destinations in one stack that keeps them all alive, navigated by
-// a side bar on windows 900 wide and up or by a bottom bar below that.
+// The top-level screen: the five destinations in one stack, navigated by a side bar on windows 900
+// wide and up or by a bottom bar below that. A page is built when first shown and then kept alive.
 
 #include <QWidget>
+#include <array>
+
+#include "screens/shell/destinations.h"
+#include "ui/destination.h"
 
 class QStackedWidget;
 
@@ -24,8 +28,10 @@ class HomeShell : public QWidget {
 
   explicit HomeShell(AppScope& scope, QWidget* parent = nullptr);
 
-  int selectedIndex() const { return selected_; }
-  void select(int index);
+  ui::Destination selected() const { return selected_; }
+  void select(ui::Destination destination);
+  // The page of `destination`, built now if it has not been shown yet.
+  QWidget* page(ui::Destination destination);
   bool isWideLayout() const;
   QStackedWidget* pages() const { return pages_; }
   QWidget* bottomNavBar() const;
@@ -35,10 +41,12 @@ class HomeShell : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void selectIndex(int index);
   void applyLayout();
 
   AppScope& scope_;
-  int selected_ = 0;
+  ui::Destination selected_ = ui::Destination::dashboard;
+  std::array<QWidget*, kDestinationCount> built_{};
   SideBar* sideBar_;
   QStackedWidget* pages_;
   QWidget* contentArea_;

@@ -8,6 +8,7 @@
 #include "screens/shell/nav_item.h"
 #include "ui/app_scope.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -31,7 +32,7 @@ SideBar::SideBar(AppScope& scope, QWidget* parent)
   layout->addWidget(title_);
   layout->addWidget(caption_);
   layout->addSpacing(28);
-  const auto list = destinations(scope_);
+  const auto list = navEntries(scope_);
   for (int i = 0; i < kDestinationCount; ++i) {
     items_[i] = new NavItem(scope_, list[i].icon, this);
     items_[i]->setObjectName(QStringLiteral("sideBarItem%1").arg(i));
@@ -59,15 +60,12 @@ void SideBar::paintEvent(QPaintEvent*) {
 
 void SideBar::refresh() {
   const ui::Theme& theme = scope_.theme();
-  QFont titleFont = theme.text.headlineLarge.font;
-  title_->setFont(titleFont);
-  title_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(theme.accents.accent)));
+  ui::styleText(*title_, theme.text.headlineLarge, theme, ui::TextRole::accent);
   caption_->setText(scope_.text("PRODUCTIVE CALM", "CALMA PRODUCTIVA"));
   QFont captionFont = theme.text.labelSmall.font;
   captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
-  caption_->setFont(captionFont);
-  caption_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(theme.scheme.onSurfaceVariant)));
-  const auto list = destinations(scope_);
+  ui::styleText(*caption_, captionFont, theme.scheme.onSurfaceVariant);
+  const auto list = navEntries(scope_);
   for (int i = 0; i < kDestinationCount; ++i) items_[i]->setLabel(list[i].label);
   generate_->setText(scope_.text("Generate Plan", "Generar plan"));
   generate_->setAccessibleName(generate_->text());

@@ -14,6 +14,7 @@
 #include "ui/colors.h"
 #include "ui/course_colors.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -145,18 +146,12 @@ void TaskCard::applyTheme(bool overdue) {
   QFont titleFont = theme.text.titleMedium.font;
   titleFont.setBold(true);
   titleFont.setStrikeOut(done);
-  title_->setFont(titleFont);
-  title_->setStyleSheet(
-      QStringLiteral("color: %1;")
-          .arg(ui::cssColor(done ? ui::withOpacity(s.onSurfaceVariant, 0.7) : s.onSurface)));
-  notes_->setFont(theme.text.bodySmall.font);
-  notes_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  ui::styleText(*title_, titleFont, done ? ui::withOpacity(s.onSurfaceVariant, 0.7) : s.onSurface);
+  ui::styleText(*notes_, theme.text.bodySmall, theme, ui::TextRole::muted);
   QFont dueFont = theme.text.labelMedium.font;
   dueFont.setBold(overdue);
-  due_->setFont(dueFont);
-  due_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(overdue ? s.error : s.onSurfaceVariant)));
-  courseName_->setFont(theme.text.labelMedium.font);
-  courseName_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  ui::styleText(*due_, dueFont, overdue ? s.error : s.onSurfaceVariant);
+  ui::styleText(*courseName_, theme.text.labelMedium, theme, ui::TextRole::muted);
   const QIcon bell = ui::materialIcon(QStringLiteral("notifications"), false, s.onSurfaceVariant, 16);
   bell_->setPixmap(bell.pixmap(16, 16));
   setStyleSheet(

@@ -21,7 +21,7 @@
 #include "ui/confirm_dialog.h"
 #include "ui/course_colors.h"
 #include "ui/date_picker.h"
-#include "ui/message_bar.h"
+#include "ui/label_style.h"
 #include "ui/picker_field.h"
 #include "ui/style_sheet.h"
 
@@ -245,14 +245,10 @@ void TaskEditorDialog::applyTheme() {
   cancel_->setAccessibleName(cancel_->text());
   save_->setAccessibleName(save_->text());
   if (delete_) delete_->setAccessibleName(delete_->text());
-  for (QLabel* label : {titleLabel_, courseLabel_, reminderLabel_, notesLabel_}) {
-    label->setFont(theme.text.labelMedium.font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
-  }
-  for (QLabel* label : {titleErrorText_, warning_}) {
-    label->setFont(theme.text.bodySmall.font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.error)));
-  }
+  for (QLabel* label : {titleLabel_, courseLabel_, reminderLabel_, notesLabel_})
+    ui::styleText(*label, theme.text.labelMedium, theme, ui::TextRole::muted);
+  for (QLabel* label : {titleErrorText_, warning_})
+    ui::styleText(*label, theme.text.bodySmall, theme, ui::TextRole::error);
   // Three lines at most, as the warnings are written to fit.
   warning_->setMaximumHeight(3 * QFontMetrics(warning_->font()).lineSpacing() + 2);
   setStyleSheet(
@@ -336,7 +332,7 @@ void TaskEditorDialog::save() {
       scope_.state().addTask(edited());
   } catch (const std::exception& error) {
     setSaving(false);
-    ui::showAppSnackBar(this, fromUtf8(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(fromUtf8(localizedError(error, scope_.state().languageCode())));
     return;
   }
   accept();
@@ -351,10 +347,10 @@ void TaskEditorDialog::remove() {
   try {
     scope_.state().deleteTask(task_->id);
   } catch (const std::exception& error) {
-    ui::showAppSnackBar(this, fromUtf8(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(fromUtf8(localizedError(error, scope_.state().languageCode())));
     return;
   }
-  ui::showAppSnackBar(this, scope_.text("Task deleted", "Tarea eliminada"));
+  scope_.showMessage(scope_.text("Task deleted", "Tarea eliminada"));
   accept();
 }
 

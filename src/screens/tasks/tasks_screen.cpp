@@ -16,7 +16,7 @@
 #include "ui/colors.h"
 #include "ui/confirm_dialog.h"
 #include "ui/embedded_assets.h"
-#include "ui/message_bar.h"
+#include "ui/label_style.h"
 #include "ui/section_label.h"
 #include "ui/style_sheet.h"
 #include "ui/window_activation.h"
@@ -222,8 +222,7 @@ void TasksScreen::applyTheme() {
       "Tasks never change your study plan.",
       "Anota entregas, trámites y pendientes con fecha y hora. Orvane puede avisarte antes de que venzan. "
       "Las tareas nunca cambian tu plan de estudio."));
-  emptyText_->setFont(theme.text.bodyMedium.font);
-  emptyText_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(s.onSurfaceVariant)));
+  ui::styleText(*emptyText_, theme.text.bodyMedium, theme, ui::TextRole::muted);
   add_->setText(scope_.text("Add task", "Añadir tarea"));
   add_->setAccessibleName(add_->text());
   add_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.onAction, 22));
@@ -257,17 +256,17 @@ void TasksScreen::confirmDelete(std::int64_t id) {
   try {
     scope_.state().deleteTask(id);
   } catch (const std::exception& error) {
-    ui::showAppSnackBar(this, fromUtf8(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(fromUtf8(localizedError(error, scope_.state().languageCode())));
     return;
   }
-  ui::showAppSnackBar(this, scope_.text("Task deleted", "Tarea eliminada"));
+  scope_.showMessage(scope_.text("Task deleted", "Tarea eliminada"));
 }
 
 void TasksScreen::setCompleted(std::int64_t id, bool completed) {
   try {
     scope_.state().setTaskCompleted(id, completed);
   } catch (const std::exception& error) {
-    ui::showAppSnackBar(this, fromUtf8(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(fromUtf8(localizedError(error, scope_.state().languageCode())));
   }
 }
 

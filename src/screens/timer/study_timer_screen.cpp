@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "i18n/localized_palette.h"
-#include "platform/notification_palette.h"
 #include "reminders/notification_service.h"
 #include "screens/timer/countdown_digits.h"
 #include "screens/timer/timer_rules.h"
@@ -15,8 +14,8 @@
 #include "ui/cards/card_parts.h"
 #include "ui/cards/pill_tag.h"
 #include "ui/cards/session_actions.h"
-#include "ui/message_bar.h"
-#include "ui/page_stack.h"
+#include "ui/label_style.h"
+#include "ui/notification_palette.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens {
@@ -95,8 +94,7 @@ void StudyTimerScreen::applyTheme() {
   pillFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
   pill_->setTag(scope_.text("FOCUS SESSION", "SESIÓN DE ESTUDIO"), theme.accents.accent, pillFont);
   setAccessibleName(pill_->text());
-  course_->setFont(theme.text.headlineMedium.font);
-  course_->setStyleSheet(QStringLiteral("color: %1;").arg(ui::cssColor(theme.accents.accent)));
+  ui::styleText(*course_, theme.text.headlineMedium, theme, ui::TextRole::accent);
 }
 
 void StudyTimerScreen::refreshCourse() {
@@ -135,9 +133,9 @@ void StudyTimerScreen::notifyWarning() {
   if (NotificationService* notifications = scope_.notifications()) {
     const std::string paletteName(localizedLabel(state.themeFlavor(), state.languageCode()));
     notifications->showNow(warning.first.toStdString(), warning.second.toStdString(),
-                           platform::notificationPaletteFromTheme(scope_.theme(), paletteName));
+                           ui::notificationPaletteFromTheme(scope_.theme(), paletteName));
   }
-  if (onScreen()) ui::showAppSnackBar(this, warningMessage(warning));
+  if (onScreen()) scope_.showMessage(warningMessage(warning));
 }
 
 void StudyTimerScreen::finish() {
@@ -151,7 +149,7 @@ void StudyTimerScreen::finish() {
     const std::string paletteName(localizedLabel(state.themeFlavor(), state.languageCode()));
     notifications->showNow(completionTitle(state.languageCode()).toStdString(),
                            completionBody(state.languageCode(), found->name).toStdString(),
-                           platform::notificationPaletteFromTheme(scope_.theme(), paletteName));
+                           ui::notificationPaletteFromTheme(scope_.theme(), paletteName));
   }
   if (!inFront()) {
     recallPending_ = true;
@@ -199,10 +197,7 @@ void StudyTimerScreen::presentRecall() {
 
 void StudyTimerScreen::closePage() {
   ticker_->stop();
-  if (ui::PageStack* stack = ui::PageStack::of(this); stack && stack->top() == this)
-    stack->pop();
-  else
-    hide();
+  if (!scope_.closePage(this)) hide();
 }
 
 bool StudyTimerScreen::onScreen() const {
@@ -215,8 +210,8 @@ bool StudyTimerScreen::inFront() const {
   return shown->isVisible() && !shown->isMinimized() && isActiveWindow();
 }
 
-void openStudyTimer(AppScope& scope, QWidget* context, const StudySession& session) {
-  if (ui::PageStack* stack = ui::PageStack::of(context)) stack->push(new StudyTimerScreen(scope, session));
+void openStudyTimer(AppScope& scope, const StudySession& session) {
+  scope.pushPage(new StudyTimerScreen(scope, session));
 }
 
 }  // namespace orvane::screens

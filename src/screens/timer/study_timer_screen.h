@@ -76,7 +76,7 @@ class StudyTimerScreen : public QWidget {
   CountdownDigits* digits_;
 };
 
-// Opens the focus timer for `session` on top of the pages of `context`'s window.
-void openStudyTimer(AppScope& scope, QWidget* context, const StudySession& session);
+// Opens the focus timer for `session` on top of the window's pages.
+void openStudyTimer(AppScope& scope, const StudySession& session);
 
 }  // namespace orvane::screens

@@ -10,6 +10,7 @@
 #include "ui/colors.h"
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 #include "ui/theme.h"
 
@@ -60,19 +61,14 @@ void styleEntryBar(QFrame& bar, ElidedLabel& course, QLabel& clock, ElidedLabel&
                    const QColor& courseColor, const QString& courseName) {
   setStyleSheetIfChanged(
       bar, QStringLiteral("background: %1; border: none; border-radius: 2px;").arg(cssColor(courseColor)));
-  // Sheets before fonts: a widget's first style sheet resets the font it was given.
-  setStyleSheetIfChanged(
-      course, QStringLiteral("color: %1; background: transparent; border: none;").arg(cssColor(courseColor)));
   QFont title = theme.text.titleSmall.font;
   title.setBold(true);
-  course.setFont(title);
+  styleText(course, title, courseColor);
   course.setText(courseName);
   const QColor muted = theme.scheme.onSurfaceVariant;
   clock.setPixmap(materialIcon(QStringLiteral("schedule"), false, muted, kSmallIcon).pixmap(kSmallIcon));
   setStyleSheetIfChanged(clock, QStringLiteral("background: transparent; border: none;"));
-  setStyleSheetIfChanged(
-      details, QStringLiteral("color: %1; background: transparent; border: none;").arg(cssColor(muted)));
-  details.setFont(theme.text.labelSmall.font);
+  styleText(details, theme.text.labelSmall.font, muted);
 }
 
 void styleIconButton(QToolButton& button, const QString& icon, bool filled, const QColor& color,

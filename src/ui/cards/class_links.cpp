@@ -8,7 +8,6 @@
 #include <QWidget>
 
 #include "ui/app_scope.h"
-#include "ui/message_bar.h"
 
 namespace orvane::ui {
 
@@ -18,15 +17,26 @@ QString normalizedClassLink(const QString& raw) {
   return QStringLiteral("https://") + link;
 }
 
+bool isOpenableClassLink(const QString& normalizedLink) {
+  static const QStringList allowed{QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("zoommtg"),
+                                   QStringLiteral("zoomus"), QStringLiteral("msteams")};
+  const QUrl url(normalizedLink, QUrl::StrictMode);
+  return url.isValid() && !url.host().isEmpty() && allowed.contains(url.scheme().toLower());
+}
+
 void openClassLink(AppScope& scope, QWidget* context, const QString& raw) {
   const QPointer<QWidget> asker(context);
   const QString link = normalizedClassLink(raw);
-  const QUrl url(link, QUrl::TolerantMode);
-  if (url.isValid() && !link.isEmpty() && QDesktopServices::openUrl(url)) return;
+  const bool openable = isOpenableClassLink(link);
+  if (openable && QDesktopServices::openUrl(QUrl(link, QUrl::StrictMode))) return;
   QGuiApplication::clipboard()->setText(link);
-  if (asker)
-    showAppSnackBar(asker, scope.text("Could not open the link — copied it instead.",
-                                      "No se pudo abrir el enlace. Se ha copiado al portapapeles."));
+  if (!asker) return;
+  if (openable)
+    scope.showMessage(scope.text("Could not open the link — copied it instead.",
+                                 "No se pudo abrir el enlace. Se ha copiado al portapapeles."));
+  else
+    scope.showMessage(scope.text("Only web links open from here — copied the link instead.",
+                                 "Aquí solo se abren enlaces web. Se ha copiado el enlace al portapapeles."));
 }
 
 }  // namespace orvane::ui

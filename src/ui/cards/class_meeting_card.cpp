@@ -13,6 +13,7 @@
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
+#include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::ui {
@@ -94,9 +95,7 @@ void ClassMeetingCard::refresh() {
           .pixmap(14));
   setStyleSheetIfChanged(*whereIcon_, QStringLiteral("background: transparent; border: none;"));
   whereText_->setText(hasLink ? link : location);
-  whereText_->setFont(theme.text.bodySmall.font);
-  setStyleSheetIfChanged(
-      *whereText_, QStringLiteral("color: %1; background: transparent; border: none;").arg(cssColor(muted)));
+  styleText(*whereText_, theme.text.bodySmall.font, muted);
   styleIconButton(*join_, QStringLiteral("open_in_new"), false, theme.accents.accent,
                   scope_.text("Join class", "Unirse a la clase"));
   join_->setVisible(hasLink);

@@ -7,7 +7,6 @@
 #include "i18n/localized_error.h"
 #include "ui/app_scope.h"
 #include "ui/cards/recall_dialog.h"
-#include "ui/message_bar.h"
 
 namespace orvane::ui {
 
@@ -16,8 +15,7 @@ namespace {
 void reportFailure(AppScope& scope, const QPointer<QWidget>& asker, const QString& prefix,
                    const std::exception& error) {
   if (asker)
-    showAppSnackBar(asker,
-                    prefix + QString::fromStdString(localizedError(error, scope.state().languageCode())));
+    scope.showMessage(prefix + QString::fromStdString(localizedError(error, scope.state().languageCode())));
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ TEST(CalendarDrag, TheTimelineScrollsWhileTheBlockLiesPastItsEdge) {
   QWidget* viewport = area->viewport();
   const QPoint rest(120, viewport->height() - 20);
   dragTo(*card, kGrab, *viewport, rest + kGrab, false);
-  QTRY_VERIFY(area->verticalScrollBar()->value() > before);
+  EXPECT_TRUE(testing::waitUntil([&] { return area->verticalScrollBar()->value() > before; }));
   QTest::mouseRelease(f.window.get(), Qt::LeftButton, {}, viewport->mapTo(f.window.get(), rest + kGrab));
   EXPECT_GT(f.session(f.planned).startMinute, 1080);
 }

@@ -38,7 +38,7 @@ struct CalendarFixture : WindowFixture {
     planned = stored[0].id;
     done = stored[1].id;
     state().load();
-    shell().select(1);
+    shell().select(ui::Destination::calendar);
     screen = window->findChild<screens::CalendarScreen*>();
     QApplication::processEvents();
   }
@@ -62,11 +62,6 @@ struct CalendarFixture : WindowFixture {
     for (screens::DayColumn* column : screen->timeGrid()->columns())
       if (column->day() == day) return column;
     return nullptr;
-  }
-
-  QString message() {
-    auto* bar = window->findChild<ui::MessageBar*>(QStringLiteral("messageBar"));
-    return bar ? bar->currentMessage() : QString();
   }
 
   std::int64_t calculus = 0;

@@ -19,10 +19,7 @@ namespace {
 using namespace std::chrono;
 using testing::WindowFixture;
 
-struct DialogFixture : WindowFixture {
-  DialogFixture() { ui::clearDialogAnswers(); }
-  ~DialogFixture() { ui::clearDialogAnswers(); }
-};
+struct DialogFixture : WindowFixture {};
 
 template <typename T>
 T* child(QWidget& dialog, const char* name) {

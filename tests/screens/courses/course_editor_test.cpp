@@ -31,12 +31,9 @@ using testing::makeTopic;
 using testing::WindowFixture;
 
 struct EditorFixture : WindowFixture {
-  EditorFixture() { ui::clearDialogAnswers(); }
-  ~EditorFixture() { ui::clearDialogAnswers(); }
-
   CourseEditScreen* open(std::optional<Course> course = std::nullopt) {
     auto* editor = new CourseEditScreen(*scope, std::move(course));
-    ui::PageStack::of(&shell())->push(editor);
+    window->pageStack()->push(editor);
     settle();
     return editor;
   }
@@ -52,11 +49,7 @@ struct EditorFixture : WindowFixture {
     edit->selectAll();
     QTest::keyClicks(edit, text);
   }
-  QString message() { return find<ui::MessageBar>("messageBar")->currentMessage(); }
-  bool editorOpen() { return ui::PageStack::of(&shell())->depth() > 1; }
-  void closeMessages() {
-    while (!message().isEmpty()) find<ui::MessageBar>("messageBar")->closeCurrent();
-  }
+  bool editorOpen() { return window->pageStack()->depth() > 1; }
   Course storedCourse() { return state().courses()->front(); }
   std::string databaseFile() { return (harness.dir.path() / "quessa.db").string(); }
 };

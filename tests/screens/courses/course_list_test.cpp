@@ -21,9 +21,9 @@ using namespace std::chrono;
 using testing::WindowFixture;
 
 CoursesScreen* showCourses(WindowFixture& f) {
-  f.shell().select(2);
+  f.shell().select(ui::Destination::courses);
   QApplication::processEvents();
-  return qobject_cast<CoursesScreen*>(f.shell().pages()->widget(2));
+  return qobject_cast<CoursesScreen*>(f.shell().page(ui::Destination::courses));
 }
 
 TEST(CourseList, GuideWhenEmptyAndAddOpensANewCourse) {
@@ -32,7 +32,7 @@ TEST(CourseList, GuideWhenEmptyAndAddOpensANewCourse) {
   ASSERT_NE(screen, nullptr);
   EXPECT_TRUE(screen->cards().empty());
   f.find<QPushButton>("addCourse")->click();
-  auto* stack = ui::PageStack::of(&f.shell());
+  auto* stack = f.window->pageStack();
   ASSERT_EQ(stack->depth(), 2);
   EXPECT_EQ(stack->top()->findChild<QLabel*>(QStringLiteral("editorTitle"))->text(),
             QStringLiteral("Add course"));
@@ -57,7 +57,7 @@ TEST(CourseList, CardsTellDetailsAndTheNextExam) {
   f.state().addExam(Exam{0, course.id, "Quiz", f.state().today()});
   EXPECT_EQ(card->examText(), QStringLiteral("Quiz: Wed, Mar 11 (0 days)"));
   QTest::keyClick(const_cast<CourseCard*>(card), Qt::Key_Return);
-  auto* editor = qobject_cast<CourseEditScreen*>(ui::PageStack::of(&f.shell())->top());
+  auto* editor = qobject_cast<CourseEditScreen*>(f.window->pageStack()->top());
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->draft().exams.size(), 2u);
 }

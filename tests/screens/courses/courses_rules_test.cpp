@@ -138,6 +138,8 @@ TEST(MeetingDialogRules, RefusalsAndTheOnlineLink) {
   input.online = true;
   input.link = QStringLiteral("   ");
   EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, false)), MeetingProblem::linkMissing);
+  input.link = QStringLiteral("file:///home/student/notes.pdf");
+  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, false)), MeetingProblem::linkNotWeb);
   input.link = QStringLiteral("  meet.example.com/abc  ");
   input.location = QStringLiteral("Room 1");
   const auto meetings = meetingsOf(input);

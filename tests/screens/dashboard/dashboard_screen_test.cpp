@@ -60,10 +60,6 @@ std::vector<TimelineTile*> tiles(DashboardFixture& f) {
   return f.find<TimelineCard>("timelineCard")->tiles();
 }
 
-QString messageBarText(DashboardFixture& f) {
-  return f.window->findChild<ui::MessageBar*>(QStringLiteral("messageBar"))->currentMessage();
-}
-
 TEST(Dashboard, WelcomePanelUntilTheFirstCourse) {
   DashboardFixture f;
   EXPECT_TRUE(f.find<QWidget>("welcomePanel")->isVisible());
@@ -175,8 +171,7 @@ TEST(Dashboard, SkipAtOnceAndAFailingSkipIsReported) {
     f.state().markDone(id, 3);
   }
   QTest::mouseClick(tiles(f)[2]->findChild<QToolButton*>(QStringLiteral("timelineSkip")), Qt::LeftButton);
-  EXPECT_EQ(messageBarText(f),
-            QStringLiteral("Could not skip: Bad state: Only planned sessions can be skipped"));
+  EXPECT_EQ(f.message(), QStringLiteral("Could not skip: Bad state: Only planned sessions can be skipped"));
 
   DashboardFixture g(seedTerm);
   QTest::mouseClick(tiles(g)[2]->findChild<QToolButton*>(QStringLiteral("timelineSkip")), Qt::LeftButton);
@@ -193,9 +188,9 @@ TEST(Dashboard, RefreshesWhenTheWindowIsActiveAgainAndWhenShownAgain) {
   QApplication::sendEvent(f.window.get(), &activate);
   EXPECT_EQ(greeting->headline(), QStringLiteral("Good evening."));
 
-  f.window->shell()->select(2);
+  f.window->shell()->select(ui::Destination::courses);
   f.state().setLanguage("es");
-  f.window->shell()->select(0);
+  f.window->shell()->select(ui::Destination::dashboard);
   EXPECT_EQ(greeting->headline(), QStringLiteral("Buenas noches."));
 }
 
@@ -217,7 +212,7 @@ TEST(Dashboard, StartNowOpensTheFocusTimerOnTheNextSession) {
   ASSERT_TRUE(start->isVisible());
   EXPECT_EQ(start->accessibleName(), QStringLiteral("Start Now"));
   QTest::mouseClick(start, Qt::LeftButton);
-  auto* stack = ui::PageStack::of(start);
+  auto* stack = f.window->pageStack();
   auto* timer = qobject_cast<screens::StudyTimerScreen*>(stack->top());
   ASSERT_NE(timer, nullptr);
   EXPECT_EQ(timer->session().startMinute, 1080);

@@ -23,7 +23,6 @@ struct Fixture : testing::WindowFixture {
     term.sessions = {testing::makeSession(3, local_days{2026y / 3 / 9}, 600, SessionStatus::done, 1),
                      testing::makeSession(3, local_days{2026y / 3 / 12}, 600, SessionStatus::planned, 2)};
     state().restoreBackup(term);
-    ui::clearDialogAnswers();
   }
 
   screens::RestorePointsDialog& open() {
@@ -35,7 +34,6 @@ struct Fixture : testing::WindowFixture {
   T* inDialog(const char* name) {
     return dialog->findChild<T*>(QString::fromLatin1(name));
   }
-  QString message() { return find<ui::MessageBar>("messageBar")->currentMessage(); }
 
   RestorePoints points{*harness.db, harness.dir.path()};
   std::unique_ptr<screens::RestorePointsDialog> dialog;

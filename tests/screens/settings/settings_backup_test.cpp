@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
 #include <filesystem>
 #include <fstream>
 
 #include "backup/backup_codec.h"
 #include "backup/text_files.h"
+#include "screens/settings/restore_points_dialog.h"
+#include "snapshots/restore_points.h"
 #include "settings_fixture.h"
 #include "support/records.h"
 #include "support/temp_dir.h"
@@ -160,6 +165,30 @@ TEST(SettingsBackup, DeleteAllOnlyWhenConfirmed) {
   EXPECT_TRUE(f.state().sessions()->empty());
   EXPECT_TRUE(f.state().tasks()->empty());
   EXPECT_EQ(f.state().settings().breakMinutes, 15) << "preferences stay";
+}
+
+TEST(SettingsBackup, TheRestoreRowPutsBackAChosenPointAfterAsking) {
+  SettingsFixture f;
+  RestorePoints points{*f.harness.db, f.harness.dir.path()};
+  f.state().setRestorePoints(&points);
+  addTerm(f.state());
+  const std::string before = encodedNow(f.state());
+  f.state().deleteAllData();  // takes a point of the term first
+
+  bool restored = false;
+  // The row opens the dialog modally: act in it once it shows.
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<screens::RestorePointsDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    ui::queueDialogAnswer(QVariant(true));
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restorePointsRestore")), Qt::LeftButton);
+    restored = true;
+  });
+  f.click("restorePoints");
+  EXPECT_TRUE(restored);
+  EXPECT_TRUE(ui::lastDialogAsked().startsWith(QStringLiteral("Restore this state?\n")));
+  EXPECT_EQ(encodedNow(f.state()), before);
+  EXPECT_TRUE(f.takeMessage().startsWith(QStringLiteral("Restored the state of ")));
 }
 
 }  // namespace

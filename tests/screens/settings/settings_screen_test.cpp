@@ -195,11 +195,11 @@ TEST(SettingsScreen, LanguageSwitchChangesTheSettingsPageItself) {
 
 TEST(SettingsScreen, AHiddenPageCatchesUpWhenShown) {
   SettingsFixture f;
-  f.window->shell()->select(0);
+  f.window->shell()->select(ui::Destination::dashboard);
   f.state().setSettings(f.state().settings().withBreakMinutes(20));
   EXPECT_EQ(f.find<QComboBox>("breakLength")->currentText(), QStringLiteral("10 min"))
       << "no work while hidden";
-  f.window->shell()->select(SettingsFixture::kSettings);
+  f.window->shell()->select(ui::Destination::settings);
   EXPECT_EQ(f.find<QComboBox>("breakLength")->currentText(), QStringLiteral("20 min"));
 }
 

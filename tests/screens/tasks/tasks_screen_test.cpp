@@ -15,9 +15,9 @@ namespace orvane {
 namespace {
 
 using namespace std::chrono;
-using testing::eventually;
 using testing::kTasksToday;
 using testing::TasksFixture;
+using testing::waitUntil;
 
 LocalDateTime todayAt(int hour, int minute = 0) {
   return LocalDateTime{kTasksToday} + hours{hour} + minutes{minute};
@@ -39,7 +39,7 @@ void answerModal(const std::function<void()>& open, std::function<void(Dialog&)>
   });
   poll.start();
   open();
-  EXPECT_TRUE(eventually([&] { return answered; }));
+  EXPECT_TRUE(waitUntil([&] { return answered; }));
 }
 
 TEST(TasksScreen, ShowsTheGroupsInOrderWithTheOverdueDueTextInTheErrorColour) {
@@ -104,7 +104,7 @@ TEST(TasksScreen, RegroupsOneSecondAfterADueMomentWithoutAnyAction) {
   // The clock reaches the due moment and the timer fires.
   f.harness.now = todayAt(16, 30) + seconds{1};
   const_cast<QTimer&>(timer).start(0);
-  EXPECT_TRUE(eventually([&] { return f.labelShown("overdueTasksLabel"); }));
+  EXPECT_TRUE(waitUntil([&] { return f.labelShown("overdueTasksLabel"); }));
   EXPECT_EQ(f.visibleCards()[0]->task().title, "Quiz");
   // The next wait is to the next due moment.
   EXPECT_EQ(timer.interval(), (3 * 3600 + 30 * 60) * 1000);  // 20:00 and one second, from 16:30:01
@@ -130,7 +130,7 @@ TEST(TasksScreen, DoneToggleIsACheckNamedByItsTooltipAndMovesTheTask) {
   EXPECT_EQ(toggle->toolTip(), toggle->accessibleName());
   toggle->setFocus();
   QTest::keyClick(toggle, Qt::Key_Space);
-  ASSERT_TRUE(eventually([&] { return f.state().tasks()->front().completedAt.has_value(); }));
+  ASSERT_TRUE(waitUntil([&] { return f.state().tasks()->front().completedAt.has_value(); }));
   EXPECT_EQ(*f.state().tasks()->front().completedAt, f.harness.now);
   EXPECT_TRUE(f.visibleCards().empty());
   QTest::mouseClick(f.screen().findChild<screens::CompletedHeader*>(), Qt::LeftButton);
@@ -183,14 +183,14 @@ TEST(TasksScreen, DeleteOnAFocusedCardAsksFirst) {
   card->setFocus();
   ui::queueDialogAnswer(QVariant(false));
   QTest::keyClick(card, Qt::Key_Delete);
-  EXPECT_TRUE(eventually([] { return ui::queuedDialogAnswers() == 0; }));
+  EXPECT_TRUE(waitUntil([] { return ui::queuedDialogAnswers() == 0; }));
   QApplication::processEvents();
   EXPECT_EQ(ui::lastDialogAsked(), QStringLiteral("Delete this task?\nEssay"));
   EXPECT_EQ(f.state().tasks()->size(), 1u);
 
   ui::queueDialogAnswer(QVariant(true));
   QTest::keyClick(card, Qt::Key_Delete);
-  EXPECT_TRUE(eventually([&] { return f.state().tasks()->empty(); }));
+  EXPECT_TRUE(waitUntil([&] { return f.state().tasks()->empty(); }));
   EXPECT_EQ(f.message(), QStringLiteral("Task deleted"));
   EXPECT_TRUE(f.screen().findChild<QWidget*>(QStringLiteral("tasksEmptyState"))->isVisible());
 }

@@ -207,13 +207,13 @@ TEST(StudyTimerScreen, TheCloseButtonAndEscCancelWithNothingRecorded) {
 TEST(StudyTimerScreen, TicksOnTheRealClockOnlyWhileRunning) {
   TimerFixture t(6);
   EXPECT_TRUE(t.window.window->findChildren<QTimer*>(QStringLiteral("focusTicker")).isEmpty());
-  screens::openStudyTimer(*t.window.scope, &t.window.shell(), t.session);
+  screens::openStudyTimer(*t.window.scope, t.session);
   ASSERT_EQ(t.pagesOpen(), 1);
   auto* page = qobject_cast<screens::StudyTimerScreen*>(t.window.window->pageStack()->top());
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->session().id, t.session.id);
   EXPECT_TRUE(page->findChild<QTimer*>(QStringLiteral("focusTicker"))->isActive());
-  QTRY_COMPARE_WITH_TIMEOUT(digits(t), QStringLiteral("05:59"), 5000);
+  EXPECT_TRUE(testing::waitUntil([&] { return digits(t) == QStringLiteral("05:59"); }));
   QTest::keyClick(page, Qt::Key_Escape);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(t.window.window->findChildren<QTimer*>(QStringLiteral("focusTicker")).isEmpty());

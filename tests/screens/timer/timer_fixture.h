@@ -27,7 +27,6 @@ struct TimerFixture {
         std::move(recording), std::make_unique<RecordingArtwork>(), [this] { return state().now(); });
     window.scope->setNotifications(service.get());
   }
-  ~TimerFixture() { ui::clearDialogAnswers(); }
 
   AppState& state() { return window.state(); }
 
@@ -52,7 +51,7 @@ struct TimerFixture {
   }
 
   int pagesOpen() { return window.window->pageStack()->depth() - 1; }
-  QString messageBarText() { return window.find<ui::MessageBar>("messageBar")->currentMessage(); }
+  QString messageBarText() { return window.message(); }
   StudySession stored() {
     for (const StudySession& one : *state().sessions())
       if (one.id == session.id) return one;

@@ -6,9 +6,9 @@
 #include "reminders/notification_artwork.h"
 #include "ui/theme.h"
 
-namespace orvane::platform {
+namespace orvane::ui {
 
 // `paletteName` is the palette's label in the current language.
-NotificationPalette notificationPaletteFromTheme(const ui::Theme& theme, std::string paletteName);
+NotificationPalette notificationPaletteFromTheme(const Theme& theme, std::string paletteName);
 
-}  // namespace orvane::platform
+}  // namespace orvane::ui

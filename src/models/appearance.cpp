@@ -1,4 +1,4 @@
-#include "state/appearance.h"
+#include "models/appearance.h"
 
 #include "models/name_table.h"
 
