@@ -16,15 +16,22 @@ template <typename Write>
 std::string exportWith(const CalendarContent& content, LocalDateTime now,
                        const std::filesystem::path& dataDirectory, Write&& write) {
   const std::lock_guard lock(stampsMutex);
-  const std::filesystem::path stampsFile = dataDirectory / EventStamps::kFileName;
-  EventStamps stamps = EventStamps::read(stampsFile);
+  // Without a data directory (tests, the gallery) every event is at its first revision.
+  const std::filesystem::path stampsFile =
+      dataDirectory.empty() ? std::filesystem::path() : dataDirectory / EventStamps::kFileName;
+  EventStamps stamps = stampsFile.empty() ? EventStamps() : EventStamps::read(stampsFile);
   std::string text = exportCalendar(content, now, stamps);
   write(text);
-  stamps.write(stampsFile);
+  if (!stampsFile.empty()) stamps.write(stampsFile);
   return text;
 }
 
 }  // namespace
+
+std::filesystem::path liveCalendarFile(const std::filesystem::path& dataDirectory,
+                                       const std::string& chosenPath) {
+  return chosenPath.empty() ? dataDirectory / kLiveCalendarFileName : std::filesystem::path(chosenPath);
+}
 
 std::string exportCalendarText(const CalendarContent& content, LocalDateTime now,
                                const std::filesystem::path& dataDirectory) {

@@ -13,8 +13,12 @@ namespace orvane {
 // The file the live calendar file is written to unless the student picks another.
 inline constexpr const char* kLiveCalendarFileName = "orvane-study.ics";
 
-// The export's text; the stamps in `dataDirectory` are updated once it is made. Several threads may
-// export at once: each reads and writes the stamps in turn.
+// Where the live calendar file goes: `chosenPath`, or the default file in `dataDirectory`.
+std::filesystem::path liveCalendarFile(const std::filesystem::path& dataDirectory,
+                                       const std::string& chosenPath);
+
+// The export's text; the stamps in `dataDirectory` (none when it is empty) are updated once it is made.
+// Several threads may export at once: each reads and writes the stamps in turn.
 std::string exportCalendarText(const CalendarContent& content, LocalDateTime now,
                                const std::filesystem::path& dataDirectory);
 

@@ -47,6 +47,8 @@ inline constexpr const char* kThemeMode = "theme_mode";
 inline constexpr const char* kThemeFlavor = "theme_flavor";
 inline constexpr const char* kNotificationsEnabled = "notifications_enabled";
 inline constexpr const char* kLanguageCode = "language_code";
+inline constexpr const char* kCalendarFileEnabled = "calendar_file_enabled";
+inline constexpr const char* kCalendarFilePath = "calendar_file_path";
 }  // namespace preference_keys
 
 class AppState {
@@ -86,6 +88,10 @@ class AppState {
   AppThemeFlavor themeFlavor() const { return themeFlavor_; }
   bool notificationsEnabled() const { return notificationsEnabled_; }
   const std::string& languageCode() const { return languageCode_; }
+  // The calendar file kept up to date after every change: whether it is, and where (empty: the
+  // default file of the data directory).
+  bool calendarFileEnabled() const { return calendarFileEnabled_; }
+  const std::string& calendarFilePath() const { return calendarFilePath_; }
 
   // The clock's current local time, and its calendar day.
   LocalDateTime now() const { return clock_(); }
@@ -142,6 +148,7 @@ class AppState {
   void setThemeFlavor(AppThemeFlavor flavor);
   void setNotificationsEnabled(bool enabled);
   void setLanguage(std::string_view code);
+  void setCalendarFile(bool enabled, std::string_view path);
 
   // Progress figures and queries, derived from the current lists and clock at every call.
   std::int64_t streak() const;
@@ -199,6 +206,8 @@ class AppState {
   AppThemeFlavor themeFlavor_ = AppThemeFlavor::emerald;
   bool notificationsEnabled_ = true;
   std::string languageCode_ = "en";
+  bool calendarFileEnabled_ = false;
+  std::string calendarFilePath_;
 
   std::map<ListenerId, std::function<void()>> listeners_;
   ListenerId nextListenerId_ = 1;

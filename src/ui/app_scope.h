@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+#include <filesystem>
 
 #include "i18n/localized_formatting.h"
 #include "state/app_state.h"
@@ -43,6 +44,11 @@ class AppScope : public QObject {
     notificationsAvailable_ = notifications != nullptr;
   }
 
+  // The data directory, set once by the host; empty in tests and the gallery, whose calendar exports
+  // then keep no revision stamps.
+  const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+  void setDataDirectory(std::filesystem::path directory) { dataDirectory_ = std::move(directory); }
+
   // Numbers, dates and times of day in the language in effect.
   const LocalizedFormatting& formatting() const { return formatting_; }
   QString timeOfDay(int hour, int minute) const;
@@ -73,6 +79,7 @@ class AppScope : public QObject {
   ui::Theme theme_;
   LocalizedFormatting formatting_;
   bool desktopUses24Hour_ = false;
+  std::filesystem::path dataDirectory_;
   bool notificationsAvailable_ = true;
   NotificationService* notifications_ = nullptr;
   ui::WindowServices* windowServices_ = nullptr;
