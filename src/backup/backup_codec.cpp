@@ -1,6 +1,7 @@
 #include "backup/backup_codec.h"
 
 #include "models/errors.h"
+#include "storage/data_set_id.h"
 
 namespace orvane {
 namespace {
@@ -47,6 +48,14 @@ void checkVersion(const Json& object) {
                         ", supported up to v4).");
 }
 
+// An extra member that readers of the format which do not know it pass over; one of another form is
+// passed over here too, as the records are whole without it.
+std::optional<std::string> readDataSetId(const Json& object) {
+  const auto it = object.find("dataSetId");
+  if (it == object.end() || !it->is_string() || !isDataSetId(it->get<std::string>())) return std::nullopt;
+  return it->get<std::string>();
+}
+
 BackupData readContent(const Json& object) {
   BackupData data;
   data.courses = readArray<Course>(object, "courses");
@@ -57,6 +66,7 @@ BackupData readContent(const Json& object) {
   data.tasks = readArray<PlannerTask>(object, "tasks");
   data.availability = readObjectOr(object, "availability", Availability::defaults());
   data.settings = readObjectOr(object, "settings", PlannerSettings::defaults());
+  data.dataSetId = readDataSetId(object);
   for (const Course& course : data.courses) course.validate();
   for (const PlannerTask& task : data.tasks) task.validate();
   data.settings.validate();
@@ -66,17 +76,19 @@ BackupData readContent(const Json& object) {
 }  // namespace
 
 Json encodeBackupMap(const BackupData& data, LocalDateTime exportedAt) {
-  return Json{{"app", kAppMarker},
-              {"version", kBackupFormatVersion},
-              {"exportedAt", json::date(exportedAt)},
-              {"courses", arrayOf(data.courses)},
-              {"exams", arrayOf(data.exams)},
-              {"topics", arrayOf(data.topics)},
-              {"sessions", arrayOf(data.sessions)},
-              {"classMeetings", arrayOf(data.classMeetings)},
-              {"tasks", arrayOf(data.tasks)},
-              {"availability", data.availability.toJson()},
-              {"settings", data.settings.toJson()}};
+  Json map{{"app", kAppMarker},
+           {"version", kBackupFormatVersion},
+           {"exportedAt", json::date(exportedAt)},
+           {"courses", arrayOf(data.courses)},
+           {"exams", arrayOf(data.exams)},
+           {"topics", arrayOf(data.topics)},
+           {"sessions", arrayOf(data.sessions)},
+           {"classMeetings", arrayOf(data.classMeetings)},
+           {"tasks", arrayOf(data.tasks)},
+           {"availability", data.availability.toJson()},
+           {"settings", data.settings.toJson()}};
+  if (data.dataSetId) map["dataSetId"] = *data.dataSetId;
+  return map;
 }
 
 std::string encodeBackup(const BackupData& data, LocalDateTime exportedAt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "models/availability.h"
@@ -13,7 +15,8 @@
 
 namespace orvane {
 
-// Everything a backup file carries: all records, the availability and the planner settings.
+// Everything a backup file carries: all records, the availability, the planner settings and the id of
+// the data set (absent in files of earlier builds).
 struct BackupData {
   std::vector<Course> courses;
   std::vector<Exam> exams;
@@ -23,6 +26,7 @@ struct BackupData {
   std::vector<PlannerTask> tasks;
   Availability availability = Availability::defaults();
   PlannerSettings settings = PlannerSettings::defaults();
+  std::optional<std::string> dataSetId;
 };
 
 }  // namespace orvane

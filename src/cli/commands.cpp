@@ -5,6 +5,7 @@
 
 #include "backup/backup_codec.h"
 #include "backup/text_files.h"
+#include "cli/calendar_commands.h"
 #include "cli/data_directory_choice.h"
 #include "cli/reminder_listing.h"
 #include "cli/restore_point_listing.h"
@@ -47,6 +48,14 @@ struct CommandRunner {
   int operator()(const ImportCommand& command) const {
     state.restoreBackup(decodeBackup(readTextFile(command.file)));
     return 0;
+  }
+
+  int operator()(const ExportCalendarCommand& command) const {
+    return exportCalendarFile(state, texts.localeName, directory, command);
+  }
+
+  int operator()(const ImportCalendarCommand& command) const {
+    return importCalendarFile(state, texts.localeName, command, std::cin);
   }
 
   int operator()(const StatsCommand& command) const {

@@ -14,9 +14,9 @@ namespace orvane::cli {
 namespace {
 
 constexpr std::array<std::string_view, 3> kGlobalOptions = {"--data-dir", "--now", "--lang"};
-constexpr std::array<std::string_view, 5> kOptionsWithValue = {"--data-dir", "--now", "--lang", "--from",
-                                                               "--to"};
-constexpr std::array<std::string_view, 2> kSwitches = {"--json", "--yes"};
+constexpr std::array<std::string_view, 6> kOptionsWithValue = {"--data-dir", "--now", "--lang",
+                                                               "--from",     "--to",  "--course"};
+constexpr std::array<std::string_view, 3> kSwitches = {"--json", "--yes", "--dry-run"};
 
 template <typename Names>
 bool contains(const Names& names, std::string_view name) {
@@ -102,6 +102,19 @@ Command readCommand(const Arguments& arguments) {
     const std::string_view file = arguments.operands(1, {"--yes"})[0];
     if (!arguments.option("--yes")) throw UsageError("import replaces all data; add --yes to confirm");
     return ImportCommand{file};
+  }
+  if (name == "export-ics") {
+    const std::string_view file = arguments.operands(1)[0];
+    return ExportCalendarCommand{file == "-" ? std::nullopt : std::optional<std::filesystem::path>(file)};
+  }
+  if (name == "import-ics") {
+    const std::string_view file = arguments.operands(1, {"--course", "--dry-run", "--yes"})[0];
+    const auto course = arguments.option("--course");
+    const bool dryRun = arguments.option("--dry-run").has_value();
+    const bool yes = arguments.option("--yes").has_value();
+    if (dryRun && yes) throw UsageError("--dry-run does not go with --yes");
+    return ImportCalendarCommand{file, course ? std::optional<std::string>(*course) : std::nullopt, dryRun,
+                                 yes};
   }
   if (name == "stats") {
     arguments.operands(0, {"--json"});

@@ -20,6 +20,15 @@ struct ExportCommand {
 struct ImportCommand {
   std::filesystem::path file;
 };
+struct ExportCalendarCommand {
+  std::optional<std::filesystem::path> file;  // standard output when absent
+};
+struct ImportCalendarCommand {
+  std::filesystem::path file;
+  std::optional<std::string> course;  // for the classes whose course is not found by name
+  bool dryRun = false;
+  bool yes = false;
+};
 struct StatsCommand {
   bool json = false;
 };
@@ -50,9 +59,9 @@ struct RestoreSnapshotCommand {
   std::string name;
 };
 
-using Command =
-    std::variant<PlanCommand, ExportCommand, ImportCommand, StatsCommand, SessionsCommand, DoneCommand,
-                 SkipCommand, MoveCommand, RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand>;
+using Command = std::variant<PlanCommand, ExportCommand, ImportCommand, ExportCalendarCommand,
+                             ImportCalendarCommand, StatsCommand, SessionsCommand, DoneCommand, SkipCommand,
+                             MoveCommand, RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand>;
 
 struct Invocation {
   bool help = false;     // nothing else is read then

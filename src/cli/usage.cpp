@@ -9,6 +9,10 @@ Commands:
   plan                 generate the plan as the "Generate Plan" button does and print its message
   export FILE|-        write a backup of all data to FILE, or to standard output for -
   import FILE --yes    restore a backup; this replaces all data, so --yes must confirm it
+  export-ics FILE|-    write the plan, the classes, the exams and the open tasks as an iCalendar file
+  import-ics FILE [--course NAME] [--dry-run|--yes]
+                       add the weekly classes of an iCalendar file after asking; --dry-run only
+                       prints them, --yes adds them without asking
   stats [--json]       the figures of the dashboard and the reminder feeds
   sessions [--json] [--from DAY] [--to DAY]
                        the study sessions, from and to a day (YYYY-MM-DD) when given
@@ -39,6 +43,15 @@ a course. The 20 newest are kept in the folder snapshots of the data directory. 
 one line per point, fields separated by tabs: name, moment, reason, and the courses and sessions it
 holds ("damaged" for both when its file cannot be read). restore-snapshot takes a point of the
 records first, so it can be undone; availability, settings and choices stay as they are.
+
+export-ics writes times in the system's time zone, with alarms when reminders are on. Each event
+keeps its UID from one export to the next, so a calendar that imports or subscribes to a newer file
+updates its events instead of adding them again.
+
+import-ics reads a timetable (one event per class, or weekly series) and folds it into weekly class
+meetings. An event goes to the course whose name its title holds (case and accents aside), else to
+the course --course names. All-day events, events longer than a day and exams are not classes; they
+are listed with the reason. A class meeting already there is not added again.
 
 Options:
   --data-dir DIR   the data directory; created when missing, but never its parent.

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "app/app_root.h"
+#include "app/live_calendar_file.h"
 #include "app/outside_change_follower.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
@@ -94,6 +95,7 @@ struct DeferredServices {
     // Anything another program wrote since the load is taken in at once.
     (new orvane::OutsideChangeFollower(state, dataDir, window))->check();
     startupMark("outside-change-watch");
+    new orvane::LiveCalendarFile(scope, dataDir, &window);
   }
 
   // The state's reminders pass through a gate that holds them back while a reminder agent fires them;
@@ -176,6 +178,7 @@ int main(int argc, char* argv[]) {
 
   orvane::AppScope scope(state);
   scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
+  scope.setDataDirectory(dataDir);
   orvane::AppRoot window(scope, systemScheme);
   orvane::platform::startupMark("window");
   instance.raiseOnRequest(window);

@@ -109,6 +109,8 @@ void AppState::loadPreferences() {
       themeFlavorByName(preferences_.getString(kThemeFlavor).value_or("")).value_or(AppThemeFlavor::emerald);
   notificationsEnabled_ = preferences_.getBool(kNotificationsEnabled).value_or(true);
   languageCode_ = preferences_.getString(kLanguageCode) == "es" ? "es" : "en";
+  calendarFileEnabled_ = preferences_.getBool(kCalendarFileEnabled).value_or(false);
+  calendarFilePath_ = preferences_.getString(kCalendarFilePath).value_or("");
 }
 
 AppState::ListenerId AppState::addListener(std::function<void()> listener) {

@@ -48,6 +48,8 @@ inline constexpr const char* kThemeMode = "theme_mode";
 inline constexpr const char* kThemeFlavor = "theme_flavor";
 inline constexpr const char* kNotificationsEnabled = "notifications_enabled";
 inline constexpr const char* kLanguageCode = "language_code";
+inline constexpr const char* kCalendarFileEnabled = "calendar_file_enabled";
+inline constexpr const char* kCalendarFilePath = "calendar_file_path";
 }  // namespace preference_keys
 
 class AppState {
@@ -87,6 +89,10 @@ class AppState {
   AppThemeFlavor themeFlavor() const { return themeFlavor_; }
   bool notificationsEnabled() const { return notificationsEnabled_; }
   const std::string& languageCode() const { return languageCode_; }
+  // The calendar file kept up to date after every change: whether it is, and where (empty: the
+  // default file of the data directory).
+  bool calendarFileEnabled() const { return calendarFileEnabled_; }
+  const std::string& calendarFilePath() const { return calendarFilePath_; }
 
   // The clock's current local time, and its calendar day.
   LocalDateTime now() const { return clock_(); }
@@ -108,6 +114,10 @@ class AppState {
   ClassMeeting addClassMeeting(const ClassMeeting& meeting);
   void updateClassMeeting(const ClassMeeting& meeting);
   void deleteClassMeeting(std::int64_t id);
+  // The class meetings and exams of an imported timetable, all checked first and written in one
+  // transaction; the stored records, with their ids.
+  std::pair<std::vector<ClassMeeting>, std::vector<Exam>> addTimetable(
+      const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams);
   PlannerTask addTask(const PlannerTask& task);
   void updateTask(const PlannerTask& task);
   void deleteTask(std::int64_t id);
@@ -126,6 +136,8 @@ class AppState {
   // settings could not be kept: the state then holds the restored records and the stored preferences.
   void restoreBackup(const BackupData& data);
   void deleteAllData();
+  // The random id of the data set, carried by backups; calendar files build their event ids from it.
+  std::string dataSetId() const;
 
   // Restore points: a copy of the records taken just before each change that replaces or deletes
   // them, when the state is given a place for them (a state without one takes none).
@@ -143,6 +155,7 @@ class AppState {
   void setThemeFlavor(AppThemeFlavor flavor);
   void setNotificationsEnabled(bool enabled);
   void setLanguage(std::string_view code);
+  void setCalendarFile(bool enabled, std::string_view path);
 
   // Progress figures and queries, derived from the current lists and clock at every call.
   std::int64_t streak() const;
@@ -205,6 +218,8 @@ class AppState {
   AppThemeFlavor themeFlavor_ = AppThemeFlavor::emerald;
   bool notificationsEnabled_ = true;
   std::string languageCode_ = "en";
+  bool calendarFileEnabled_ = false;
+  std::string calendarFilePath_;
 
   std::map<ListenerId, std::function<void()>> listeners_;
   ListenerId nextListenerId_ = 1;

@@ -15,8 +15,8 @@ using namespace list_edits;
 }  // namespace
 
 BackupData AppState::exportBackup() const {
-  return BackupData{*courses_,       *exams_, *topics_,      *sessions_,
-                    *classMeetings_, *tasks_, availability_, settings_};
+  return BackupData{*courses_, *exams_,       *topics_,  *sessions_,           *classMeetings_,
+                    *tasks_,   availability_, settings_, database_.dataSetId()};
 }
 
 void AppState::restoreBackup(const BackupData& data) {
@@ -33,7 +33,8 @@ void AppState::replaceAllData(const BackupData& data) {
   for (PlannerTask& task : tasks)
     if (task.courseId && !courseIds.contains(*task.courseId)) task = task.withCourseId(std::nullopt);
 
-  database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks);
+  database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks,
+                       data.dataSetId);
   courses_ = share(sorted(data.courses, byName));
   exams_ = share(sorted(data.exams, byDate));
   topics_ = share(data.topics);
@@ -66,6 +67,10 @@ void AppState::replaceAllData(const BackupData& data) {
 void AppState::storeIfChanged(const char* key, const Json& current, const Json& wanted) {
   // A restore point brings back the current ones: nothing to write, nothing that could fail.
   if (wanted != current) preferences_.setString(key, wanted.dump());
+}
+
+std::string AppState::dataSetId() const {
+  return database_.dataSetId();
 }
 
 void AppState::deleteAllData() {

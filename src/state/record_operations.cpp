@@ -147,6 +147,22 @@ ClassMeeting AppState::addClassMeeting(const ClassMeeting& meeting) {
   return stored;
 }
 
+std::pair<std::vector<ClassMeeting>, std::vector<Exam>> AppState::addTimetable(
+    const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams) {
+  for (const ClassMeeting& meeting : meetings) validateMeeting(meeting);
+  for (const Exam& exam : exams)
+    if (isBlank(exam.name)) throw ArgumentError("Exam name cannot be empty");
+  auto stored = database_.insertTimetable(meetings, exams);
+  std::vector<ClassMeeting> allMeetings = *classMeetings_;
+  allMeetings.insert(allMeetings.end(), stored.first.begin(), stored.first.end());
+  classMeetings_ = share(sorted(std::move(allMeetings), byWeekdayThenStart));
+  std::vector<Exam> allExams = *exams_;
+  allExams.insert(allExams.end(), stored.second.begin(), stored.second.end());
+  exams_ = share(sorted(std::move(allExams), byDate));
+  notifyListeners();
+  return stored;
+}
+
 void AppState::updateClassMeeting(const ClassMeeting& meeting) {
   validateMeeting(meeting);
   database_.updateClassMeeting(meeting);

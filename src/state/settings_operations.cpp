@@ -42,6 +42,14 @@ void AppState::setNotificationsEnabled(bool enabled) {
   notifyListeners();
 }
 
+void AppState::setCalendarFile(bool enabled, std::string_view path) {
+  preferences_.setBool(kCalendarFileEnabled, enabled);
+  preferences_.setString(kCalendarFilePath, path);
+  calendarFileEnabled_ = enabled;
+  calendarFilePath_ = std::string(path);
+  notifyListeners();
+}
+
 void AppState::setLanguage(std::string_view code) {
   if (code != "en" && code != "es") throw ArgumentError("code", "Unsupported language", code);
   preferences_.setString(kLanguageCode, code);

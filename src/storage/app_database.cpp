@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "models/errors.h"
+#include "storage/data_set_id.h"
 #include "storage/schema.h"
 #include "storage/table_sql.h"
 
@@ -75,10 +76,27 @@ std::unique_ptr<AppDatabase> AppDatabase::openCopy(const std::filesystem::path& 
     if (!check.step() || check.requireText(0) != "ok")
       throw StorageError("database disk image is malformed: " + file.string());
   }
-  if (connection.userVersion() != kSchemaVersion)
+  const std::int64_t version = connection.userVersion();
+  if (version < kOldestReadableCopyVersion || version > kSchemaVersion)
     throw StorageError("not a database of schema version " + std::to_string(kSchemaVersion) + ": " +
                        file.string());
   return database;
+}
+
+std::string AppDatabase::dataSetId() {
+  const auto stored = [this]() -> std::optional<std::string> {
+    SqliteStatement select = connection_.prepare("SELECT id FROM data_set LIMIT 1");
+    if (!select.step()) return std::nullopt;
+    return std::string(select.requireText(0));
+  };
+  if (auto id = stored()) return *id;
+  // Made at the first need; another program may make it at the same moment, and its id then holds.
+  SqliteTransaction transaction(connection_);
+  connection_.prepare("INSERT INTO data_set (id) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM data_set)")
+      .bind(1, newDataSetId())
+      .run();
+  transaction.commit();
+  return *stored();
 }
 
 void AppDatabase::copyTo(const std::filesystem::path& file) {

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "models/class_meeting.h"
@@ -58,6 +60,10 @@ class AppDatabase {
   // another file in its place. This program's own writes do not count.
   bool changedOutside();
 
+  // The random id of this data set: made once, kept across every change of the records, and replaced
+  // only by restoring a backup that carries one.
+  std::string dataSetId();
+
   // Writes. Each raises StorageError with SQLite's message when it fails, and then changed nothing.
   // Inserts return the id SQLite assigned; updating or deleting an id that is not stored raises
   // StateError "No element".
@@ -77,6 +83,9 @@ class AppDatabase {
   void deleteTask(std::int64_t id);
   void updateSession(const StudySession& session);
 
+  // All or nothing: class meetings and exams of an imported timetable, with their new ids.
+  std::pair<std::vector<ClassMeeting>, std::vector<Exam>> insertTimetable(
+      const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams);
   // All or nothing: the sessions with their new ids, in the given order.
   std::vector<StudySession> insertSessions(const std::vector<StudySession>& sessions);
   // Planned sessions dated on the calendar day of `day` or later.
@@ -90,11 +99,13 @@ class AppDatabase {
   // it opened is gone or in another course, or one it changes was changed by someone else. Returns the
   // course and all its records as stored now, in id order.
   CourseRecords saveCourse(const CourseEdit& edit);
-  // Replaces the content of all six tables, keeping every record's id; all or nothing.
+  // Replaces the content of all six record tables, keeping every record's id, and the data set's id
+  // when one is given; all or nothing.
   void replaceAll(const std::vector<Course>& courses, const std::vector<Exam>& exams,
                   const std::vector<StudySession>& sessions, const std::vector<Topic>& topics,
                   const std::vector<ClassMeeting>& classMeetings = {},
-                  const std::vector<PlannerTask>& tasks = {});
+                  const std::vector<PlannerTask>& tasks = {},
+                  const std::optional<std::string>& dataSetId = std::nullopt);
 
  private:
   AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access);

@@ -69,6 +69,17 @@ void AppDatabase::updateSession(const StudySession& session) {
   update(session);
 }
 
+std::pair<std::vector<ClassMeeting>, std::vector<Exam>> AppDatabase::insertTimetable(
+    const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams) {
+  SqliteTransaction transaction(connection_);
+  std::pair<std::vector<ClassMeeting>, std::vector<Exam>> stored;
+  for (const ClassMeeting& meeting : meetings) stored.first.push_back(meeting.withId(insert(meeting)));
+  for (const Exam& exam : exams)
+    stored.second.push_back(Exam{insert(exam), exam.courseId, exam.name, exam.date});
+  transaction.commit();
+  return stored;
+}
+
 std::vector<StudySession> AppDatabase::insertSessions(const std::vector<StudySession>& sessions) {
   SqliteTransaction transaction(connection_);
   std::vector<StudySession> stored = insertEach(sessions);
@@ -109,7 +120,8 @@ void AppDatabase::deletePlannedSessionsFrom(LocalDateTime day) {
 void AppDatabase::replaceAll(const std::vector<Course>& courses, const std::vector<Exam>& exams,
                              const std::vector<StudySession>& sessions, const std::vector<Topic>& topics,
                              const std::vector<ClassMeeting>& classMeetings,
-                             const std::vector<PlannerTask>& tasks) {
+                             const std::vector<PlannerTask>& tasks,
+                             const std::optional<std::string>& dataSetId) {
   SqliteTransaction transaction(connection_);
   for (const char* table : {"tasks", "sessions", "topics", "exams", "class_meetings", "courses"})
     connection_.execute(std::string("DELETE FROM ") + table);
@@ -119,6 +131,10 @@ void AppDatabase::replaceAll(const std::vector<Course>& courses, const std::vect
   insertKeepingIds(classMeetings);
   insertKeepingIds(sessions);
   insertKeepingIds(tasks);
+  if (dataSetId) {
+    connection_.execute("DELETE FROM data_set");
+    connection_.prepare("INSERT INTO data_set (id) VALUES (?)").bind(1, *dataSetId).run();
+  }
   transaction.commit();
 }
 

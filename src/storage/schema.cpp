@@ -69,6 +69,9 @@ constexpr const char* kCreateTasks = R"(CREATE TABLE IF NOT EXISTS tasks (
   completed_at TEXT
 ))";
 
+// The random id of the data set, which calendar files build their event ids from.
+constexpr const char* kCreateDataSet = "CREATE TABLE IF NOT EXISTS data_set (id TEXT NOT NULL)";
+
 std::set<std::string> courseColumns(SqliteConnection& connection) {
   std::set<std::string> names;
   SqliteStatement statement = connection.prepare("PRAGMA table_info(courses)");
@@ -77,8 +80,8 @@ std::set<std::string> courseColumns(SqliteConnection& connection) {
 }
 
 void createAll(SqliteConnection& connection) {
-  for (const char* sql :
-       {kCreateCourses, kCreateExams, kCreateTopics, kCreateSessions, kCreateClassMeetings, kCreateTasks})
+  for (const char* sql : {kCreateCourses, kCreateExams, kCreateTopics, kCreateSessions, kCreateClassMeetings,
+                          kCreateTasks, kCreateDataSet})
     connection.execute(sql);
 }
 
@@ -109,6 +112,7 @@ void upgrade(SqliteConnection& connection, std::int64_t from) {
   if (from < 6 && !has("origin"))
     connection.execute("ALTER TABLE courses ADD COLUMN origin TEXT NOT NULL DEFAULT 'imported'");
   if (from < 7) connection.execute(kCreateTasks);
+  if (from < 8) connection.execute(kCreateDataSet);
 
   // An old file without per-credit hours leaves the weekly hours NULL, and such a course could never
   // be read; fill them the way an old backup without them is read.

@@ -7,11 +7,15 @@ namespace orvane {
 
 class SqliteConnection;
 
-inline constexpr std::int64_t kSchemaVersion = 7;
+inline constexpr std::int64_t kSchemaVersion = 8;
 
 // Brings a file of user version `version` to the current schema: creates the tables of a new file
-// (version 0), upgrades versions 1–6, and leaves the tables of a newer file alone. The caller runs
+// (version 0), upgrades versions 1–7, and leaves the tables of a newer file alone. The caller runs
 // it inside a transaction and sets the user version afterwards.
 void migrateSchema(SqliteConnection& connection, std::int64_t version);
+
+// The oldest schema whose files still hold every record table as the current one does: a copy of
+// that version (a restore point taken by an earlier build) can still be read.
+inline constexpr std::int64_t kOldestReadableCopyVersion = 7;
 
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
+#include <filesystem>
 
 #include "i18n/localized_formatting.h"
 #include "state/app_state.h"
@@ -52,6 +53,10 @@ class AppScope : public QObject {
   // Whether reminders go on while the window is closed; null where no reminder agent can be started.
   BackgroundReminders* backgroundReminders() const { return backgroundReminders_; }
   void setBackgroundReminders(BackgroundReminders* reminders) { backgroundReminders_ = reminders; }
+  // The data directory, set once by the host; empty in tests and the gallery, whose calendar exports
+  // then keep no revision stamps.
+  const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
+  void setDataDirectory(std::filesystem::path directory) { dataDirectory_ = std::move(directory); }
 
   // Numbers, dates and times of day in the language in effect.
   const LocalizedFormatting& formatting() const { return formatting_; }
@@ -84,6 +89,7 @@ class AppScope : public QObject {
   ui::MinuteClock minuteClock_;
   LocalizedFormatting formatting_;
   bool desktopUses24Hour_ = false;
+  std::filesystem::path dataDirectory_;
   bool notificationsAvailable_ = true;
   NotificationService* notifications_ = nullptr;
   BackgroundReminders* backgroundReminders_ = nullptr;

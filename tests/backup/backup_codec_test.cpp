@@ -141,6 +141,18 @@ TEST(BackupCodec, OlderVersionsReadWithDefaults) {
   EXPECT_EQ(data.settings.toJson(), PlannerSettings::defaults().toJson());
 }
 
+TEST(BackupCodec, TheDataSetIdTravelsAsALastMemberThatOlderFilesLack) {
+  BackupData data;
+  data.dataSetId = "0123456789abcdef0123456789abcdef";
+  const Json map = encodeBackupMap(data, kExportedAt);
+  EXPECT_EQ(std::prev(map.end()).key(), "dataSetId");
+  EXPECT_EQ(decodeBackup(encodeBackup(data, kExportedAt)).dataSetId, data.dataSetId);
+  EXPECT_EQ(decodeBackup(backupWith("")).dataSetId, std::nullopt);
+  // One that could not make event ids is passed over; the records are whole without it.
+  for (const char* odd : {R"("dataSetId":7)", R"("dataSetId":"a b")", R"("dataSetId":"short")"})
+    EXPECT_EQ(decodeBackup(backupWith(odd)).dataSetId, std::nullopt) << odd;
+}
+
 TEST(BackupCodec, DeepNestingIsRefusedWithoutCrashing) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   EXPECT_EQ(formatErrorOf(deep), "FormatException: This file is not a Quessa backup.");

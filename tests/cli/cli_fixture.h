@@ -26,6 +26,8 @@ inline BackupData smallTerm() {
   data.sessions = {makeSession(3, kTermDay - days{2}, 600, SessionStatus::done, 11).withSelfAssessment(3)};
   data.tasks = {makeTask("Hand in sheet", kTermDay + days{3}, 2).withCourseId(99)};
   data.availability = Availability({{5, 100}});
+  // Fixed, so that every data directory that imports the term exports the same text.
+  data.dataSetId = "5a11te5a11te5a11te5a11te5a11te00";
   return data;
 }
 

@@ -33,9 +33,9 @@ TEST_F(AppDatabaseTest, CreatesTheDirectoryAndTheSchema) {
   EXPECT_THAT(queryRows(file,
                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' "
                         "ORDER BY rowid"),
-              ElementsAre("courses", "exams", "topics", "sessions", "class_meetings", "tasks"));
+              ElementsAre("courses", "exams", "topics", "sessions", "class_meetings", "tasks", "data_set"));
   EXPECT_THAT(queryRows(file, "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
-              ElementsAre("7"));
+              ElementsAre("8"));
   EXPECT_THAT(queryRows(file, "SELECT dflt_value FROM pragma_table_info('courses') WHERE name = 'origin'"),
               ElementsAre("'created'"));
 }
@@ -172,6 +172,20 @@ TEST_F(AppDatabaseTest, AFileThatIsNotADatabaseFailsToOpen) {
   std::ofstream(file())
       << "these are not the bytes of a database, but they are long enough to look like a header";
   EXPECT_THROW(open(), StorageError);
+}
+
+TEST_F(AppDatabaseTest, TheDataSetIdIsMadeOnceAndKeptAcrossOpeningsAndReplacements) {
+  const std::string id = open()->dataSetId();
+  EXPECT_THAT(id, ::testing::MatchesRegex("[0-9a-f]{32}"));
+  const auto database = open();
+  EXPECT_EQ(database->dataSetId(), id);
+  database->replaceAll({}, {}, {}, {});
+  EXPECT_EQ(database->dataSetId(), id);
+  // Only a restore that carries one replaces it.
+  database->replaceAll({}, {}, {}, {}, {}, {}, std::string("feedfacefeedface"));
+  EXPECT_EQ(open()->dataSetId(), "feedfacefeedface");
+  testing::TempDir other;
+  EXPECT_NE(AppDatabase::open(other.path())->dataSetId(), "feedfacefeedface");
 }
 
 TEST_F(AppDatabaseTest, ADirectoryThatCannotBeCreatedFailsToOpen) {

@@ -77,7 +77,7 @@ TEST_F(MigrationTest, VersionOneTurnsHoursPerCreditIntoWeeklyHours) {
   EXPECT_THAT(courseColumns(),
               ElementsAre("id", "name", "color_index", "credits", "start_date", "end_date",
                           "weekly_lecture_hours", "weekly_study_hours", "lectures_per_week", "origin"));
-  EXPECT_EQ(userVersion(), "7");
+  EXPECT_EQ(userVersion(), "8");
   EXPECT_THAT(queryRows(file(), "SELECT name FROM sqlite_master WHERE name IN ('class_meetings', 'tasks')"),
               ElementsAre("class_meetings", "tasks"));
 }
@@ -125,7 +125,21 @@ TEST_F(MigrationTest, ANewerFileKeepsItsTablesAndIsMarkedCurrent) {
   EXPECT_THAT(courseColumns(), ElementsAre("id", "future_column"));
   EXPECT_THAT(queryRows(file(), "SELECT name FROM sqlite_master WHERE type = 'table'"),
               ElementsAre("courses"));
-  EXPECT_EQ(userVersion(), "7");
+  EXPECT_EQ(userVersion(), "8");
+}
+
+TEST_F(MigrationTest, AVersionSevenFileGainsADataSetIdAndKeepsItsRecords) {
+  AppDatabase::open(dir.path());
+  runScript(file(),
+            "DROP TABLE data_set; PRAGMA user_version = 7; INSERT INTO courses (name, credits, "
+            "weekly_lecture_hours, "
+            "weekly_study_hours, start_date, end_date) VALUES ('Old', 1, 1, 2, '2025-01-01T00:00:00.000', "
+            "'2025-01-02T00:00:00.000')");
+  const auto database = AppDatabase::open(dir.path());
+  EXPECT_EQ(userVersion(), "8");
+  EXPECT_EQ(database->loadCourses().at(0).name, "Old");
+  const std::string id = database->dataSetId();
+  EXPECT_EQ(AppDatabase::open(dir.path())->dataSetId(), id);
 }
 
 TEST_F(MigrationTest, AFailedUpgradeChangesNothing) {

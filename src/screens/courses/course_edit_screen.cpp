@@ -20,6 +20,7 @@
 #include "screens/courses/exam_dialog.h"
 #include "screens/courses/form_field.h"
 #include "state/app_state.h"
+#include "screens/courses/timetable_import.h"
 #include "ui/app_scope.h"
 #include "ui/cards/card_parts.h"
 #include "ui/cards/format_minute.h"
@@ -192,7 +193,16 @@ QWidget* CourseEditScreen::buildForm() {
   form->addLayout(meetingRows_);
   QPushButton* addMeeting = addButton(QStringLiteral("addClass"), scope_.text("Add class", "Añadir clase"));
   connect(addMeeting, &QPushButton::clicked, this, [this] { editMeeting(std::nullopt); });
-  form->addWidget(addMeeting, 0, Qt::AlignLeft);
+  QPushButton* importClasses = addButton(
+      QStringLiteral("importClasses"),
+      scope_.text("Import classes from a calendar file…", "Importar clases desde un archivo de calendario…"));
+  connect(importClasses, &QPushButton::clicked, this, &CourseEditScreen::importClasses);
+  auto* meetingButtons = new QHBoxLayout;
+  meetingButtons->setSpacing(8);
+  meetingButtons->addWidget(addMeeting);
+  meetingButtons->addWidget(importClasses);
+  meetingButtons->addStretch(1);
+  form->addLayout(meetingButtons);
   summaryRow_ = new QWidget;
   auto* summary = new QHBoxLayout(summaryRow_);
   summary->setContentsMargins(0, 0, 0, 0);
@@ -418,6 +428,13 @@ void CourseEditScreen::editMeeting(std::optional<std::size_t> index) {
   if (!alive || !answer) return;
   draft_.putMeetings(edited ? index : std::nullopt, *answer);
   refreshMeetings();
+}
+
+void CourseEditScreen::importClasses() {
+  const QPointer<CourseEditScreen> alive(this);
+  if (!importTimetableInto(scope_, this, draft_, name_->text()) || !alive) return;
+  refreshMeetings();
+  refreshExams();
 }
 
 void CourseEditScreen::addExam() {

@@ -44,6 +44,7 @@ class CourseEditScreen : public QWidget {
   void save();
   void confirmDelete();
   void editMeeting(std::optional<std::size_t> index);
+  void importClasses();
   void addExam();
   void addTopic();
   void useTimetable();

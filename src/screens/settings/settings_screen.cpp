@@ -7,6 +7,7 @@
 #include "screens/settings/appearance_card.h"
 #include "screens/settings/availability_card.h"
 #include "screens/settings/backup_card.h"
+#include "screens/settings/calendar_file_card.h"
 #include "screens/settings/capacity_check.h"
 #include "screens/settings/danger_zone_card.h"
 #include "screens/settings/language_card.h"
@@ -35,6 +36,7 @@ SettingsScreen::SettingsScreen(AppScope& scope, QWidget* parent)
       notifications_(new NotificationsCard(scope)),
       appearance_(new AppearanceCard(scope)),
       backup_(new BackupCard(scope)),
+      calendarFile_(new CalendarFileCard(scope)),
       dangerZone_(new DangerZoneCard(scope)) {
   title_->setObjectName(QStringLiteral("settingsTitle"));
   auto* scroll = new QScrollArea;
@@ -65,6 +67,7 @@ QWidget* SettingsScreen::newColumn() {
   addSection(layout, "Notifications", "Notificaciones", notifications_);
   addSection(layout, "Appearance", "Apariencia", appearance_);
   addSection(layout, "Data & backup", "Datos y copias de seguridad", backup_);
+  layout->addWidget(calendarFile_);
   addSection(layout, "Danger zone", "Eliminación de datos", dangerZone_);
   layout->addStretch(1);
   return column;
@@ -103,6 +106,7 @@ void SettingsScreen::refresh() {
   notifications_->refresh();
   appearance_->refresh();
   backup_->refresh();
+  calendarFile_->refresh();
   dangerZone_->refresh();
 }
 

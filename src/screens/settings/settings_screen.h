@@ -19,6 +19,7 @@ namespace orvane::screens {
 class AppearanceCard;
 class AvailabilityCard;
 class BackupCard;
+class CalendarFileCard;
 class CapacityCheckView;
 class DangerZoneCard;
 class LanguageCard;
@@ -58,6 +59,7 @@ class SettingsScreen : public QWidget {
   NotificationsCard* notifications_;
   AppearanceCard* appearance_;
   BackupCard* backup_;
+  CalendarFileCard* calendarFile_;
   DangerZoneCard* dangerZone_;
   // Filled when first shown: fonts set before the style sheet polishes the widgets would be lost.
   bool stale_ = true;

@@ -1,0 +1,46 @@
+#include "calendar_files/calendar_file.h"
+
+#include <mutex>
+
+#include "backup/text_files.h"
+#include "calendar_files/calendar_export.h"
+#include "calendar_files/event_stamps.h"
+
+namespace orvane {
+namespace {
+
+// The window writes its live file on a worker thread while the student may export by hand.
+std::mutex stampsMutex;
+
+template <typename Write>
+std::string exportWith(const CalendarContent& content, LocalDateTime now,
+                       const std::filesystem::path& dataDirectory, Write&& write) {
+  const std::lock_guard lock(stampsMutex);
+  // Without a data directory (tests, the gallery) every event is at its first revision.
+  const std::filesystem::path stampsFile =
+      dataDirectory.empty() ? std::filesystem::path() : dataDirectory / EventStamps::kFileName;
+  EventStamps stamps = stampsFile.empty() ? EventStamps() : EventStamps::read(stampsFile);
+  std::string text = exportCalendar(content, now, stamps);
+  write(text);
+  if (!stampsFile.empty()) stamps.write(stampsFile);
+  return text;
+}
+
+}  // namespace
+
+std::filesystem::path liveCalendarFile(const std::filesystem::path& dataDirectory,
+                                       const std::string& chosenPath) {
+  return chosenPath.empty() ? dataDirectory / kLiveCalendarFileName : std::filesystem::path(chosenPath);
+}
+
+std::string exportCalendarText(const CalendarContent& content, LocalDateTime now,
+                               const std::filesystem::path& dataDirectory) {
+  return exportWith(content, now, dataDirectory, [](const std::string&) {});
+}
+
+void writeCalendarFile(const CalendarContent& content, LocalDateTime now,
+                       const std::filesystem::path& dataDirectory, const std::filesystem::path& file) {
+  exportWith(content, now, dataDirectory, [&file](const std::string& text) { writeTextFile(file, text); });
+}
+
+}  // namespace orvane

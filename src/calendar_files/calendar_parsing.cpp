@@ -1,0 +1,79 @@
+#include "calendar_files/calendar_parsing.h"
+
+#include <cstring>
+#include <vector>
+
+#include "calendar_files/calendar_file_error.h"
+#include "models/text.h"
+
+namespace orvane {
+namespace {
+
+// The text handed to libical one physical line at a time; libical joins folded lines and drops the
+// line ends itself.
+struct LineSource {
+  std::string_view text;
+
+  static char* next(char* buffer, std::size_t size, void* data) {
+    LineSource& source = *static_cast<LineSource*>(data);
+    if (source.text.empty() || size < 2) return nullptr;
+    const std::size_t end = source.text.find('\n');
+    std::size_t count = end == std::string_view::npos ? source.text.size() : end + 1;
+    count = std::min(count, size - 1);
+    std::memcpy(buffer, source.text.data(), count);
+    buffer[count] = '\0';
+    source.text.remove_prefix(count);
+    return buffer;
+  }
+};
+
+// The number (from 1) of the physical line on which each unfolded, non-empty line starts.
+std::vector<std::int64_t> lineStarts(std::string_view text) {
+  std::vector<std::int64_t> starts;
+  std::int64_t number = 0;
+  while (!text.empty()) {
+    ++number;
+    const std::size_t end = text.find('\n');
+    const std::string_view line = text.substr(0, end);
+    const bool continues = line.starts_with(' ') || line.starts_with('\t');
+    if (!continues && !isBlank(line)) starts.push_back(number);
+    text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+  }
+  return starts;
+}
+
+struct ParserFree {
+  void operator()(icalparser* parser) const { icalparser_free(parser); }
+};
+
+bool beginsACalendar(const char* line) {
+  return strncasecmp(line, "BEGIN:VCALENDAR", 15) == 0 && isBlank(line + 15);
+}
+
+}  // namespace
+
+ical::Component parseCalendar(std::string_view text, const std::string& fileName) {
+  if (isBlank(text)) throw CalendarFileError(CalendarFileProblem::empty, fileName);
+  icalerror_set_errors_are_fatal(0);
+  const std::vector<std::int64_t> starts = lineStarts(text);
+  LineSource source{text};
+  const std::unique_ptr<icalparser, ParserFree> parser(icalparser_new());
+  icalparser_set_gen_data(parser.get(), &source);
+  std::size_t index = 0;  // of the unfolded, non-empty line
+  while (char* raw = icalparser_get_line(parser.get(), &LineSource::next)) {
+    const std::unique_ptr<char, decltype(&std::free)> line(raw, &std::free);
+    if (isBlank(line.get())) continue;
+    const std::int64_t number = index < starts.size() ? starts[index] : starts.back();
+    if (index++ == 0 && !beginsACalendar(line.get()))
+      throw CalendarFileError(CalendarFileProblem::notICalendar, fileName);
+    ical::Component calendar(icalparser_add_line(parser.get(), line.get()));
+    if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR)
+      throw CalendarFileError(CalendarFileProblem::damaged, fileName, number, line.get());
+    if (calendar) return calendar;
+  }
+  // Whatever was begun is never ended: the file was cut short.
+  ical::Component partial(icalparser_clean(parser.get()));
+  throw CalendarFileError(CalendarFileProblem::damaged, fileName, starts.back(), "ends before END:VCALENDAR");
+}
+
+}  // namespace orvane

@@ -1,0 +1,110 @@
+#include "screens/courses/timetable_import.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QWidget>
+#include <algorithm>
+
+#include "calendar_files/calendar_file_error.h"
+#include "calendar_files/calendar_texts.h"
+#include "calendar_files/timetable_plan.h"
+#include "i18n/localized_error.h"
+#include "screens/courses/course_draft.h"
+#include "screens/courses/timetable_import_dialog.h"
+#include "ui/app_scope.h"
+#include "ui/file_dialogs.h"
+
+namespace orvane::screens {
+namespace {
+
+// The course being edited among the others while it may not be stored yet.
+constexpr std::int64_t kThisCourse = -1;
+
+std::optional<Timetable> readChosenFile(AppScope& scope, QWidget* context, const QPointer<QWidget>& asker) {
+  const std::optional<QString> path = ui::chooseOpenFile(
+      context,
+      scope.text("Import classes from a calendar file", "Importar clases desde un archivo de calendario"),
+      {scope.text("iCalendar file", "Archivo iCalendar"), QStringLiteral("ics")});
+  if (!path || !asker) return std::nullopt;
+  const std::string language = scope.state().languageCode();
+  try {
+    return readTimetable(QFile::encodeName(*path).toStdString(), calendar_texts::examWord(language));
+  } catch (const CalendarFileError& error) {
+    if (asker) scope.showMessage(QString::fromStdString(describeCalendarFileError(error, language)));
+  }
+  return std::nullopt;
+}
+
+// Every course but the edited one as stored, and the edited one as the form names it now.
+std::vector<Course> coursesToMatch(const AppState& state, const CourseDraft& draft,
+                                   const QString& courseName) {
+  std::vector<Course> courses;
+  for (const Course& course : *state.courses())
+    if (course.id != draft.storedCourseId) courses.push_back(course);
+  Course edited;
+  edited.id = kThisCourse;
+  edited.name = courseName.trimmed().toStdString();
+  courses.push_back(edited);
+  return courses;
+}
+
+std::vector<ClassMeeting> meetingsThere(const AppState& state, const CourseDraft& draft) {
+  std::vector<ClassMeeting> meetings;
+  for (const ClassMeeting& meeting : *state.classMeetings())
+    if (meeting.courseId != draft.storedCourseId) meetings.push_back(meeting);
+  for (const ClassMeeting& meeting : draft.meetings) meetings.push_back(meeting.withCourseId(kThisCourse));
+  return meetings;
+}
+
+template <typename Row>
+std::vector<Row> chosen(const std::vector<Row>& rows, const std::vector<std::size_t>& indices) {
+  std::vector<Row> kept;
+  for (const std::size_t i : indices)
+    if (i < rows.size()) kept.push_back(rows[i]);
+  return kept;
+}
+
+}  // namespace
+
+bool importTimetableInto(AppScope& scope, QWidget* context, CourseDraft& draft, const QString& courseName) {
+  const QPointer<QWidget> asker(context);
+  const std::optional<Timetable> timetable = readChosenFile(scope, context, asker);
+  if (!timetable || !asker) return false;
+  AppState& state = scope.state();
+  const TimetablePlan plan = planTimetable(*timetable, coursesToMatch(state, draft, courseName),
+                                           meetingsThere(state, draft), kThisCourse, state.languageCode());
+  const auto nameOf = [&](std::int64_t courseId) {
+    const auto course = state.courseById(courseId);
+    return courseId == kThisCourse || !course ? courseName.trimmed() : QString::fromStdString(course->name);
+  };
+  const auto choice = showTimetableImportDialog(scope, context, *timetable, plan, nameOf);
+  if (!choice || !asker) return false;
+
+  std::vector<ClassMeeting> mine, others;
+  for (const ClassMeeting& meeting : meetingsToAdd(chosen(plan.classes, choice->classes)))
+    (meeting.courseId == kThisCourse ? mine : others)
+        .push_back(
+            meeting.withCourseId(meeting.courseId == kThisCourse ? draft.storedCourseId : meeting.courseId));
+  std::vector<Exam> myExams, otherExams;
+  for (const PlannedExam& planned : chosen(plan.exams, choice->exams)) {
+    Exam exam = planned.exam;
+    if (exam.courseId == kThisCourse) exam.courseId = draft.storedCourseId;
+    (planned.exam.courseId == kThisCourse ? myExams : otherExams).push_back(exam);
+  }
+  try {
+    if (!others.empty() || !otherExams.empty()) state.addTimetable(others, otherExams);
+  } catch (const std::exception& error) {
+    scope.showMessage(scope.text("Could not add the classes: ", "No se pudieron añadir las clases: ") +
+                      QString::fromStdString(localizedError(error, state.languageCode())));
+    return false;
+  }
+  draft.putMeetings(std::nullopt, mine);
+  draft.exams.insert(draft.exams.end(), myExams.begin(), myExams.end());
+  scope.showMessage(scope
+                        .text("Imported %1 classes. Save the course to keep those of this course.",
+                              "Se importaron %1 clases. Guarda la asignatura para conservar las suyas.")
+                        .arg(mine.size() + others.size()));
+  return true;
+}
+
+}  // namespace orvane::screens

@@ -1,0 +1,56 @@
+#include "screens/settings/calendar_file_actions.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QWidget>
+#include <exception>
+
+#include "calendar_files/calendar_file.h"
+#include "i18n/localized_error.h"
+#include "screens/settings/setting_change.h"
+#include "ui/app_scope.h"
+#include "ui/file_dialogs.h"
+
+namespace orvane::screens {
+namespace {
+
+ui::FileType calendarType(AppScope& scope) {
+  return {scope.text("iCalendar file", "Archivo iCalendar"), QStringLiteral("ics")};
+}
+
+std::filesystem::path toPath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
+}
+
+}  // namespace
+
+void exportCalendarWithFeedback(AppScope& scope, QWidget* context) {
+  const QPointer<QWidget> asker(context);
+  const QString title = scope.text("Export to calendar", "Exportar al calendario");
+  const std::optional<QString> path =
+      ui::chooseSaveFile(context, title, QString::fromUtf8(kLiveCalendarFileName), calendarType(scope));
+  if (!path || !asker) return;
+  const AppState& state = scope.state();
+  try {
+    writeCalendarFile(calendarContentOf(state), state.now(), scope.dataDirectory(), toPath(*path));
+  } catch (const std::exception& error) {
+    if (asker)
+      scope.showMessage(scope.text("Could not export the calendar: ", "No se pudo exportar el calendario: ") +
+                        QString::fromStdString(localizedError(error, state.languageCode())));
+    return;
+  }
+  if (asker)
+    scope.showMessage(scope.text("Calendar exported. Open the file with your calendar app.",
+                                 "Calendario exportado. Abre el archivo con tu aplicación de calendario."));
+}
+
+void chooseLiveCalendarFile(AppScope& scope, QWidget* context) {
+  const QPointer<QWidget> asker(context);
+  const QString title = scope.text("Keep the calendar file in", "Guardar el archivo de calendario en");
+  const std::optional<QString> path =
+      ui::chooseSaveFile(context, title, QString::fromUtf8(kLiveCalendarFileName), calendarType(scope));
+  if (!path || !asker) return;
+  changeSetting(scope, context, [&] { scope.state().setCalendarFile(true, toPath(*path).string()); });
+}
+
+}  // namespace orvane::screens
