@@ -208,7 +208,7 @@ TEST_P(Accessibility, TheConfirmDialog) {
 INSTANTIATE_TEST_SUITE_P(Windows, Accessibility,
                          ::testing::Values(WindowCase{"wide_en", 1280, "en"},
                                            WindowCase{"narrow_es", 420, "es"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // What a label shows of its text: the characters themselves, or what its markup renders to.
 QString shownText(const QLabel& label) {

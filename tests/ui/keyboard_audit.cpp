@@ -52,7 +52,7 @@ bool isVagueRole(QAccessible::Role role) {
     case QAccessible::Pane:
     case QAccessible::Grouping:
     case QAccessible::Window:
-    case QAccessible::Pixmap:
+    case QAccessible::Graphic:
       return true;
     default:
       return false;
