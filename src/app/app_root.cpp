@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QPropertyAnimation>
+#include <QShortcut>
 #include <QStackedWidget>
 
 #include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
 #include "screens/shell/home_shell.h"
+#include "screens/shell/shortcut_list.h"
 #include "ui/app_scope.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
@@ -36,6 +38,9 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   // A child of the window, not of the page stack: a stack shows assistive technologies its top page only.
   messageBar_ = new ui::MessageBar(scope_, this, shell_->bottomNavBar());
   scope_.setWindowServices(this);
+  // The window's, not the shell's: the list opens over the pages on top of the shell too.
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  connect(help, &QShortcut::activated, this, [this] { screens::showShortcutList(scope_, this); });
   connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
   connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);
 }

@@ -11,7 +11,7 @@ std::unique_ptr<NotificationService> NotificationService::init(
     notifications->initialise();
     if (!notifications->requestPermission()) {
       logNotif(
-          "macOS notifications are DENIED for this app — banners will not appear; in-app alerts are used "
+          "No desktop notification server answered — banners will not appear; in-app alerts are used "
           "instead.");
       return nullptr;
     }
@@ -76,7 +76,7 @@ std::optional<std::filesystem::path> NotificationService::writeArtwork(const std
   try {
     return artwork_->write(title, body, palette);
   } catch (const std::exception& error) {
-    logNotif(std::string("Could not render macOS notification artwork: ") + error.what());
+    logNotif(std::string("Could not render the notification artwork: ") + error.what());
     return std::nullopt;
   }
 }

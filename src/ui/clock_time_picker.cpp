@@ -88,6 +88,8 @@ ClockTimePicker::ClockTimePicker(AppScope& scope, std::int64_t startMinute, QWid
   connect(hour_, &QSpinBox::valueChanged, dial_, &ClockDial::setHour12);
   connect(minute_, &QSpinBox::valueChanged, dial_, &ClockDial::setMinute);
   connect(hour_, &QSpinBox::editingFinished, this, [this] { dial_->setMode(ClockDial::Mode::minutes); });
+  // The keyboard way to the dial: the hour and minute fields beside it set the same values.
+  dial_->setFocusProxy(hour_);
   setMinuteOfDay(startMinute);
 }
 

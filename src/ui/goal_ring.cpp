@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 
@@ -11,7 +12,11 @@ namespace orvane::ui {
 
 GoalRing::GoalRing(AppScope& scope, int size, QWidget* parent) : QWidget(parent), scope_(scope), size_(size) {
   setFixedSize(size, size);
+  setAccessibleRole(*this, QAccessible::ProgressBar);
+  setAccessibleName(spokenText());
   connect(&scope_, &AppScope::changed, this, qOverload<>(&QWidget::update));
+  // The language may have changed.
+  connect(&scope_, &AppScope::changed, this, [this] { setAccessibleName(spokenText()); });
   connect(&scope_, &AppScope::themeChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -22,8 +27,12 @@ void GoalRing::setProgress(std::int64_t doneMinutes, std::int64_t goalMinutes) {
           : std::clamp(static_cast<double>(doneMinutes) / static_cast<double>(goalMinutes), 0.0, 1.0);
   if (next == fraction_) return;
   fraction_ = next;
-  setAccessibleName(percentageText());
+  setAccessibleName(spokenText());
   update();
+}
+
+QString GoalRing::spokenText() const {
+  return percentageText() + scope_.text(" of goal", " del objetivo");
 }
 
 QString GoalRing::percentageText() const {

@@ -19,6 +19,8 @@ class GoalRing : public QWidget {
   // Done ÷ goal within 0–1; 0 when there is no goal.
   double fraction() const { return fraction_; }
   QString percentageText() const;
+  // "75% of goal": what the ring shows, for screen readers.
+  QString spokenText() const;
 
   QSize sizeHint() const override { return {size_, size_}; }
 

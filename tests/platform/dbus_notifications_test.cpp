@@ -103,9 +103,8 @@ TEST_F(DBusNotificationsTest, WithoutABusOrAServerTheServiceIsAbsentAndSaysWhy) 
   EXPECT_EQ(withoutBus, nullptr);
   EXPECT_EQ(withoutServer, nullptr);
   EXPECT_THAT(log.text(), ::testing::StartsWith("[notif] init failed: No D-Bus session bus: "));
-  EXPECT_THAT(log.text(),
-              ::testing::EndsWith("\n[notif] macOS notifications are DENIED for this app — banners "
-                                  "will not appear; in-app alerts are used instead.\n"));
+  EXPECT_THAT(log.text(), ::testing::EndsWith("\n[notif] No desktop notification server answered — banners "
+                                              "will not appear; in-app alerts are used instead.\n"));
 }
 
 TEST_F(DBusNotificationsTest, ShowSendsTheNotificationAndReplacesTheOneShownUnderTheSameIdentifier) {
@@ -309,7 +308,7 @@ TEST_F(DBusNotificationsTest, ShowNowWithAnUnwritableDirectoryShowsWithoutAPictu
 
   ASSERT_EQ(server->notified().size(), 1u);
   EXPECT_FALSE(server->notified()[0].hints.contains(QStringLiteral("image-path")));
-  EXPECT_THAT(log.text(), ::testing::StartsWith("[notif] Could not render macOS notification artwork: "));
+  EXPECT_THAT(log.text(), ::testing::StartsWith("[notif] Could not render the notification artwork: "));
 }
 
 TEST_F(DBusNotificationsTest, SyncedReminderReachesTheBusInSpanishAtItsMoment) {

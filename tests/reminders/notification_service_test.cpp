@@ -301,7 +301,7 @@ TEST_F(NotificationServiceTest, ShowNowWithoutArtworkStillShowsAndLogs) {
 
   ASSERT_EQ(notifications->shown.size(), 1u);
   EXPECT_EQ(notifications->shown[0].picture, std::nullopt);
-  EXPECT_EQ(log.text(), "[notif] Could not render macOS notification artwork: Permission denied\n");
+  EXPECT_EQ(log.text(), "[notif] Could not render the notification artwork: Permission denied\n");
 }
 
 TEST_F(NotificationServiceTest, ShowNowNeverRaises) {
@@ -338,7 +338,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NotificationServiceInitTest,
     ::testing::Values(InitCase{"", true, true, ""},
                       InitCase{"", false, false,
-                               "[notif] macOS notifications are DENIED for this app — banners will not "
+                               "[notif] No desktop notification server answered — banners will not "
                                "appear; in-app alerts are used instead.\n"},
                       InitCase{"no session bus", true, false, "[notif] init failed: no session bus\n"}));
 

@@ -31,9 +31,9 @@ struct WindowOptions {
   // The state's reminders go to `reminders` of the fixture, recorded.
   bool recordReminders = false;
   // The page shown once the window is up.
-  std::optional<ui::Destination> page;
+  std::optional<ui::Destination> page{};
   // Runs on the loaded state before the window is built: records and choices the window opens with.
-  std::function<void(StateHarness&)> seed;
+  std::function<void(StateHarness&)> seed{};
 };
 
 struct WindowFixture {

@@ -6,6 +6,7 @@
 #include <QPainterPath>
 
 #include "screens/calendar/calendar_actions.h"
+#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 
@@ -19,18 +20,41 @@ QString dayNumber(CalendarDay day) {
   return QString::number(static_cast<unsigned>(std::chrono::year_month_day{day}.day()));
 }
 
+// How many of a kind, in the language in effect: "3 sessions", "1 clase".
+QString counted(const AppScope& scope, std::size_t count, const char* one, const char* many, const char* uno,
+                const char* muchos) {
+  return count == 1 ? scope.text(one, uno)
+                    : QString::number(count) + QLatin1Char(' ') + scope.text(many, muchos);
+}
+
+// "Wednesday, March 11, 3 sessions, 1 class, today": what the day shows, for screen readers.
+QString spokenName(const AppScope& scope, const DayButtonState& state) {
+  QStringList parts{QString::fromStdString(scope.formatting().date(LocalDateTime(state.day), "MMMMEEEEd"))};
+  if (state.sessions > 0)
+    parts << counted(scope, state.sessions, "1 session", "sessions", "1 sesión", "sesiones");
+  if (state.classes > 0) parts << counted(scope, state.classes, "1 class", "classes", "1 clase", "clases");
+  if (state.today) parts << scope.text("today", "hoy");
+  return parts.join(QStringLiteral(", "));
+}
+
 }  // namespace
+
+void countEntries(DayButtonState& state, const std::vector<DayEntry>& entries) {
+  for (const DayEntry& entry : entries) ++(entry.session() ? state.sessions : state.classes);
+}
 
 DayButton::DayButton(AppScope& scope, DayButtonStyle style, const CalendarActions& actions, QWidget* parent)
     : QWidget(parent), scope_(scope), style_(style), actions_(actions) {
   setObjectName(style == DayButtonStyle::pill ? QStringLiteral("dayPill") : QStringLiteral("monthCell"));
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
+  ui::setAccessibleRole(*this, QAccessible::Button);
 }
 
 void DayButton::setState(const DayButtonState& state) {
   state_ = state;
-  setAccessibleName(QString::fromStdString(scope_.formatting().date(LocalDateTime(state.day), "yMMMEd")));
+  setAccessibleName(spokenName(scope_, state));
+  setAccessibleDescription(state.selected ? scope_.text("Selected", "Seleccionado") : QString());
   update();
 }
 

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <vector>
 
+#include "engine/day_layout.h"
 #include "models/calendar.h"
 #include "screens/calendar/session_drag.h"
 
@@ -25,7 +26,13 @@ struct DayButtonState {
   bool today = false;
   bool dimmed = false;       // a month cell of another month
   std::vector<QColor> dots;  // pills show one dot when the day has entries
+  // What the day holds, for its spoken name.
+  std::size_t sessions = 0;
+  std::size_t classes = 0;
 };
+
+// Counts the sessions and classes of `entries` into `state`.
+void countEntries(DayButtonState& state, const std::vector<DayEntry>& entries);
 
 class DayButton : public QWidget, public SessionDropTarget {
   Q_OBJECT

@@ -47,6 +47,7 @@ void DayStripView::setDays(const std::vector<CalendarDay>& days,
   for (std::size_t i = 0; i < pills_.size() && i < days.size(); ++i) {
     DayButtonState state{days[i], days[i] == selected, days[i] == today, false, {}};
     if (!entries[i].empty()) state.dots.emplace_back();
+    countEntries(state, entries[i]);
     pills_[i]->setState(state);
   }
   timeline_->setDay(selected, selectedEntries, hourWindow({selectedEntries}), selected == today, nowMinute);

@@ -89,9 +89,12 @@ void MonthView::setMonth(CalendarDay month, const std::vector<std::vector<DayEnt
     weekdays_[i]->setText(QString::fromStdString(
         scope_.formatting().date(LocalDateTime(referenceDayForWeekday(static_cast<int>(i) + 1)), "E")));
   }
-  for (std::size_t i = 0; i < cells_.size(); ++i)
-    cells_[i]->setState({days[i], days[i] == selected, days[i] == today, !isSameMonth(days[i], month),
-                         dotsOf(scope_, entries[i])});
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    DayButtonState state{days[i], days[i] == selected, days[i] == today, !isSameMonth(days[i], month),
+                         dotsOf(scope_, entries[i])};
+    countEntries(state, entries[i]);
+    cells_[i]->setState(state);
+  }
   fillList(selected, selectedEntries);
 }
 

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "screens/courses/courses_rules.h"
+#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/course_colors.h"
@@ -30,6 +31,7 @@ CourseCard::CourseCard(AppScope& scope, QWidget* parent)
   setObjectName(QStringLiteral("courseCard"));
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
+  ui::setAccessibleRole(*this, QAccessible::Button);
   badge_->setFixedSize(kBadgeSize, kBadgeSize);
   badge_->setAlignment(Qt::AlignCenter);
   details_->setWordWrap(true);

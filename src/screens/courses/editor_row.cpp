@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/cards/card_parts.h"
 #include "ui/elided_label.h"
@@ -48,6 +49,7 @@ EditorRow::EditorRow(AppScope& scope, const QString& icon, const QString& title,
   if (activatable_) {
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    ui::setAccessibleRole(*this, QAccessible::Button);
   }
   setStyleSheet(QStringLiteral("QFrame#editorRow { border-radius: 12px; border: 1px solid transparent; }"
                                "QFrame#editorRow:focus { border: 2px solid %1; }")

@@ -48,6 +48,10 @@ void DailyProgressCard::refresh(const DashboardMoment& moment) {
   styleCaption(*caption_, theme, theme.accents.accent);
   const MinuteTotals& today = moment.todayProgress;
   ring_->setProgress(today.doneMinutes, today.totalMinutes);
+  ring_->setAccessibleDescription(
+      scope_.text("%1 of %2 minutes studied today", "%1 de %2 minutos estudiados hoy")
+          .arg(today.doneMinutes)
+          .arg(today.totalMinutes));
   const auto plannedLeft =
       std::count_if(moment.todaySessions.begin(), moment.todaySessions.end(),
                     [](const StudySession& s) { return s.status == SessionStatus::planned; });

@@ -196,6 +196,12 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   styleTinyAction(*done_, QStringLiteral("check"), scope_.text("Done", "Hecho"), theme.accents.accent, theme);
   styleTinyAction(*skip_, QStringLiteral("close"), scope_.text("Skip", "Omitir"), muted, theme);
   const QString described = time_->text() + QStringLiteral(", ") + course_->text();
+  // The tile reads as one entry of the day: when, what, and how it stands.
+  QStringList spoken{described, detail_->text()};
+  if (done) spoken << scope_.text("Done", "Hecho");
+  if (skipped) spoken << scope_.text("Skipped", "Omitida");
+  if (current && !done && !skipped) spoken << scope_.text("Now", "Ahora");
+  setAccessibleName(spoken.join(QStringLiteral(", ")));
   done_->setAccessibleDescription(described);
   skip_->setAccessibleDescription(described);
 }

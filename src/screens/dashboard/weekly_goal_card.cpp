@@ -33,6 +33,14 @@ void WeeklyGoalCard::refresh() {
   figure_->setText(
       QString::fromStdString(weeklyGoalText(week.doneMinutes, week.totalMinutes, scope_.formatting())));
   ui::styleText(*figure_, theme.text.titleMedium, theme.accents.accent);
+  // Read as a sentence, not as "12/23h".
+  const LocalizedFormatting& numbers = scope_.formatting();
+  setAccessibleName(QStringLiteral("%1, %2").arg(
+      title_->text(),
+      scope_.text("%1 of %2 hours", "%1 de %2 horas")
+          .arg(QString::fromStdString(numbers.number(static_cast<double>(week.doneMinutes) / 60.0)),
+               QString::fromStdString(numbers.number(static_cast<double>(week.totalMinutes) / 60.0)))));
+  figure_->setAccessibleName(accessibleName());
 }
 
 QString WeeklyGoalCard::figure() const {

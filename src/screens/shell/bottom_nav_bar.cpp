@@ -1,9 +1,11 @@
 #include "screens/shell/bottom_nav_bar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "screens/shell/bottom_nav_accessible.h"
 #include "screens/shell/fitted_nav_labels.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
@@ -27,8 +29,13 @@ BottomNavBar::BottomNavBar(AppScope& scope, QWidget* parent) : QWidget(parent), 
   setObjectName(QStringLiteral("bottomNavBar"));
   setFixedHeight(kHeight);
   setFocusPolicy(Qt::StrongFocus);
+  static const bool factoryInstalled = (QAccessible::installFactory(bottomNavAccessible), true);
+  static_cast<void>(factoryInstalled);
   setAccessibleName(scope_.text("Navigation", "Navegación"));
-  connect(&scope_, &AppScope::changed, this, qOverload<>(&QWidget::update));
+  connect(&scope_, &AppScope::changed, this, [this] {
+    setAccessibleName(scope_.text("Navigation", "Navegación"));
+    update();
+  });
   connect(&scope_, &AppScope::themeChanged, this, qOverload<>(&QWidget::update));
 }
 
@@ -36,6 +43,10 @@ void BottomNavBar::setSelectedIndex(int index) {
   selected_ = index;
   focused_ = index;
   update();
+}
+
+QString BottomNavBar::destinationLabel(int index) const {
+  return navEntries(scope_)[static_cast<std::size_t>(index)].label;
 }
 
 QFont BottomNavBar::labelFont() const {
@@ -102,12 +113,10 @@ int BottomNavBar::itemAt(QPoint point) const {
 void BottomNavBar::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
     case Qt::Key_Left:
-      focused_ = (focused_ + kDestinationCount - 1) % kDestinationCount;
-      update();
+      moveFocus(kDestinationCount - 1);
       return;
     case Qt::Key_Right:
-      focused_ = (focused_ + 1) % kDestinationCount;
-      update();
+      moveFocus(1);
       return;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -117,6 +126,18 @@ void BottomNavBar::keyPressEvent(QKeyEvent* event) {
     default:
       QWidget::keyPressEvent(event);
   }
+}
+
+void BottomNavBar::moveFocus(int step) {
+  focused_ = (focused_ + step) % kDestinationCount;
+  update();
+  announceFocusedDestination(*this, focused_);
+}
+
+// Screen readers hear the destination the arrow keys start from, not only the bar's name.
+void BottomNavBar::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  announceFocusedDestination(*this, focused_);
 }
 
 }  // namespace orvane::screens

@@ -16,6 +16,10 @@ class BottomNavBar : public QWidget {
   BottomNavBar(AppScope& scope, QWidget* parent = nullptr);
   void setSelectedIndex(int index);
   int selectedIndex() const { return selected_; }
+  // The destination the arrow keys are on.
+  int focusedIndex() const { return focused_; }
+  QString destinationLabel(int index) const;
+  QRect destinationRect(int index) const { return itemRect(index); }
   // The label font in effect after fitting the labels to the window.
   QFont labelFont() const;
 
@@ -27,9 +31,11 @@ class BottomNavBar : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   QRect itemRect(int index) const;
+  void moveFocus(int step);
   int itemAt(QPoint point) const;  // -1 outside every destination
 
   AppScope& scope_;

@@ -10,6 +10,7 @@
 #include "screens/tasks/done_toggle.h"
 #include "screens/tasks/flow_layout.h"
 #include "screens/tasks/tasks_rules.h"
+#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/course_colors.h"
@@ -74,6 +75,7 @@ TaskCard::TaskCard(AppScope& scope, QWidget* parent)
   setObjectName(QStringLiteral("taskCard"));
   setFocusPolicy(Qt::StrongFocus);
   setCursor(Qt::PointingHandCursor);
+  ui::setAccessibleRole(*this, QAccessible::Button);
   title_->setWordWrap(true);
   notes_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   due_->setObjectName(QStringLiteral("taskDue"));

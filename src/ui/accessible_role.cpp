@@ -1,0 +1,46 @@
+#include "ui/accessible_role.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QVariant>
+#include <QWidget>
+
+namespace orvane::ui {
+namespace {
+
+constexpr const char* kRoleProperty = "orvaneAccessibleRole";
+
+class RoleAccessible : public QAccessibleWidget {
+ public:
+  RoleAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+
+  QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
+
+  void doAction(const QString& action) override {
+    if (action != pressAction()) {
+      QAccessibleWidget::doAction(action);
+      return;
+    }
+    // Every such control acts on Enter; posted, so the caller's call returns before a dialog opens.
+    QApplication::postEvent(widget(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+    QApplication::postEvent(widget(), new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
+  }
+};
+
+QAccessibleInterface* interfaceWithRole(const QString&, QObject* object) {
+  if (!object || !object->isWidgetType()) return nullptr;
+  const QVariant role = object->property(kRoleProperty);
+  if (!role.isValid()) return nullptr;
+  return new RoleAccessible(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
+}
+
+}  // namespace
+
+void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
+  static const bool installed = (QAccessible::installFactory(interfaceWithRole), true);
+  static_cast<void>(installed);
+  widget.setProperty(kRoleProperty, static_cast<int>(role));
+}
+
+}  // namespace orvane::ui
