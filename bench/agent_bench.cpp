@@ -137,7 +137,7 @@ int main(int argc, char* argv[]) {
   orvane::testing::PrivateSessionBus bus;
   orvane::testing::FakeNotificationServer server(bus.address());
   bench::StoredTerm& term = bench::storedTerm();
-  addComingReminders(term.database(), term.term().courses.front().id);
+  bench::addComingReminders(term.database(), term.term().courses.front().id);
   const std::filesystem::path largeHome = bench::makeTemporaryDirectory();
   std::filesystem::create_directories(largeHome / "orvane-study");
   term.database().copyTo(largeHome / "orvane-study" / AppDatabase::kFileName);

@@ -34,7 +34,7 @@ CourseRecords newCourse(const StoredTerm& term) {
   }
   for (std::int64_t i = 0; i < 5; ++i)
     records.exams.push_back(Exam{0, 0, "Exam " + std::to_string(i), term.term().today + days{20 * (i + 1)}});
-  for (std::int64_t i = 0; i < 50; ++i) records.topics.push_back(Topic{0, 0, "Topic " + std::to_string(i)});
+  for (std::int64_t i = 0; i < 50; ++i) records.topics.push_back(Topic{0, 0, "Topic " + std::to_string(i), 1, std::nullopt});
   return records;
 }
 
@@ -54,7 +54,7 @@ std::int64_t saveWriteByWrite(AppState& app, const CourseRecords& records) {
   const std::int64_t id = app.addCourse(records.course).id;
   for (const ClassMeeting& meeting : records.meetings) app.addClassMeeting(meeting.withCourseId(id));
   for (const Exam& exam : records.exams) app.addExam(Exam{0, id, exam.name, exam.date});
-  for (const Topic& topic : records.topics) app.addTopic(Topic{0, id, topic.name});
+  for (const Topic& topic : records.topics) app.addTopic(Topic{0, id, topic.name, 1, std::nullopt});
   return id;
 }
 

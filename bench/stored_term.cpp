@@ -24,7 +24,7 @@ StoredTerm::~StoredTerm() {
 
 BackupData StoredTerm::backup() const {
   return BackupData{term_.courses,      term_.exams,   term_.topics, term_.sessions, {}, {},
-                    term_.availability, term_.settings};
+                    term_.availability, term_.settings, std::nullopt};
 }
 
 StoredTerm& storedTerm() {

@@ -30,6 +30,10 @@ install(FILES ${ORVANE_PACKAGING_DIR}/copyright DESTINATION ${ORVANE_DOC_DIR})
 install(FILES ${ORVANE_PACKAGING_DIR}/orvane.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
         RENAME orvane)
 
+if(TARGET orvane-reminders)
+  orvane_gzip(${ORVANE_PACKAGING_DIR}/orvane-reminders.1 ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
 if(TARGET Orvane_Study)
   orvane_gzip(${ORVANE_PACKAGING_DIR}/Orvane_Study.1 ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES ${ORVANE_PACKAGING_DIR}/${ORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)

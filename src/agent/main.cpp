@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLockFile>
 #include <iostream>
+#include <string_view>
 
 #include "agent/reminder_agent.h"
 #include "platform/companion_programs.h"
@@ -16,6 +17,7 @@
 #include "state/json_file_preference_store.h"
 #include "storage/app_database.h"
 #include "storage/data_directory.h"
+#include "project_version.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ QString pathText(const std::filesystem::path& path) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "orvane-reminders " << orvane::kProjectVersion << '\n';
+    return 0;
+  }
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("orvane-reminders"));
 

@@ -1,7 +1,7 @@
 #include "backup/backup_codec.h"
 
 #include "models/errors.h"
-#include "storage/data_set_id.h"
+#include "models/data_set_id.h"
 
 namespace orvane {
 namespace {

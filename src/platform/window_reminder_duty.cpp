@@ -7,8 +7,9 @@
 namespace orvane::platform {
 
 WindowReminderDuty::WindowReminderDuty(AppState& state, ReminderGate& gate,
-                                       const std::filesystem::path& dataDir)
-    : state_(state),
+                                       const std::filesystem::path& dataDir, QObject* parent)
+    : QObject(parent),
+      state_(state),
       gate_(gate),
       dataDir_(dataDir),
       handOver_(dataDir),

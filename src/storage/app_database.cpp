@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "models/errors.h"
-#include "storage/data_set_id.h"
+#include "models/data_set_id.h"
 #include "storage/schema.h"
 #include "storage/table_sql.h"
 

@@ -8,6 +8,7 @@
 namespace orvane {
 namespace {
 
+using std::chrono::local_days;
 using testing::makeCourse;
 using testing::makeMeeting;
 

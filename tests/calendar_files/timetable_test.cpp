@@ -85,8 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
             "folded_crlf.ics",
             {{4, 14 * 60, 90, "Introduction to the Theory of Computation and Formal Languages, Part One",
               "Building C, lecture hall 2; enter by the north door", "", 3, day(3, 6), day(3, 20)}}}),
-    [](const auto& info) {
-      std::string name = info.param.file;
+    [](const auto& testInfo) {
+      std::string name = testInfo.param.file;
       return name.substr(0, name.find('.'));
     });
 

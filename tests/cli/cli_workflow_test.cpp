@@ -164,7 +164,9 @@ TEST_F(CliTest, RemindersComeInFiringOrderWithTheirTexts) {
     EXPECT_EQ(reminders[i]["kind"], "session");
     EXPECT_THAT(reminders[i]["title"].get<std::string>(), ::testing::StartsWith("Study time: Algebra"));
     EXPECT_GT(reminders[i]["at"].get<std::string>(), "2025-03-07T09:00");
-    if (i > 0) EXPECT_LE(reminders[i - 1]["at"], reminders[i]["at"]);
+    if (i > 0) {
+      EXPECT_LE(reminders[i - 1]["at"], reminders[i]["at"]);
+    }
   }
   const std::string firstLine = reminders[0]["at"].get<std::string>() + "\tsession\t" +
                                 reminders[0]["title"].get<std::string>() + "\t" +

@@ -41,7 +41,7 @@ TEST_F(ReminderGateTest, HoldsBackUntilTheWindowFiresThenPassesEverySync) {
   gate.fire(state);  // what the state asks for now, at once
   ASSERT_THAT(service.syncs, SizeIs(1));
   EXPECT_THAT(service.syncs[0].sessions, SizeIs(1));
-  state.addCourse(makeCourse("Chemistry"));
+  state.addTask(testing::makeTask("Essay", LocalDateTime{kToday} + hours{20}));
   EXPECT_THAT(service.syncs, SizeIs(2));
 }
 

@@ -23,10 +23,12 @@ using testing::makeCourse;
 
 const CalendarDay kDay = local_days{2025y / 3 / 7};
 
-// The records as `orvane export` would write them, at a fixed time and with fixed preferences.
+// The records as `orvane export` would write them, at a fixed time and with fixed preferences. A point
+// holds records only: the data set's id stays with the data set.
 std::string exported(BackupData data) {
   data.availability = Availability::defaults();
   data.settings = PlannerSettings::defaults();
+  data.dataSetId.reset();
   return encodeBackup(data, LocalDateTime{kDay});
 }
 

@@ -152,16 +152,16 @@ TEST_F(AppDatabaseTest, OpeningToReadCreatesAndChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 
   open()->insertCourse(testing::makeCourse("Algebra"));
-  runScript(file(), "PRAGMA user_version = 8");
+  runScript(file(), "PRAGMA user_version = 9");
   const auto bytes = std::filesystem::file_size(file());
   try {
     AppDatabase::openToRead(dir.path());
     ADD_FAILURE() << "a newer database was opened";
   } catch (const StorageError& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("schema version 8, newer than this program's 7"));
+    EXPECT_THAT(error.what(), ::testing::HasSubstr("schema version 9, newer than this program's 8"));
   }
   EXPECT_THAT(queryRows(file(), "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
-              ElementsAre("8"));
+              ElementsAre("9"));
   EXPECT_EQ(std::filesystem::file_size(file()), bytes);
 
   runScript(file(), "PRAGMA user_version = 7");

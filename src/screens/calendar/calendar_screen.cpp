@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "i18n/localized_error.h"
+#include "screens/calendar/day_column.h"
 #include "screens/calendar/day_strip_view.h"
 #include "screens/calendar/month_view.h"
 #include "screens/calendar/session_drag.h"

@@ -40,7 +40,7 @@ std::vector<Course> coursesToMatch(const AppState& state, const CourseDraft& dra
                                    const QString& courseName) {
   std::vector<Course> courses;
   for (const Course& course : *state.courses())
-    if (course.id != draft.storedCourseId) courses.push_back(course);
+    if (course.id != draft.courseId()) courses.push_back(course);
   Course edited;
   edited.id = kThisCourse;
   edited.name = courseName.trimmed().toStdString();
@@ -51,7 +51,7 @@ std::vector<Course> coursesToMatch(const AppState& state, const CourseDraft& dra
 std::vector<ClassMeeting> meetingsThere(const AppState& state, const CourseDraft& draft) {
   std::vector<ClassMeeting> meetings;
   for (const ClassMeeting& meeting : *state.classMeetings())
-    if (meeting.courseId != draft.storedCourseId) meetings.push_back(meeting);
+    if (meeting.courseId != draft.courseId()) meetings.push_back(meeting);
   for (const ClassMeeting& meeting : draft.meetings) meetings.push_back(meeting.withCourseId(kThisCourse));
   return meetings;
 }
@@ -84,11 +84,11 @@ bool importTimetableInto(AppScope& scope, QWidget* context, CourseDraft& draft, 
   for (const ClassMeeting& meeting : meetingsToAdd(chosen(plan.classes, choice->classes)))
     (meeting.courseId == kThisCourse ? mine : others)
         .push_back(
-            meeting.withCourseId(meeting.courseId == kThisCourse ? draft.storedCourseId : meeting.courseId));
+            meeting.withCourseId(meeting.courseId == kThisCourse ? draft.courseId() : meeting.courseId));
   std::vector<Exam> myExams, otherExams;
   for (const PlannedExam& planned : chosen(plan.exams, choice->exams)) {
     Exam exam = planned.exam;
-    if (exam.courseId == kThisCourse) exam.courseId = draft.storedCourseId;
+    if (exam.courseId == kThisCourse) exam.courseId = draft.courseId();
     (planned.exam.courseId == kThisCourse ? myExams : otherExams).push_back(exam);
   }
   try {

@@ -65,14 +65,14 @@ TEST(SettingsCalendarFile, TheSwitchKeepsTheFileUpToDateAfterEachChange) {
   ui::queueDialogAnswer(QVariant(pathText(file)));
   f.click("liveCalendarFilePlace");
   ASSERT_TRUE(testing::waitUntil([&] { return std::filesystem::exists(file); }));
-  const int before = written.count();
+  const qsizetype before = written.count();
   addCourseWithExam(f.state(), "Geometry");
   ASSERT_TRUE(testing::waitUntil([&] { return written.count() > before; }));
   EXPECT_NE(readTextFile(file).find("SUMMARY:Geometry · Final"), std::string::npos);
 
   // Off: changes write nothing more.
   f.click("liveCalendarFile");
-  const int off = written.count();
+  const qsizetype off = written.count();
   addCourseWithExam(f.state(), "Topology");
   QTest::qWait(50);
   EXPECT_EQ(written.count(), off);

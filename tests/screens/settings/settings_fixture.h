@@ -2,6 +2,7 @@
 // The main window on its settings page, over a fresh state whose reminders are recorded.
 
 #include "screens/settings/settings_screen.h"
+#include "ui/dialog_seam.h"
 #include "ui/window_fixture.h"
 
 namespace orvane::testing {

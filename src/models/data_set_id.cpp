@@ -1,4 +1,4 @@
-#include "storage/data_set_id.h"
+#include "models/data_set_id.h"
 
 #include <algorithm>
 #include <random>
