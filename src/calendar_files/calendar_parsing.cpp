@@ -71,8 +71,7 @@ ical::Component parseCalendar(std::string_view text, const std::string& fileName
       throw CalendarFileError(CalendarFileProblem::damaged, fileName, number, line.get());
     if (calendar) return calendar;
   }
-  // Whatever was begun is never ended: the file was cut short.
-  ical::Component partial(icalparser_clean(parser.get()));
+  // Whatever was begun is never ended: the file was cut short. The parser frees what it began.
   throw CalendarFileError(CalendarFileProblem::damaged, fileName, starts.back(), "ends before END:VCALENDAR");
 }
 

@@ -164,7 +164,7 @@ TEST_F(AppDatabaseTest, OpeningToReadCreatesAndChangesNothing) {
               ElementsAre("9"));
   EXPECT_EQ(std::filesystem::file_size(file()), bytes);
 
-  runScript(file(), "PRAGMA user_version = 7");
+  runScript(file(), "PRAGMA user_version = 8");
   EXPECT_EQ(AppDatabase::openToRead(dir.path())->loadCourses().at(0).name, "Algebra");
 }
 
