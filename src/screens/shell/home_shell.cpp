@@ -72,7 +72,9 @@ QWidget* HomeShell::page(ui::Destination destination) {
   platform::startupMark((std::string("page-") + ui::idOf(destination)).c_str());
   built->setObjectName(QStringLiteral("page%1").arg(index));
   QWidget* placeholder = pages_->widget(index);
+  const bool shown = pages_->currentWidget() == placeholder;
   pages_->insertWidget(index, built);
+  if (shown) pages_->setCurrentWidget(built);
   pages_->removeWidget(placeholder);
   delete placeholder;
   return built;
