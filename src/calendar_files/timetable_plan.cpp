@@ -14,12 +14,20 @@ bool sameSlot(const ClassMeeting& a, const ClassMeeting& b) {
          a.durationMinutes == b.durationMinutes;
 }
 
+// Where `name` stands in `text`, letters compared without their case ("ALGEBRA - Tutorial").
+std::string::size_type findIgnoringCase(std::string_view text, std::string_view name) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  const auto at = std::search(text.begin(), text.end(), name.begin(), name.end(),
+                              [&](char a, char b) { return lower(a) == lower(b); });
+  return at == text.end() || name.empty() ? std::string::npos : static_cast<std::string::size_type>(at - text.begin());
+}
+
 // The title without the course's name ("Chemistry – Lab" gives "Lab"); the kind of class the student
 // would have typed.
 std::string labelFor(std::string_view title, const Course* course, std::string_view languageCode) {
   std::string label(title);
   if (course) {
-    if (const auto at = label.find(course->name); at != std::string::npos)
+    if (const auto at = findIgnoringCase(label, course->name); at != std::string::npos)
       label.erase(at, course->name.size());
     if (foldedForMatching(trimmed(title)) == foldedForMatching(trimmed(course->name))) label.clear();
   }
