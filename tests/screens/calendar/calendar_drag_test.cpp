@@ -36,8 +36,7 @@ TEST(CalendarDrag, DropOnADayColumnPicksTheQuarterHourUnderTheBlocksTopEdge) {
   EXPECT_EQ(thursday->previewMinute(), 600);  // the ghost
   ASSERT_TRUE(f.screen->drag().copy());
   EXPECT_EQ(f.screen->drag().copy()->size(), block->size());
-  QTest::mouseRelease(f.window.get(), Qt::LeftButton, {},
-                      thursday->mapTo(f.window.get(), pointFor(*thursday, 604)));
+  releaseOver(*thursday, pointFor(*thursday, 604));
 
   EXPECT_FALSE(f.screen->drag().isActive());
   EXPECT_FALSE(thursday->previewMinute());
@@ -63,8 +62,7 @@ TEST(CalendarDrag, DoneSessionsCannotBePickedUp) {
   dragTo(*block, kGrab, *thursday, pointFor(*thursday, 600), false);
   EXPECT_FALSE(f.screen->drag().isActive());
   EXPECT_FALSE(thursday->previewMinute());
-  QTest::mouseRelease(f.window.get(), Qt::LeftButton, {},
-                      thursday->mapTo(f.window.get(), pointFor(*thursday, 600)));
+  releaseOver(*thursday, pointFor(*thursday, 600));
   EXPECT_EQ(f.session(f.done).date, kWednesday);
   EXPECT_TRUE(f.message().isEmpty());
 }
@@ -93,8 +91,7 @@ TEST(CalendarDrag, DropOnADayPillKeepsTheTimeAndSelectsTheDay) {
   screens::DayButton* saturday = f.screen->dayStripView()->pills()[5];
   dragTo(*card, kGrab, *saturday, saturday->rect().center(), false);
   EXPECT_TRUE(saturday->isHovered());
-  QTest::mouseRelease(f.window.get(), Qt::LeftButton, {},
-                      saturday->mapTo(f.window.get(), saturday->rect().center()));
+  releaseOver(*saturday, saturday->rect().center());
   EXPECT_FALSE(saturday->isHovered());
   EXPECT_EQ(f.session(f.planned).date, local_days{2026y / 3 / 14});
   EXPECT_EQ(f.session(f.planned).startMinute, 1080);
@@ -117,7 +114,7 @@ TEST(CalendarDrag, TheTimelineScrollsWhileTheBlockLiesPastItsEdge) {
   const QPoint rest(120, viewport->height() - 20);
   dragTo(*card, kGrab, *viewport, rest + kGrab, false);
   EXPECT_TRUE(testing::waitUntil([&] { return area->verticalScrollBar()->value() > before; }));
-  QTest::mouseRelease(f.window.get(), Qt::LeftButton, {}, viewport->mapTo(f.window.get(), rest + kGrab));
+  releaseOver(*viewport, rest + kGrab);
   EXPECT_GT(f.session(f.planned).startMinute, 1080);
 }
 
@@ -140,8 +137,7 @@ TEST(CalendarDrag, ACardOfTheMonthListDropsOnAMonthCell) {
 
   dragTo(*card, QPoint(40, 10), *target, target->rect().center(), false);
   EXPECT_TRUE(target->isHovered());
-  QTest::mouseRelease(f.window.get(), Qt::LeftButton, {},
-                      target->mapTo(f.window.get(), target->rect().center()));
+  releaseOver(*target, target->rect().center());
   EXPECT_EQ(f.session(f.planned).date, day);
   EXPECT_EQ(f.session(f.planned).startMinute, 1080);
   EXPECT_EQ(f.screen->anchors().selectedDay, day);

@@ -2,10 +2,6 @@
 // The main window on the calendar page, on Wednesday 11 March 2026 at 16:00, with two courses that
 // have classes and sessions this week.
 
-// Mouse events go through the window as the desktop sends them, so a press grabs the mouse as it
-// really does and a drag is delivered to the widget it started on.
-#define QTEST_QPA_MOUSE_HANDLING
-
 #include <QTest>
 
 #include "screens/calendar/calendar_screen.h"
@@ -71,15 +67,22 @@ struct CalendarFixture : WindowFixture {
   screens::CalendarScreen* screen = nullptr;
 };
 
+// Mouse events sent to the native window, as the desktop sends them: a press grabs the mouse as it
+// really does and a drag is delivered to the widget it started on.
+inline void releaseOver(QWidget& over, QPoint at) {
+  QWidget* window = over.window();
+  QTest::mouseRelease(window->windowHandle(), Qt::LeftButton, {}, over.mapTo(window, at));
+}
+
 // A real drag: press on `source` at `grab`, travel past the drag distance, then move so that the
 // grabbed point lands at `to` in `over`'s coordinates. Releases there when `release` is set.
 inline void dragTo(QWidget& source, QPoint grab, QWidget& over, QPoint to, bool release = true) {
-  QWidget* window = source.window();
-  const QPoint start = source.mapTo(window, grab);
+  QWindow* window = source.window()->windowHandle();
+  const QPoint start = source.mapTo(source.window(), grab);
   QTest::mousePress(window, Qt::LeftButton, {}, start);
   QTest::mouseMove(window, start + QPoint(12, 12));
-  QTest::mouseMove(window, over.mapTo(window, to));
-  if (release) QTest::mouseRelease(window, Qt::LeftButton, {}, over.mapTo(window, to));
+  QTest::mouseMove(window, over.mapTo(source.window(), to));
+  if (release) releaseOver(over, to);
 }
 
 }  // namespace orvane::testing
