@@ -51,19 +51,23 @@ std::vector<LabelLook> labelLooks(WindowFixture& f) {
 
 // A live switch of brightness and palette must leave every label as a window opened in the new look
 // shows it: the same type (a style sheet set after a font would have dropped it) and the new colour.
+// The windows take turns, since each sets the application's look.
 TEST(DashboardTheme, ASwitchGivesEveryLabelTheNewColourAndKeepsItsType) {
+  std::vector<LabelLook> opened;
+  {
+    WindowFixture fresh({.height = 1000, .seed = [](StateHarness& h) {
+                           seedBusyTerm(h);
+                           darkOrange(h);
+                         }});
+    opened = labelLooks(fresh);
+  }
   WindowFixture live({.height = 1000, .seed = [](StateHarness& h) {
                         seedBusyTerm(h);
                         h.state->setThemeMode(ThemeMode::light);
                       }});
   darkOrange(live.harness);
   QApplication::processEvents();
-  WindowFixture fresh({.height = 1000, .seed = [](StateHarness& h) {
-                         seedBusyTerm(h);
-                         darkOrange(h);
-                       }});
   const std::vector<LabelLook> switched = labelLooks(live);
-  const std::vector<LabelLook> opened = labelLooks(fresh);
   ASSERT_EQ(switched.size(), opened.size());
   ASSERT_GT(switched.size(), 20u);
   for (std::size_t i = 0; i < switched.size(); ++i) {
