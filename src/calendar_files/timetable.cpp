@@ -178,8 +178,11 @@ std::set<std::pair<std::string, time_t>> movedOccurrences(icalcomponent* calenda
   std::set<std::pair<std::string, time_t>> moved;
   for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
        event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
-    const icaltimetype id = icalcomponent_get_recurrenceid(event);
-    if (!icaltime_is_null_time(id)) moved.emplace(textOf(icalcomponent_get_uid(event)), instantOf(id));
+    // Read with its zone, as the start is: the plain getter leaves a zone-named time as UTC.
+    icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
+    if (id)
+      moved.emplace(textOf(icalcomponent_get_uid(event)),
+                    instantOf(icalproperty_get_datetime_with_component(id, event)));
   }
   return moved;
 }
