@@ -10,6 +10,7 @@
 #include "platform/companion_programs.h"
 #include "platform/dbus_notifications.h"
 #include "platform/reminder_hand_over.h"
+#include "project_version.h"
 #include "reminders/agent_presence.h"
 #include "reminders/notif_log.h"
 #include "reminders/notification_service.h"
@@ -17,7 +18,6 @@
 #include "state/json_file_preference_store.h"
 #include "storage/app_database.h"
 #include "storage/data_directory.h"
-#include "project_version.h"
 
 namespace {
 
@@ -85,7 +85,9 @@ int main(int argc, char* argv[]) {
   }
 
   orvane::ReminderAgent agent(state, *service, notifications, dataDir);
-  QObject::connect(&agent, &orvane::ReminderAgent::finished, &app, &QCoreApplication::quit);
+  // Queued: the agent may finish as it starts, before the loop runs.
+  QObject::connect(&agent, &orvane::ReminderAgent::finished, &app, &QCoreApplication::quit,
+                   Qt::QueuedConnection);
   QObject::connect(&duty, &orvane::platform::AgentReminderDuty::stopRequested, &app, &QCoreApplication::quit);
   QObject::connect(&notifications, &orvane::platform::DBusNotifications::activated, &app,
                    [] { orvane::platform::startWindowProgram(); });

@@ -12,7 +12,7 @@ namespace orvane {
 ReminderAgent::ReminderAgent(AppState& state, NotificationService& service,
                              platform::DBusNotifications& notifications, const std::filesystem::path& dataDir)
     : state_(state), service_(service), dataDir_(dataDir), watch_(dataDir, AppDatabase::kFileName) {
-  connect(&watch_, &platform::DataDirectoryWatch::changed, this, &ReminderAgent::onDataChanged);
+  connect(&watch_, &platform::DataDirectoryWatch::changed, this, [this] { followData(false); });
   // Only time moved on: a reminder just shown stays on screen while the next ones come into reach.
   connect(&notifications, &platform::DBusNotifications::delivered, this, [this] { schedule(true); });
   connect(&platform::WallClockWatch::instance(), &platform::WallClockWatch::jumped, this,
@@ -20,21 +20,22 @@ ReminderAgent::ReminderAgent(AppState& state, NotificationService& service,
 }
 
 void ReminderAgent::start() {
-  schedule(false);
+  // The watch began after the data was loaded: a write in between would otherwise wait for the next.
+  followData(true);
 }
 
-void ReminderAgent::onDataChanged() {
+void ReminderAgent::followData(bool always) {
   if (!std::filesystem::is_directory(dataDir_)) {
     logNotif("The data directory is gone; the reminder agent stops.");
     Q_EMIT finished();
     return;
   }
   try {
-    if (!state_.reloadIfChangedOutside()) return;
+    if (!state_.reloadIfChangedOutside() && !always) return;
   } catch (const std::exception& error) {
     // Busy or mid-replacement: the next change of the directory tries again; what waits stays.
     logNotif(std::string("Could not read the changed data: ") + error.what());
-    return;
+    if (!always) return;
   }
   if (!state_.notificationsEnabled()) {
     logNotif("Reminders were switched off; the reminder agent stops.");

@@ -24,7 +24,7 @@ class ReminderAgent : public QObject {
   ReminderAgent(AppState& state, NotificationService& service, platform::DBusNotifications& notifications,
                 const std::filesystem::path& dataDir);
 
-  // Schedules what the data asks for now.
+  // Schedules what the data asks for now, read again if it changed since it was loaded.
   void start();
 
  Q_SIGNALS:
@@ -32,7 +32,8 @@ class ReminderAgent : public QObject {
   void finished();
 
  private:
-  void onDataChanged();
+  // Reads the data again when it changed outside, then schedules; `always` schedules even when not.
+  void followData(bool always);
   // Replaces the whole schedule, or, with `keepShown`, adds what came into reach over what waits.
   void schedule(bool keepShown);
 
