@@ -13,19 +13,21 @@
 
 #include "i18n/localized_error.h"
 #include "models/errors.h"
+#include "screens/courses/changed_elsewhere_dialog.h"
 #include "screens/courses/class_meeting_dialog.h"
 #include "screens/courses/color_swatches.h"
 #include "screens/courses/courses_rules.h"
 #include "screens/courses/editor_row.h"
 #include "screens/courses/exam_dialog.h"
 #include "screens/courses/form_field.h"
-#include "state/app_state.h"
 #include "screens/courses/timetable_import.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/card_parts.h"
 #include "ui/cards/format_minute.h"
 #include "ui/centered_page.h"
 #include "ui/confirm_dialog.h"
+#include "ui/discard_changes.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
 #include "ui/picker_field.h"
@@ -106,19 +108,21 @@ CourseEditScreen::CourseEditScreen(AppScope& scope, std::optional<Course> course
   connect(lectures_->edit(), &QLineEdit::textChanged, this, &CourseEditScreen::refreshSummary);
   connect(lectureHours_->edit(), &QLineEdit::textChanged, this, &CourseEditScreen::refreshSummary);
   connect(&scope_, &AppScope::changed, this, &CourseEditScreen::onDependencyChange);
+  connect(&scope_, &AppScope::themeChanged, this, &CourseEditScreen::applyTheme);
   onDependencyChange();
+  applyTheme();
+  opened_ = formValues();
   setFocusProxy(name_->edit());
 }
 
 QWidget* CourseEditScreen::buildHeader() {
-  const ui::ColorScheme& s = scope_.theme().scheme;
   auto* header = new QWidget;
   auto* row = new QHBoxLayout(header);
   row->setContentsMargins(8, 8, 8, 8);
   auto* back = new QToolButton;
+  back_ = back;
   back->setObjectName(QStringLiteral("editorBack"));
-  ui::styleIconButton(*back, QStringLiteral("arrow_back"), false, s.onSurface, scope_.text("Back", "Atrás"));
-  connect(back, &QToolButton::clicked, this, &CourseEditScreen::close);
+  connect(back, &QToolButton::clicked, this, &CourseEditScreen::leave);
   auto* title = new QLabel(draft_.edited ? scope_.text("Edit course", "Editar asignatura")
                                          : scope_.text("Add course", "Añadir asignatura"));
   title->setObjectName(QStringLiteral("editorTitle"));
@@ -127,9 +131,8 @@ QWidget* CourseEditScreen::buildHeader() {
   row->addWidget(title, 1);
   if (draft_.edited) {
     auto* remove = new QToolButton;
+    delete_ = remove;
     remove->setObjectName(QStringLiteral("deleteCourse"));
-    ui::styleIconButton(*remove, QStringLiteral("delete"), false, s.error,
-                        scope_.text("Delete course", "Eliminar asignatura"));
     connect(remove, &QToolButton::clicked, this, &CourseEditScreen::confirmDelete);
     row->addWidget(remove);
   }
@@ -145,15 +148,15 @@ QWidget* CourseEditScreen::section(const QString& title, const QString& note) {
   if (!note.isEmpty()) {
     auto* text = new QLabel(note);
     text->setWordWrap(true);
-    ui::styleText(*text, scope_.theme().text.bodySmall, scope_.theme(), ui::TextRole::muted);
+    notes_.push_back(text);
     column->addWidget(text);
   }
   return block;
 }
 
 QPushButton* CourseEditScreen::addButton(const QString& objectName, const QString& text) {
-  auto* button = new QPushButton(
-      ui::materialIcon(QStringLiteral("add"), false, scope_.theme().accents.accent, 20), text);
+  auto* button = new QPushButton(text);
+  addButtons_.push_back(button);
   button->setObjectName(objectName);
   button->setAccessibleName(text);
   button->setProperty("variant", QStringLiteral("outlined"));
@@ -230,7 +233,7 @@ QWidget* CourseEditScreen::buildForm() {
   studyHint_ = new QLabel;
   studyHint_->setObjectName(QStringLiteral("studyHint"));
   studyHint_->setWordWrap(true);
-  ui::styleText(*studyHint_, scope_.theme().text.bodySmall, scope_.theme(), ui::TextRole::muted);
+  notes_.push_back(studyHint_);
   form->addWidget(studyHint_);
 
   form->addWidget(section(scope_.text("Term", "Periodo académico")));
@@ -271,6 +274,24 @@ QWidget* CourseEditScreen::buildForm() {
   form->addWidget(save_);
   setSaving(false);
   return form_;
+}
+
+void CourseEditScreen::applyTheme() {
+  const ui::Theme& theme = scope_.theme();
+  ui::styleIconButton(*back_, QStringLiteral("arrow_back"), false, theme.scheme.onSurface,
+                      scope_.text("Back", "Atrás"));
+  if (delete_)
+    ui::styleIconButton(*delete_, QStringLiteral("delete"), false, theme.scheme.error,
+                        scope_.text("Delete course", "Eliminar asignatura"));
+  for (QPushButton* button : addButtons_)
+    button->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.accent, 20));
+  for (QLabel* note : notes_) ui::styleText(*note, theme.text.bodySmall, theme, ui::TextRole::muted);
+  swatches_->update();
+  // The rows take their icons and colours as they are built.
+  if (!loaded_) return;
+  refreshMeetings();
+  refreshExams();
+  refreshTopics();
 }
 
 void CourseEditScreen::arrangeClassFields(bool narrow) {
@@ -338,6 +359,13 @@ bool CourseEditScreen::validate() {
   return firstFailing == nullptr;
 }
 
+CourseEditScreen::FormValues CourseEditScreen::formValues() const {
+  return {{name_->text(), credits_->text(), lectures_->text(), lectureHours_->text(), studyHours_->text()},
+          swatches_->chosen(),
+          startDate_->day(),
+          endDate_->day()};
+}
+
 Course CourseEditScreen::buildCourse() const {
   Course course;
   course.id = draft_.edited ? draft_.edited->id : 0;
@@ -369,11 +397,7 @@ void CourseEditScreen::save() {
   } catch (const ChangedElsewhereError&) {
     if (!alive) return;
     setSaving(false);
-    scope_.showMessage(
-        scope_.text("This course was changed elsewhere (an import or a restore) while "
-                    "you edited it. Nothing was saved.",
-                    "Esta asignatura se cambió en otro lugar (una importación o una "
-                    "restauración) mientras la editabas. No se guardó nada."));
+    saveAfterChangedElsewhere(course);
     return;
   } catch (const std::exception& error) {
     if (!alive) return;
@@ -391,7 +415,31 @@ void CourseEditScreen::save() {
                                                  "Asignatura añadida. Cuando termines de añadir asignaturas, "
                                                  "genera un plan desde Inicio."));
   setSaving(false);
-  close();
+  closePage();
+}
+
+void CourseEditScreen::saveAfterChangedElsewhere(const Course& course) {
+  const QPointer<CourseEditScreen> alive(this);
+  const ChangedElsewhereChoice choice = askChangedElsewhere(scope_, this);
+  if (!alive) return;
+  if (choice == ChangedElsewhereChoice::discard) return closePage();
+  if (choice != ChangedElsewhereChoice::saveAsNew) return;
+  setSaving(true);
+  try {
+    scope_.state().saveCourse(draft_.toNewCourseEdit(course));
+  } catch (const std::exception& error) {
+    if (!alive) return;
+    setSaving(false);
+    scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
+                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    return;
+  }
+  if (!alive) return;
+  scope_.showMessage(
+      scope_.text("Saved as a new course. Generate a plan from the Dashboard to include it.",
+                  "Guardada como asignatura nueva. Genera un plan desde Inicio para incluirla."));
+  setSaving(false);
+  closePage();
 }
 
 void CourseEditScreen::confirmDelete() {
@@ -413,10 +461,23 @@ void CourseEditScreen::confirmDelete() {
                        QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
   }
-  if (alive) close();
+  if (alive) closePage();
 }
 
-void CourseEditScreen::close() {
+bool CourseEditScreen::hasChanges() const {
+  return formValues() != opened_ || draft_.listsChanged();
+}
+
+bool CourseEditScreen::confirmLeave() {
+  return !hasChanges() || ui::confirmDiscardChanges(scope_, this);
+}
+
+void CourseEditScreen::leave() {
+  const QPointer<CourseEditScreen> alive(this);
+  if (confirmLeave() && alive) closePage();
+}
+
+void CourseEditScreen::closePage() {
   if (!scope_.closePage(this)) deleteLater();
 }
 
@@ -484,7 +545,7 @@ void CourseEditScreen::refreshMeetings() {
     QString subtitle = QString::fromStdString(meeting.label);
     const QString location = QString::fromStdString(meeting.location).trimmed();
     if (online)
-      subtitle += QStringLiteral(" • Online");
+      subtitle += QStringLiteral(" • ") + scope_.text("Online", "En línea");
     else if (!location.isEmpty())
       subtitle += QStringLiteral(" • ") + location;
     auto* row = new EditorRow(scope_, online ? QStringLiteral("videocam") : QStringLiteral("school"), title,

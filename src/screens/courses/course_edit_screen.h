@@ -1,13 +1,16 @@
 #pragma once
 // The page on top of the home shell in which a course is created, changed or deleted with its class
-// timetable, exams and topics. It works on a private copy and writes only when saved; back (the
-// button, Esc, Alt+Left) closes it and forgets what was not saved.
+// timetable, exams and topics. It works on a private copy and writes only when saved; leaving it (the
+// back button, Esc, Alt+Left, closing the window) with changes asks before they are discarded.
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "models/course.h"
 #include "screens/courses/course_draft.h"
+#include "ui/leave_guard.h"
 
 class QGridLayout;
 class QLabel;
@@ -30,7 +33,7 @@ class ColorSwatches;
 
 class FormField;
 
-class CourseEditScreen : public QWidget {
+class CourseEditScreen : public QWidget, public ui::LeaveGuard {
   Q_OBJECT
 
  public:
@@ -39,6 +42,10 @@ class CourseEditScreen : public QWidget {
 
   const CourseDraft& draft() const { return draft_; }
   bool isSaving() const { return saving_; }
+  // Whether the form or the working lists differ from what the editor opened with.
+  bool hasChanges() const;
+  // Without changes at once; with changes once the user chose to discard them.
+  bool confirmLeave() override;
 
   // What the buttons and rows do, also reachable for tests.
   void save();
@@ -48,20 +55,34 @@ class CourseEditScreen : public QWidget {
   void addExam();
   void addTopic();
   void useTimetable();
-  void close();
+  // Back: closes the editor, asking first when it holds changes.
+  void leave();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // What the form's own inputs hold, to tell a change from what the editor opened with.
+  struct FormValues {
+    QStringList texts;
+    std::int64_t colorIndex = 0;
+    CalendarDay start;
+    CalendarDay end;
+    bool operator==(const FormValues&) const = default;
+  };
+
   QWidget* buildHeader();
   QWidget* buildForm();
   QWidget* section(const QString& title, const QString& note = {});
   QPushButton* addButton(const QString& objectName, const QString& text);
   void onDependencyChange();
+  void applyTheme();
   void onCreditsChanged();
   bool validate();
   Course buildCourse() const;
+  FormValues formValues() const;
+  void saveAfterChangedElsewhere(const Course& course);
+  void closePage();
   void setSaving(bool saving);
   void refreshMeetings();
   void refreshExams();
@@ -78,7 +99,12 @@ class CourseEditScreen : public QWidget {
   bool saving_ = false;
   bool studyHoursTouched_;
   bool narrowClasses_ = false;
+  FormValues opened_;
 
+  QToolButton* back_ = nullptr;
+  QToolButton* delete_ = nullptr;
+  std::vector<QPushButton*> addButtons_;
+  std::vector<QLabel*> notes_;
   QScrollArea* scroll_;
   QWidget* form_ = nullptr;
   FormField* name_;
