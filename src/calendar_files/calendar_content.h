@@ -19,12 +19,12 @@ namespace orvane {
 class AppState;
 
 struct CalendarContent {
-  RecordList<Course> courses;
-  RecordList<Exam> exams;
-  RecordList<Topic> topics;
-  RecordList<StudySession> sessions;
-  RecordList<ClassMeeting> classMeetings;
-  RecordList<PlannerTask> tasks;
+  RecordList<Course> courses = std::make_shared<const std::vector<Course>>();
+  RecordList<Exam> exams = std::make_shared<const std::vector<Exam>>();
+  RecordList<Topic> topics = std::make_shared<const std::vector<Topic>>();
+  RecordList<StudySession> sessions = std::make_shared<const std::vector<StudySession>>();
+  RecordList<ClassMeeting> classMeetings = std::make_shared<const std::vector<ClassMeeting>>();
+  RecordList<PlannerTask> tasks = std::make_shared<const std::vector<PlannerTask>>();
   PlannerSettings settings;
   bool remindersOn = false;
   std::string languageCode = "en";

@@ -88,10 +88,6 @@ Course AppState::saveCourse(const CourseEdit& edit) {
   for (const Topic& topic : *topics_)
     if (topic.courseId == id) removedTopics.insert(topic.id);
   for (const Topic& topic : stored.topics) removedTopics.erase(topic.id);
-  std::vector<StudySession> sessions = *sessions_;
-  for (StudySession& session : sessions)
-    if (session.topicId && removedTopics.contains(*session.topicId))
-      session = session.withTopicId(std::nullopt);
 
   std::vector<Course> courses = without(courses_, [id](const Course& c) { return c.id == id; });
   courses.push_back(stored.course);
@@ -100,7 +96,13 @@ Course AppState::saveCourse(const CourseEdit& edit) {
       share(sorted(joined(without(classMeetings_, ofCourse), stored.meetings), byWeekdayThenStart));
   exams_ = share(sorted(joined(without(exams_, ofCourse), stored.exams), byDate));
   topics_ = share(sorted(joined(without(topics_, ofCourse), stored.topics), byId));
-  sessions_ = share(std::move(sessions));
+  if (!removedTopics.empty()) {
+    std::vector<StudySession> sessions = *sessions_;
+    for (StudySession& session : sessions)
+      if (session.topicId && removedTopics.contains(*session.topicId))
+        session = session.withTopicId(std::nullopt);
+    sessions_ = share(std::move(sessions));
+  }
   // Reminders name the course.
   if (edit.opened) syncReminders();
   notifyListeners();

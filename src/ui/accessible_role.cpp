@@ -41,6 +41,10 @@ void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
   static const bool installed = (QAccessible::installFactory(interfaceWithRole), true);
   static_cast<void>(installed);
   widget.setProperty(kRoleProperty, static_cast<int>(role));
+  // An interface made before (a name set while a screen reader listens) keeps its generic role:
+  // dropped, the next question gets one with this role.
+  QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget);
+  if (made && made->role() != role) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 }  // namespace orvane::ui

@@ -9,7 +9,6 @@ class QWidget;
 
 namespace orvane::ui {
 
-// Call before the widget is first shown: assistive technologies keep the first interface they get.
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 
 }  // namespace orvane::ui

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QShortcut>
 #include <QVBoxLayout>
 
+#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/style_sheet.h"
 
@@ -41,6 +43,9 @@ BottomSheet* BottomSheet::create(AppScope& scope, QWidget* context) {
 }
 
 void BottomSheet::present() {
+  // Screen readers name the sheet by its heading, its first line.
+  if (auto* heading = panel_->findChild<QLabel*>(); heading && panel_->accessibleName().isEmpty())
+    panel_->setAccessibleName(heading->text());
   show();
   raise();
   place();
@@ -60,6 +65,7 @@ BottomSheet::BottomSheet(AppScope& scope, QWidget* host)
   focusBefore_ = QApplication::focusWidget();
   panel_->setObjectName(QStringLiteral("bottomSheetPanel"));
   panel_->setFocusPolicy(Qt::StrongFocus);
+  setAccessibleRole(*panel_, QAccessible::Dialog);
   const ColorScheme& s = scope.theme().scheme;
   panel_->setStyleSheet(
       QStringLiteral("QFrame#bottomSheetPanel { background: %1; border-top-left-radius: 28px;"

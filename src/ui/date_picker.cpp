@@ -1,5 +1,6 @@
 #include "ui/date_picker.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QDialogButtonBox>
 #include <QPointer>
@@ -33,6 +34,9 @@ DatePicker::DatePicker(AppScope& scope, QDate initial, QWidget* parent)
                                    std::pair{"qt_calendar_nextmonth", "chevron_right"}})
     if (auto* arrow = calendar_->findChild<QToolButton*>(QLatin1String(name)))
       arrow->setIcon(materialIcon(QLatin1String(icon), false, onHeader));
+  // Qt leaves its grid of days unnamed; the arrow keys move the day.
+  if (auto* days = calendar_->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")))
+    days->setAccessibleName(scope.text("Days of the month", "Días del mes"));
   calendar_->setSelectedDate(std::clamp(initial, kFirstPickableDate, kLastPickableDate));
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { picked_ = true; });
   auto* buttons = cancelOkButtons(scope, *this);

@@ -266,12 +266,12 @@ TEST(ShortcutList, OpensWithF1InTheLanguageInEffectAndGivesTheFocusBack) {
     EXPECT_TRUE(
         all.contains(spanish ? QStringLiteral("Atajos de teclado") : QStringLiteral("Keyboard shortcuts")))
         << all.toStdString();
-    for (const char* keys : {"Ctrl+1", "Ctrl+N", "F6", "Alt+", "F1"})
-      EXPECT_TRUE(all.contains(QLatin1String(keys))) << keys;
+    // Keys as the desktop names them in the language in effect.
+    for (const char* keys : {"Ctrl+1", "Ctrl+N", "F6", "Alt+Down", "Esc", "F1"})
+      EXPECT_TRUE(all.contains(QKeySequence(QLatin1String(keys)).toString(QKeySequence::NativeText))) << keys;
     EXPECT_TRUE(auditKeyboardAndNames(*list).isEmpty()) << joined(auditKeyboardAndNames(*list)).toStdString();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    ASSERT_TRUE(testing::waitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
-    EXPECT_EQ(QApplication::focusWidget(), before);
+    EXPECT_TRUE(testing::waitUntil([before] { return QApplication::focusWidget() == before; }));
   }
 }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
+#include <QLabel>
 #include <QStackedWidget>
 
+#include "app/outside_change_follower.h"
 #include "screens/shell/fitted_nav_labels.h"
 #include "screens/shell/nav_item.h"
+#include "support/records.h"
 #include "window_fixture.h"
 
 namespace orvane {
@@ -78,6 +81,19 @@ TEST(HomeShell, LanguageAndPaletteSwitchEverythingAtOnce) {
   EXPECT_EQ(f.scope->theme().accents.accent, QColor::fromRgba(0xFFFFE500));
   f.state().setLanguage("en");
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+}
+
+// The window as the program sets it up, with another program writing into its data directory.
+TEST(HomeShell, ACourseAnotherProgramAddsShowsOnTheOpenPage) {
+  WindowFixture f({.page = ui::Destination::courses});
+  new OutsideChangeFollower(f.state(), f.harness.dir.path(), *f.window);
+  AppDatabase::open(f.harness.dir.path())->insertCourse(testing::makeCourse("Geology"));
+  const auto shown = [&] {
+    for (const QLabel* label : f.shell().page(ui::Destination::courses)->findChildren<QLabel*>())
+      if (label->isVisible() && label->text() == QStringLiteral("Geology")) return true;
+    return false;
+  };
+  EXPECT_TRUE(testing::waitUntil(shown));
 }
 
 TEST(FittedNavLabels, ShrinksAllLabelsBySameFactorOnlyWhenOneDoesNotFit) {

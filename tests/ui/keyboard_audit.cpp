@@ -5,6 +5,8 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -26,11 +28,36 @@ bool takesTab(const QWidget& widget) {
   return isShown(widget) && (widget.focusPolicy() & Qt::TabFocus) && !widget.focusProxy();
 }
 
-// Qt's own parts of a compound control (the line edit of a spin box, the buttons of a scroll bar).
+// Qt's own parts of a compound control (the line edit of a spin box, the month buttons of a calendar,
+// which its keys replace).
 bool isPartOfQtControl(const QWidget& widget) {
   for (const QWidget* up = widget.parentWidget(); up; up = up->parentWidget())
-    if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up)) return true;
+    if (qobject_cast<const QAbstractSpinBox*>(up) || qobject_cast<const QComboBox*>(up) ||
+        qobject_cast<const QCalendarWidget*>(up))
+      return widget.objectName() != QLatin1String("qt_calendar_calendarview");
   return false;
+}
+
+// Buttons of one exclusive group are one stop: Tab reaches the checked one, the arrow keys the others.
+bool sharesStopWith(const QWidget& widget, const QWidget& stop) {
+  const auto* button = qobject_cast<const QAbstractButton*>(&widget);
+  const auto* other = qobject_cast<const QAbstractButton*>(&stop);
+  if (!button || !other) return false;
+  if (button->group()) return button->group()->exclusive() && button->group() == other->group();
+  return button->autoExclusive() && other->autoExclusive() && button->parentWidget() == other->parentWidget();
+}
+
+bool isReached(const QWidget& control, const std::vector<QWidget*>& stops) {
+  const bool direct = std::any_of(stops.begin(), stops.end(), [&control](QWidget* stop) {
+    return stop == &control || control.focusProxy() == stop || sharesStopWith(control, *stop);
+  });
+  if (direct) return true;
+  // A row whose click goes to a control inside it is reached with that control.
+  const QList<QWidget*> inside = control.findChildren<QWidget*>();
+  return std::any_of(inside.begin(), inside.end(), [&stops](QWidget* child) {
+    return std::any_of(stops.begin(), stops.end(),
+                       [child](QWidget* stop) { return stop == child || sharesStopWith(*child, *stop); });
+  });
 }
 
 // Qt's input controls, and our own click targets, which all show the pointing hand.
@@ -66,9 +93,10 @@ QWidget* firstStopUnder(QWidget& root) {
   return nullptr;
 }
 
-QWidget* nextInChain(QWidget* from) {
+// The next widget after `from` that Tab could stop at under `root`.
+QWidget* nextInChain(QWidget* from, const QWidget& root) {
   for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain())
-    if (next->window() == from->window() && takesTab(*next)) return next;
+    if ((next == &root || root.isAncestorOf(next)) && takesTab(*next)) return next;
   return nullptr;
 }
 
@@ -86,6 +114,9 @@ std::vector<QWidget*> tabStops(QWidget& root, QStringList* traps) {
   std::vector<QWidget*> stops;
   QWidget* first = firstStopUnder(root);
   if (!first) return stops;
+  // Focus goes only to the active window.
+  first->window()->activateWindow();
+  static_cast<void>(QTest::qWaitForWindowActive(first->window()));
   first->setFocus(Qt::TabFocusReason);
   QApplication::processEvents();
   first = QApplication::focusWidget();
@@ -96,8 +127,9 @@ std::vector<QWidget*> tabStops(QWidget& root, QStringList* traps) {
     QTest::keyClick(before, Qt::Key_Tab);
     QWidget* now = QApplication::focusWidget();
     if (now == before) {
-      if (traps) traps->append(describe(*before));
-      now = nextInChain(before);
+      now = nextInChain(before, root);
+      // Alone in a modal sheet or dialog, the focus has nowhere else to go.
+      if (traps && now) traps->append(describe(*before));
       if (!now) break;
       now->setFocus(Qt::TabFocusReason);
       now = QApplication::focusWidget();
@@ -125,10 +157,8 @@ QStringList auditKeyboardAndNames(QWidget& root) {
   controls.prepend(&root);
   for (QWidget* control : controls) {
     if (!isShown(*control) || !isInteractive(*control)) continue;
-    const bool reached = std::any_of(stops.begin(), stops.end(), [control](QWidget* stop) {
-      return stop == control || control->isAncestorOf(stop) || control->focusProxy() == stop;
-    });
-    if (!reached) findings << QStringLiteral("Tab never reaches %1").arg(describe(*control));
+    if (!isReached(*control, stops))
+      findings << QStringLiteral("Tab never reaches %1").arg(describe(*control));
   }
   return findings;
 }

@@ -29,6 +29,8 @@ DayStripView::DayStripView(AppScope& scope, const CalendarActions& actions, QWid
     strip->addWidget(pill);
   }
   area_->setObjectName(QStringLiteral("dayTimelineArea"));
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  area_->setFocusPolicy(Qt::NoFocus);
   area_->setFrameShape(QFrame::NoFrame);
   area_->setWidgetResizable(true);
   area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -6,7 +6,6 @@
 
 #include "screens/calendar/calendar_actions.h"
 #include "screens/calendar/entry_interaction.h"
-#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/colors.h"
@@ -73,7 +72,6 @@ EntryBlock::EntryBlock(AppScope& scope, EntryStyle style, const CalendarActions&
       interaction_(new EntryInteraction(*this, actions, true)) {
   setObjectName(QStringLiteral("calendarEntry"));
   setCursor(Qt::PointingHandCursor);
-  ui::setAccessibleRole(*this, QAccessible::Button);
 }
 
 void EntryBlock::setEntry(const DayEntry& entry) {

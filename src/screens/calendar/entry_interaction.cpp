@@ -8,6 +8,7 @@
 #include "screens/calendar/calendar_actions.h"
 #include "screens/calendar/calendar_rules.h"
 #include "screens/calendar/session_drag.h"
+#include "ui/accessible_role.h"
 
 namespace orvane::screens {
 
@@ -41,6 +42,8 @@ std::optional<MoveKey> moveKeyOf(const QKeyEvent& key) {
 EntryInteraction::EntryInteraction(QWidget& entry, const CalendarActions& actions, bool tapOpens)
     : QObject(&entry), entry_(entry), actions_(actions), tapOpens_(tapOpens) {
   entry.setFocusPolicy(Qt::StrongFocus);
+  // Enter opens it: to a screen reader it is a button.
+  ui::setAccessibleRole(entry, QAccessible::Button);
   entry.installEventFilter(this);
 }
 

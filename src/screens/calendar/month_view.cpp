@@ -41,6 +41,8 @@ MonthView::MonthView(AppScope& scope, const CalendarActions& actions, QWidget* p
       list_(new QWidget),
       listLayout_(new QVBoxLayout(list_)) {
   setObjectName(QStringLiteral("monthView"));
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  setFocusPolicy(Qt::NoFocus);
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -94,6 +94,8 @@ SideRail::SideRail(AppScope& scope, QWidget* parent)
       nextCourse_(new QLabel),
       nextStarts_(new QLabel) {
   setObjectName(QStringLiteral("calendarSideRail"));
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  setFocusPolicy(Qt::NoFocus);
   setFixedWidth(kWidth);
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);

@@ -110,6 +110,8 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   content->setStyleSheet(QStringLiteral("QWidget#meetingForm { background: transparent; }"));
   content->setFixedWidth(380);
   auto* scroll = new QScrollArea;
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

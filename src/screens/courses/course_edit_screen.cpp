@@ -91,6 +91,8 @@ CourseEditScreen::CourseEditScreen(AppScope& scope, std::optional<Course> course
   studyHours_->setText(editorText(edited, &Course::weeklyStudyHours, "6"));
 
   scroll_->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidget(ui::centeredPage(buildForm(), kMaxFormWidth));

@@ -55,6 +55,8 @@ CoursesScreen::CoursesScreen(AppScope& scope, QWidget* parent)
   listLayout->addLayout(cardsLayout_);
   listLayout->addStretch(1);
   scroll_->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidget(ui::centeredPage(list_, kMaxListWidth));

@@ -19,6 +19,7 @@
 #include "screens/dashboard/velocity_card.h"
 #include "screens/dashboard/weekly_goal_card.h"
 #include "screens/dashboard/welcome_panel.h"
+#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/plan_action.h"
 #include "ui/section_label.h"
@@ -75,11 +76,15 @@ DashboardScreen::DashboardScreen(AppScope& scope, QWidget* parent)
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  setFocusPolicy(Qt::NoFocus);
   generatePlan_->setObjectName(QStringLiteral("dashboardGeneratePlan"));
   generatePlan_->setProperty("variant", QStringLiteral("filled"));
   generatePlan_->setCursor(Qt::PointingHandCursor);
   moreLabel_->setObjectName(QStringLiteral("moreDeadlinesLabel"));
   strip_->setObjectName(QStringLiteral("moreDeadlinesStrip"));
+  // A Tab stop of its own, so the arrow keys scroll a row wider than the window: a list of exams.
+  ui::setAccessibleRole(*strip_, QAccessible::List);
 
   auto* chips = new QWidget;
   chips->setLayout(chipRow_);
@@ -231,6 +236,7 @@ void DashboardScreen::refreshDeadlines(CalendarDay today, bool restyle) {
   moreLabel_->setVisible(more);
   strip_->setVisible(more);
   moreLabel_->setLabel(scope_.text("More deadlines", "Más fechas límite"));
+  strip_->setAccessibleName(scope_.text("More deadlines", "Más fechas límite"));
   const std::size_t count = more ? exams.size() - 1 : 0;
   while (chips_.size() < count) {
     chips_.push_back(new ExamChip(scope_));

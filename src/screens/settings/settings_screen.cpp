@@ -41,6 +41,8 @@ SettingsScreen::SettingsScreen(AppScope& scope, QWidget* parent)
   title_->setObjectName(QStringLiteral("settingsTitle"));
   auto* scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("settingsScroll"));
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setWidget(ui::centeredPage(newColumn(), kColumnWidth, kMinimumMargin));

@@ -1,10 +1,12 @@
 #include "screens/shell/shortcut_list.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -131,6 +133,13 @@ QDialog* showShortcutList(AppScope& scope, QWidget* parent) {
   layout->addWidget(tree, 1);
   layout->addWidget(buttons);
   dialog->resize(620, 560);
+  // Back where the user was, whichever window the desktop activates next.
+  QObject::connect(dialog, &QDialog::finished, dialog,
+                   [before = QPointer<QWidget>(QApplication::focusWidget())] {
+                     if (!before) return;
+                     before->activateWindow();
+                     before->setFocus(Qt::OtherFocusReason);
+                   });
   tree->setFocus();
   dialog->open();
   return dialog;

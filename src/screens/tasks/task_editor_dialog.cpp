@@ -94,6 +94,8 @@ TaskEditorDialog::TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> t
 
   auto* scroll = new QScrollArea;
   scroll->setObjectName(QStringLiteral("taskEditorScroll"));
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -50,6 +50,8 @@ TasksScreen::TasksScreen(AppScope& scope, QWidget* parent)
   listLayout_->setContentsMargins(24, 8, 24, 0);
   listLayout_->setSpacing(10);
   scroll_->setObjectName(QStringLiteral("tasksList"));
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setFrameShape(QFrame::NoFrame);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
