@@ -1,7 +1,6 @@
 #include "screens/courses/changed_elsewhere_dialog.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -14,9 +13,10 @@
 namespace orvane::screens {
 namespace {
 
-QPushButton* choiceButton(QDialog& dialog, QDialogButtonBox& buttons, const QString& text,
-                          QDialogButtonBox::ButtonRole role, ChangedElsewhereChoice choice) {
-  QPushButton* button = buttons.addButton(text, role);
+QPushButton* choiceButton(QDialog& dialog, QVBoxLayout& buttons, const QString& text,
+                          ChangedElsewhereChoice choice) {
+  auto* button = new QPushButton(text);
+  buttons.addWidget(button);
   button->setAccessibleName(text);
   button->setAutoDefault(false);
   QObject::connect(button, &QPushButton::clicked, &dialog,
@@ -45,24 +45,26 @@ ChangedElsewhereChoice askChangedElsewhere(AppScope& scope, QWidget* parent) {
   heading->setWordWrap(true);
   auto* body = new QLabel(text);
   body->setWordWrap(true);
-  auto* buttons = new QDialogButtonBox;
-  QPushButton* keep = choiceButton(*dialog, *buttons, scope.text("Keep editing", "Seguir editando"),
-                                   QDialogButtonBox::RejectRole, ChangedElsewhereChoice::keepEditing);
-  keep->setProperty("variant", QStringLiteral("text"));
-  QPushButton* discard = choiceButton(*dialog, *buttons, scope.text("Discard", "Descartar"),
-                                      QDialogButtonBox::DestructiveRole, ChangedElsewhereChoice::discard);
+  // One above the other, at full width: three choices with long names do not fit on one line.
+  auto* buttons = new QVBoxLayout;
+  buttons->setSpacing(8);
+  choiceButton(*dialog, *buttons, scope.text("Save as new course", "Guardar como asignatura nueva"),
+               ChangedElsewhereChoice::saveAsNew)
+      ->setProperty("variant", QStringLiteral("filled"));
+  QPushButton* discard =
+      choiceButton(*dialog, *buttons, scope.text("Discard", "Descartar"), ChangedElsewhereChoice::discard);
   const ui::ColorScheme& s = scope.theme().scheme;
   discard->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
                              .arg(ui::cssColor(s.error), ui::cssColor(s.onError)));
-  choiceButton(*dialog, *buttons, scope.text("Save as new course", "Guardar como asignatura nueva"),
-               QDialogButtonBox::AcceptRole, ChangedElsewhereChoice::saveAsNew)
-      ->setProperty("variant", QStringLiteral("filled"));
+  QPushButton* keep = choiceButton(*dialog, *buttons, scope.text("Keep editing", "Seguir editando"),
+                                   ChangedElsewhereChoice::keepEditing);
+  keep->setProperty("variant", QStringLiteral("text"));
   auto* layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(24, 24, 24, 16);
   layout->setSpacing(16);
   layout->addWidget(heading);
   layout->addWidget(body);
-  layout->addWidget(buttons);
+  layout->addLayout(buttons);
   dialog->setMinimumWidth(400);
   // Nothing is lost by Enter on an unread question.
   keep->setFocus();
