@@ -1,37 +1,34 @@
 #pragma once
 // The page on top of the home shell in which a course is created, changed or deleted with its class
-// timetable, exams and topics. It works on a private copy and writes only when saved; leaving it (the
-// back button, Esc, Alt+Left, closing the window) with changes asks before they are discarded.
+// timetable, exams and topics, one section widget for each block. It works on a private copy and
+// writes only when saved; leaving it (the back button, Esc, Alt+Left, closing the window) with changes
+// asks before they are discarded.
 
 #include <QStringList>
 #include <QWidget>
 #include <optional>
-#include <vector>
 
 #include "models/course.h"
 #include "screens/courses/course_draft.h"
 #include "ui/leave_guard.h"
 
-class QGridLayout;
-class QLabel;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace orvane {
 class AppScope;
 }
 
-namespace orvane::ui {
-class DateField;
-}  // namespace orvane::ui
-
 namespace orvane::screens {
 
-class ColorSwatches;
-
-class FormField;
+class ClassHoursSection;
+class CourseNameSection;
+class ExamsSection;
+class StudyTimeSection;
+class TermSection;
+class TimetableSection;
+class TopicsSection;
 
 class CourseEditScreen : public QWidget, public ui::LeaveGuard {
   Q_OBJECT
@@ -58,9 +55,6 @@ class CourseEditScreen : public QWidget, public ui::LeaveGuard {
   // Back: closes the editor, asking first when it holds changes.
   void leave();
 
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // What the form's own inputs hold, to tell a change from what the editor opened with.
   struct FormValues {
@@ -73,8 +67,7 @@ class CourseEditScreen : public QWidget, public ui::LeaveGuard {
 
   QWidget* buildHeader();
   QWidget* buildForm();
-  QWidget* section(const QString& title, const QString& note = {});
-  QPushButton* addButton(const QString& objectName, const QString& text);
+  void connectSections();
   void onDependencyChange();
   void applyTheme();
   void onCreditsChanged();
@@ -89,7 +82,6 @@ class CourseEditScreen : public QWidget, public ui::LeaveGuard {
   void refreshTopics();
   void refreshSummary();
   void refreshStudyHint();
-  void arrangeClassFields(bool narrow);
 
   AppScope& scope_;
   CourseDraft draft_;
@@ -98,31 +90,18 @@ class CourseEditScreen : public QWidget, public ui::LeaveGuard {
   bool loaded_ = false;
   bool saving_ = false;
   bool studyHoursTouched_;
-  bool narrowClasses_ = false;
   FormValues opened_;
 
   QToolButton* back_ = nullptr;
   QToolButton* delete_ = nullptr;
-  std::vector<QPushButton*> addButtons_;
-  std::vector<QLabel*> notes_;
   QScrollArea* scroll_;
-  QWidget* form_ = nullptr;
-  FormField* name_;
-  ColorSwatches* swatches_;
-  FormField* credits_;
-  FormField* lectures_;
-  FormField* lectureHours_;
-  QGridLayout* classFields_ = nullptr;
-  QVBoxLayout* meetingRows_ = nullptr;
-  QWidget* summaryRow_ = nullptr;
-  QLabel* summary_ = nullptr;
-  QPushButton* useAbove_ = nullptr;
-  FormField* studyHours_;
-  QLabel* studyHint_ = nullptr;
-  ui::DateField* startDate_;
-  ui::DateField* endDate_;
-  QVBoxLayout* examRows_ = nullptr;
-  QVBoxLayout* topicRows_ = nullptr;
+  CourseNameSection* nameSection_;
+  ClassHoursSection* classHours_;
+  TimetableSection* timetable_;
+  StudyTimeSection* studyTime_;
+  TermSection* term_;
+  ExamsSection* exams_;
+  TopicsSection* topics_;
   QPushButton* save_ = nullptr;
 };
 
