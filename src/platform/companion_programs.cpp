@@ -12,7 +12,11 @@ QString companionProgram(const QString& program) {
 }
 
 bool startReminderAgent() {
-  return QProcess::startDetached(companionProgram(QStringLiteral("orvane-reminders")), {});
+  // It outlives the window: holding the window's output open would keep a reader of it waiting.
+  QProcess agent;
+  agent.setProgram(companionProgram(QStringLiteral("orvane-reminders")));
+  agent.setStandardOutputFile(QProcess::nullDevice());
+  return agent.startDetached();
 }
 
 bool startWindowProgram() {

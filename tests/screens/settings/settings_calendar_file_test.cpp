@@ -65,13 +65,14 @@ TEST(SettingsCalendarFile, TheSwitchKeepsTheFileUpToDateAfterEachChange) {
   ui::queueDialogAnswer(QVariant(pathText(file)));
   f.click("liveCalendarFilePlace");
   ASSERT_TRUE(testing::waitUntil([&] { return std::filesystem::exists(file); }));
-  const qsizetype before = written.count();
   addCourseWithExam(f.state(), "Geometry");
-  ASSERT_TRUE(testing::waitUntil([&] { return written.count() > before; }));
-  EXPECT_NE(readTextFile(file).find("SUMMARY:Geometry · Final"), std::string::npos);
+  // The write for the new place may still be on its way: wait for the one with the change.
+  EXPECT_TRUE(testing::waitUntil(
+      [&] { return readTextFile(file).find("SUMMARY:Geometry · Final") != std::string::npos; }));
 
-  // Off: changes write nothing more.
+  // Off: changes write nothing more (a write begun before may still land).
   f.click("liveCalendarFile");
+  QTest::qWait(50);
   const qsizetype off = written.count();
   addCourseWithExam(f.state(), "Topology");
   QTest::qWait(50);
