@@ -14,6 +14,11 @@ namespace orvane::screens {
 TimetableSection::TimetableSection(AppScope& scope, QWidget* parent)
     : EditorSection(scope, parent),
       rows_(new QVBoxLayout),
+      buttons_(new QBoxLayout(QBoxLayout::LeftToRight)),
+      add_(addButton(QStringLiteral("addClass"), scope.text("Add class", "Añadir clase"))),
+      import_(addButton(QStringLiteral("importClasses"),
+                        scope.text("Import classes from a calendar file…",
+                                   "Importar clases desde un archivo de calendario…"))),
       summaryRow_(new QWidget),
       summary_(new QLabel),
       useAbove_(new QPushButton(scope.text("Use above", "Usar estos valores"))) {
@@ -24,18 +29,16 @@ TimetableSection::TimetableSection(AppScope& scope, QWidget* parent)
                         "estudio, con el aula o el enlace para unirte si son en línea."));
   rows_->setSpacing(2);
   column()->addLayout(rows_);
-  QPushButton* add = addButton(QStringLiteral("addClass"), scope.text("Add class", "Añadir clase"));
-  connect(add, &QPushButton::clicked, this, &TimetableSection::addRequested);
-  QPushButton* import = addButton(
-      QStringLiteral("importClasses"),
-      scope.text("Import classes from a calendar file…", "Importar clases desde un archivo de calendario…"));
-  connect(import, &QPushButton::clicked, this, &TimetableSection::importRequested);
-  auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(8);
-  buttons->addWidget(add);
-  buttons->addWidget(import);
-  buttons->addStretch(1);
-  column()->addLayout(buttons);
+  connect(add_, &QPushButton::clicked, this, &TimetableSection::addRequested);
+  connect(import_, &QPushButton::clicked, this, &TimetableSection::importRequested);
+  // The long import button never widens the editor beyond a narrow window: the row turns into a
+  // column instead.
+  import_->setMinimumWidth(1);
+  buttons_->setSpacing(8);
+  buttons_->addWidget(add_, 0, Qt::AlignLeft);
+  buttons_->addWidget(import_, 0, Qt::AlignLeft);
+  buttons_->addStretch(1);
+  column()->addLayout(buttons_);
 
   auto* summary = new QHBoxLayout(summaryRow_);
   summary->setContentsMargins(0, 0, 0, 0);
@@ -81,6 +84,12 @@ void TimetableSection::showSummary(const QString& summary, bool offerUseAbove) {
   if (summary.isEmpty()) return;
   summary_->setText(summary);
   useAbove_->setVisible(offerUseAbove);
+}
+
+void TimetableSection::resizeEvent(QResizeEvent* event) {
+  EditorSection::resizeEvent(event);
+  const int sideBySide = add_->sizeHint().width() + buttons_->spacing() + import_->sizeHint().width();
+  buttons_->setDirection(width() < sideBySide ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
 }
 
 void TimetableSection::applyTheme() {

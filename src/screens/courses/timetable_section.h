@@ -7,6 +7,8 @@
 #include "models/class_meeting.h"
 #include "screens/courses/editor_section.h"
 
+class QBoxLayout;
+
 namespace orvane::screens {
 
 class TimetableSection : public EditorSection {
@@ -28,10 +30,15 @@ class TimetableSection : public EditorSection {
 
  protected:
   void applyTheme() override;
+  // Puts the add and import buttons one under the other where they do not fit side by side.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   std::vector<ClassMeeting> meetings_;
   QVBoxLayout* rows_;
+  QBoxLayout* buttons_;
+  QPushButton* add_;
+  QPushButton* import_;
   QWidget* summaryRow_;
   QLabel* summary_;
   QPushButton* useAbove_;

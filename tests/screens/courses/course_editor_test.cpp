@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 
@@ -36,6 +37,8 @@ using testing::makeTopic;
 using testing::WindowFixture;
 
 struct EditorFixture : WindowFixture {
+  using WindowFixture::WindowFixture;
+
   CourseEditScreen* open(std::optional<Course> course = std::nullopt) {
     auto* editor = new CourseEditScreen(*scope, std::move(course));
     window->pageStack()->push(editor);
@@ -163,6 +166,24 @@ TEST(CourseEditor, AnOpenEditorTakesANewThemesColours) {
   EXPECT_NE(iconImage(f.find<QToolButton>("editorBack")), lightBack);
   EXPECT_NE(iconImage(f.find<QPushButton>("addTopic")), lightAdd);
   EXPECT_NE(iconImage(f.find<EditorRow>("topicRow0")->removeButton()), lightRemove);
+}
+
+TEST(CourseEditor, ANarrowWindowHoldsTheWholeFormInBothLanguages) {
+  for (const bool spanish : {false, true}) {
+    EditorFixture f(420, 860);
+    if (spanish) f.state().setLanguage("es");
+    CourseEditScreen* editor = f.open();
+    EditorFixture::settle();
+    auto* scroll = editor->findChild<QScrollArea*>();
+    EXPECT_LE(scroll->widget()->width(), scroll->viewport()->width()) << spanish;
+    auto* add = f.find<QPushButton>("addClass");
+    auto* import = f.find<QPushButton>("importClasses");
+    EXPECT_GT(import->mapTo(editor, QPoint()).y(), add->mapTo(editor, QPoint()).y()) << "one under the other";
+    EXPECT_GE(import->width(), import->sizeHint().width()) << spanish;
+    // The lecture hours go under the other two class fields.
+    EXPECT_GT(f.field("lectureHours")->mapTo(editor, QPoint()).y(),
+              f.field("credits")->mapTo(editor, QPoint()).y());
+  }
 }
 
 TEST(CourseEditor, TheEndBeforeTheStartIsRefusedInTheMessageBar) {
