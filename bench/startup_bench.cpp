@@ -5,6 +5,7 @@
 // The planner also reports when it is interactive (its services started after the first frame) and,
 // traced, where the time went: each step's median duration is printed after the table.
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -92,7 +93,8 @@ double millisecondsBetween(long long from, long long to) {
 
 Launch launch(const Program& program) {
   int pipeEnds[2];
-  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+  // Close-on-exec: only the copy made standard output reaches the child, and from it what it starts.
+  if (pipe2(pipeEnds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
