@@ -1,6 +1,7 @@
 #include "app/app_root.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
@@ -56,6 +57,14 @@ void AppRoot::changeEvent(QEvent* event) {
     scope_.minuteClock().pause();
   else
     scope_.minuteClock().resume();
+}
+
+void AppRoot::closeEvent(QCloseEvent* event) {
+  if (!pageStack_->mayCloseAll()) {
+    event->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(event);
 }
 
 void AppRoot::showMessage(const QString& message) {

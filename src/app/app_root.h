@@ -42,6 +42,8 @@ class AppRoot : public QMainWindow, private ui::WindowServices {
  protected:
   // Minimised, nothing on screen follows the clock: it is paused, and caught up on restore.
   void changeEvent(QEvent* event) override;
+  // A page on top holding unsaved work (an editor's draft, a running session) is asked first.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void showMessage(const QString& message) override;

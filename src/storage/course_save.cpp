@@ -2,17 +2,12 @@
 // records that another program changed since the editor opened them.
 
 #include "models/errors.h"
+#include "models/same_fields.h"
 #include "storage/app_database.h"
 #include "storage/record_statements.h"
 
 namespace orvane {
 namespace {
-
-// Records compare by id; a save must know whether every field is still the same.
-template <typename Record>
-bool sameFields(const Record& a, const Record& b) {
-  return a.toJson() == b.toJson();
-}
 
 template <typename Record>
 const Record* findById(const std::vector<Record>& records, std::int64_t id) {

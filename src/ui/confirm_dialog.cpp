@@ -14,7 +14,7 @@
 namespace orvane::ui {
 
 bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, const QString& text,
-                        const QString& yes) {
+                        const QString& yes, const QString& no) {
   if (const auto queued = takeQueuedDialogAnswer(title + QLatin1Char('\n') + text))
     return *queued && (*queued)->toBool();
   QPointer<QDialog> dialog = new QDialog(parent);
@@ -25,7 +25,8 @@ bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, 
   auto* body = new QLabel(text);
   body->setWordWrap(true);
   auto* buttons = new QDialogButtonBox;
-  auto* cancel = buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole);
+  auto* cancel =
+      buttons->addButton(no.isEmpty() ? scope.text("Cancel", "Cancelar") : no, QDialogButtonBox::RejectRole);
   cancel->setProperty("variant", QStringLiteral("text"));
   auto* confirm = buttons->addButton(yes, QDialogButtonBox::AcceptRole);
   const ColorScheme& s = scope.theme().scheme;

@@ -11,8 +11,9 @@ class AppScope;
 
 namespace orvane::ui {
 
-// True when the user pressed `yes`; Cancel, Esc or closing the dialog answer false.
+// True when the user pressed `yes`; the safe answer (`no`, "Cancel" when empty), Esc or closing the
+// dialog answer false.
 bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, const QString& text,
-                        const QString& yes);
+                        const QString& yes, const QString& no = {});
 
 }  // namespace orvane::ui

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QShortcut>
 
+#include "ui/leave_guard.h"
+
 namespace orvane::ui {
 
 PageStack::PageStack(QWidget* base, QWidget* parent) : QStackedWidget(parent) {
@@ -17,7 +19,9 @@ void PageStack::push(QWidget* page) {
   for (const QKeySequence& back : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {
     auto* shortcut = new QShortcut(back, page);
     shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(shortcut, &QShortcut::activated, this, &PageStack::pop);
+    // A held key acts once: the repeats of an Esc that closed a picker must not go on to leave the page.
+    shortcut->setAutoRepeat(false);
+    connect(shortcut, &QShortcut::activated, this, &PageStack::back);
   }
   page->setFocus();
   Q_EMIT topChanged();
@@ -36,6 +40,25 @@ void PageStack::pop() {
   else
     currentWidget()->setFocus();
   Q_EMIT topChanged();
+}
+
+bool PageStack::back() {
+  if (count() < 2) return false;
+  const QPointer<QWidget> page = top();
+  if (auto* guard = dynamic_cast<LeaveGuard*>(page.data()); guard && !guard->confirmLeave()) return false;
+  // The page may have closed itself while the question was open.
+  if (!page || top() != page) return false;
+  pop();
+  return true;
+}
+
+bool PageStack::mayCloseAll() {
+  // Held apart from the stack: a page may close itself while a question is open.
+  std::vector<QPointer<QWidget>> pages;
+  for (int index = count() - 1; index > 0; --index) pages.emplace_back(widget(index));
+  for (const QPointer<QWidget>& page : pages)
+    if (auto* guard = dynamic_cast<LeaveGuard*>(page.data()); guard && !guard->confirmLeave()) return false;
+  return true;
 }
 
 QWidget* PageStack::top() const {

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "ui/bottom_sheet.h"
+#include "ui/leave_guard.h"
 #include "ui/page_stack.h"
 #include "window_fixture.h"
 
@@ -53,6 +54,46 @@ TEST(PageStack, BackClosesOnlyPagesOnTopAndGivesTheFocusBack) {
 
   stack->pop();  // the shell is never closed
   EXPECT_EQ(stack->depth(), 1);
+}
+
+// A page that answers the question before it goes as the test says, counting the questions.
+struct GuardedPage : QWidget, ui::LeaveGuard {
+  bool confirmLeave() override {
+    ++asked;
+    return agrees;
+  }
+  bool agrees = false;
+  int asked = 0;
+};
+
+TEST(PageStack, AGuardedPageGoesOnlyWhenItAgreesAndTheWindowAsksEveryPageOnTop) {
+  WindowFixture f;
+  ui::PageStack* stack = f.window->pageStack();
+  auto* lower = new GuardedPage;
+  auto* upper = new GuardedPage;
+  stack->push(lower);
+  stack->push(upper);
+
+  EXPECT_FALSE(stack->back());
+  EXPECT_EQ(stack->top(), upper);
+  EXPECT_FALSE(f.window->close());
+  EXPECT_EQ(upper->asked, 2);
+  EXPECT_EQ(lower->asked, 0) << "asked from the top down, up to the first refusal";
+
+  upper->agrees = true;
+  EXPECT_FALSE(f.window->close());
+  EXPECT_EQ(upper->asked, 3);
+  EXPECT_EQ(lower->asked, 1);
+  EXPECT_TRUE(f.window->isVisible());
+
+  upper->agrees = false;
+  stack->pop();  // as after a save: closed without a question
+  EXPECT_EQ(stack->top(), lower);
+  lower->agrees = true;
+  EXPECT_TRUE(stack->back());
+  EXPECT_EQ(stack->depth(), 1);
+  EXPECT_FALSE(stack->back()) << "the shell is never closed";
+  EXPECT_TRUE(f.window->close());
 }
 
 TEST(BottomSheet, ModalOverTheWindowUntilEscOrABackdropClick) {

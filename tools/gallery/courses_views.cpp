@@ -1,5 +1,5 @@
-// The course list when empty, the course editor (new and existing, with its field errors) and its
-// dialogs.
+// The course list when empty, the course editor (new and existing, with its field errors), its
+// dialogs and the questions it asks before dropping a draft.
 
 #include <QApplication>
 #include <QLineEdit>
@@ -7,6 +7,7 @@
 
 #include "app/app_root.h"
 #include "gallery_shot.h"
+#include "screens/courses/changed_elsewhere_dialog.h"
 #include "screens/courses/class_meeting_dialog.h"
 #include "screens/courses/course_edit_screen.h"
 #include "screens/courses/courses_screen.h"
@@ -15,6 +16,7 @@
 #include "state/memory_preference_store.h"
 #include "storage/app_database.h"
 #include "ui/app_scope.h"
+#include "ui/discard_changes.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
 
@@ -84,6 +86,10 @@ void renderCoursesViews(const GalleryShot& shot) {
   renderEditor(shot, std::nullopt, QStringLiteral("course-editor-new"));
   renderEditor(shot, course, QStringLiteral("course-editor-existing"));
   renderDialogs(shot, course);
+  shot.saveQuestion(QStringLiteral("course-editor-discard-dialog"),
+                    [&shot] { ui::confirmDiscardChanges(shot.scope, &shot.window); });
+  shot.saveQuestion(QStringLiteral("course-editor-changed-elsewhere-dialog"),
+                    [&shot] { screens::askChangedElsewhere(shot.scope, &shot.window); });
   if (auto* bar = shot.window.messageBar())
     while (!bar->currentMessage().isEmpty()) bar->closeCurrent();
 }

@@ -1,6 +1,7 @@
 #include "gallery_shot.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEventLoop>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +24,16 @@ void GalleryShot::save(QWidget& widget, const QString& name) const {
 void GalleryShot::resize(const WindowSize& size) const {
   window.resize(size.width, size.height);
   QApplication::processEvents();
+}
+
+void GalleryShot::saveQuestion(const QString& view, const std::function<void()>& ask) const {
+  QTimer::singleShot(300, [this, view] {
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      save(*dialog, fileName(view));
+      dialog->reject();
+    }
+  });
+  ask();
 }
 
 void GalleryShot::settle() {

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -32,6 +33,8 @@ struct GalleryShot {
   QString fileName(const QString& view, const char* size = nullptr) const;
   void save(QWidget& widget, const QString& fileName) const;
   void resize(const WindowSize& size) const;
+  // Runs `ask`, which shows a modal question, takes the question's picture once it is up and dismisses it.
+  void saveQuestion(const QString& view, const std::function<void()>& ask) const;
   // Lets animations of 200 ms (the side bar's fade, a sheet sliding up) finish before a picture.
   static void settle();
 };

@@ -1,11 +1,8 @@
 // The settings page at full length (over capacity, with room, and without a notification service)
 // and the questions it asks before importing a backup and before deleting everything.
 
-#include <QApplication>
-#include <QDialog>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimer>
 
 #include "app/app_root.h"
 #include "gallery_shot.h"
@@ -32,17 +29,6 @@ void saveFullPage(const GalleryShot& shot, const QString& view, const WindowSize
   scroll->setWidgetResizable(true);
 }
 
-// Shows the question, takes its picture once it is up, and dismisses it.
-void saveQuestion(const GalleryShot& shot, const QString& view, const auto& ask) {
-  QTimer::singleShot(300, [&shot, view] {
-    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-      shot.save(*dialog, shot.fileName(view));
-      dialog->reject();
-    }
-  });
-  ask();
-}
-
 }  // namespace
 
 void renderSettingsViews(const GalleryShot& shot) {
@@ -67,12 +53,12 @@ void renderSettingsViews(const GalleryShot& shot) {
       lookupAppLocalizations(state.languageCode())
           .thisWillReplaceAllCurrentDataOn(static_cast<std::int64_t>(state.courses()->size()),
                                            static_cast<std::int64_t>(state.sessions()->size()));
-  saveQuestion(shot, QStringLiteral("settings-import-dialog"), [&] {
+  shot.saveQuestion(QStringLiteral("settings-import-dialog"), [&] {
     ui::confirmDestructive(
         scope, page, scope.text("Import this backup?", "¿Importar esta copia de seguridad?"),
         QString::fromStdString(counts), scope.text("Replace current data", "Sustituir los datos actuales"));
   });
-  saveQuestion(shot, QStringLiteral("settings-delete-dialog"), [&] {
+  shot.saveQuestion(QStringLiteral("settings-delete-dialog"), [&] {
     ui::confirmDestructive(
         scope, page, scope.text("Delete ALL data?", "¿Eliminar TODOS los datos?"),
         scope.text("Every course, exam, topic and session will be removed from this device.",

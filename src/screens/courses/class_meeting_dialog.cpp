@@ -13,6 +13,7 @@
 #include "models/calendar.h"
 #include "screens/courses/courses_rules.h"
 #include "screens/courses/form_field.h"
+#include "ui/announcement.h"
 #include "ui/app_scope.h"
 #include "ui/dialog_seam.h"
 #include "ui/label_style.h"
@@ -154,7 +155,7 @@ QString ClassMeetingDialog::confirmText() const {
 
 void ClassMeetingDialog::toggleWeekday(int weekday) {
   if (!weekdays_.erase(weekday)) weekdays_.insert(weekday);
-  error_->clear();
+  clearProblem();
   refresh();
 }
 
@@ -179,15 +180,35 @@ void ClassMeetingDialog::submit() {
                                  classroom_->text(), link_->text(), online_, edited_};
   const auto result = meetingsFromDialog(input, scope_.isSpanish());
   if (const auto* problem = std::get_if<MeetingProblem>(&result)) {
-    if (*problem == MeetingProblem::linkNotWeb)
-      link_->setError(meetingProblemText(*problem, scope_.isSpanish()));
-    else
-      error_->setText(meetingProblemText(*problem, scope_.isSpanish()));
-    refresh();
+    showProblem(*problem);
     return;
   }
   answer_ = std::get<std::vector<ClassMeeting>>(result);
   accept();
+}
+
+void ClassMeetingDialog::showProblem(MeetingProblem problem) {
+  const QString text = meetingProblemText(problem, scope_.isSpanish());
+  if (problem == MeetingProblem::linkNotWeb) return link_->setError(text);
+  clearProblem();
+  error_->setText(text);
+  error_->setAccessibleName(text);
+  if (problem == MeetingProblem::noDay)
+    describedByError_.assign(chips_.begin(), chips_.end());
+  else if (problem == MeetingProblem::linkMissing)
+    describedByError_ = {link_->edit()};
+  // The time fields describe themselves by their value; the announcement carries an end before the start.
+  for (const QPointer<QWidget>& control : describedByError_) control->setAccessibleDescription(text);
+  refresh();
+  ui::announce(*error_);
+}
+
+void ClassMeetingDialog::clearProblem() {
+  error_->clear();
+  error_->setAccessibleName({});
+  for (const QPointer<QWidget>& control : describedByError_)
+    if (control) control->setAccessibleDescription({});
+  describedByError_.clear();
 }
 
 void ClassMeetingDialog::refresh() {

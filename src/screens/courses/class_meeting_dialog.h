@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QMetaType>
+#include <QPointer>
 #include <array>
 #include <optional>
 #include <set>
@@ -26,6 +27,7 @@ class TimeField;
 namespace orvane::screens {
 
 class FormField;
+enum class MeetingProblem;
 
 class ClassMeetingDialog : public QDialog {
   Q_OBJECT
@@ -47,6 +49,9 @@ class ClassMeetingDialog : public QDialog {
 
  private:
   void refresh();
+  // Shows why the choice cannot be kept, announced and as the description of the controls it concerns.
+  void showProblem(MeetingProblem problem);
+  void clearProblem();
 
   AppScope& scope_;
   std::optional<ClassMeeting> edited_;
@@ -63,6 +68,7 @@ class ClassMeetingDialog : public QDialog {
   FormField* link_;
   FormField* classroom_;
   QLabel* error_;
+  std::vector<QPointer<QWidget>> describedByError_;
   QPushButton* confirm_;
   std::vector<ClassMeeting> answer_;
 };

@@ -1,10 +1,17 @@
 #include "screens/courses/course_draft.h"
 
+#include "models/same_fields.h"
 #include "screens/courses/courses_rules.h"
 #include "state/app_state.h"
 
 namespace orvane::screens {
 namespace {
+
+template <typename Record>
+std::vector<Record> asNew(std::vector<Record> records) {
+  for (Record& record : records) record.id = 0;
+  return records;
+}
 
 template <typename Record>
 void removeAt(std::vector<Record>& records, std::size_t index) {
@@ -41,6 +48,19 @@ void CourseDraft::putMeetings(std::optional<std::size_t> editedIndex,
     meetings.erase(meetings.begin() + static_cast<std::ptrdiff_t>(*editedIndex));
   meetings.insert(meetings.end(), answered.begin(), answered.end());
   sortMeetings(meetings);
+}
+
+bool CourseDraft::listsChanged() const {
+  const CourseRecords none;
+  const CourseRecords& start = opened ? *opened : none;
+  return !sameFields(meetings, start.meetings) || !sameFields(exams, start.exams) ||
+         !sameFields(topics, start.topics);
+}
+
+CourseEdit CourseDraft::toNewCourseEdit(const Course& course) const {
+  CourseEdit edit;
+  edit.edited = CourseRecords{course.withId(0), asNew(meetings), asNew(exams), asNew(topics)};
+  return edit;
 }
 
 CourseEdit CourseDraft::toEdit(const Course& course) const {

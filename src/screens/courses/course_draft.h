@@ -34,8 +34,13 @@ struct CourseDraft {
   void removeTopic(std::size_t index);
   // Replaces `editedIndex` (when given) by the dialog's meetings and keeps the list in order.
   void putMeetings(std::optional<std::size_t> editedIndex, const std::vector<ClassMeeting>& answered);
+  // Whether the working lists differ from what was opened (nothing, for a new course).
+  bool listsChanged() const;
   // `course` with the working lists, beside what was opened: one save writes all of it or nothing.
   CourseEdit toEdit(const Course& course) const;
+  // `course` with the working lists as a course of its own, every record new: what is left of a draft
+  // whose course was changed elsewhere.
+  CourseEdit toNewCourseEdit(const Course& course) const;
 };
 
 }  // namespace orvane::screens

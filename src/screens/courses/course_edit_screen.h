@@ -1,36 +1,36 @@
 #pragma once
 // The page on top of the home shell in which a course is created, changed or deleted with its class
-// timetable, exams and topics. It works on a private copy and writes only when saved; back (the
-// button, Esc, Alt+Left) closes it and forgets what was not saved.
+// timetable, exams and topics, one section widget for each block. It works on a private copy and
+// writes only when saved; leaving it (the back button, Esc, Alt+Left, closing the window) with changes
+// asks before they are discarded.
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 
 #include "models/course.h"
 #include "screens/courses/course_draft.h"
+#include "ui/leave_guard.h"
 
-class QGridLayout;
-class QLabel;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
-class QVBoxLayout;
 
 namespace orvane {
 class AppScope;
 }
 
-namespace orvane::ui {
-class DateField;
-}  // namespace orvane::ui
-
 namespace orvane::screens {
 
-class ColorSwatches;
+class ClassHoursSection;
+class CourseNameSection;
+class ExamsSection;
+class StudyTimeSection;
+class TermSection;
+class TimetableSection;
+class TopicsSection;
 
-class FormField;
-
-class CourseEditScreen : public QWidget {
+class CourseEditScreen : public QWidget, public ui::LeaveGuard {
   Q_OBJECT
 
  public:
@@ -39,6 +39,10 @@ class CourseEditScreen : public QWidget {
 
   const CourseDraft& draft() const { return draft_; }
   bool isSaving() const { return saving_; }
+  // Whether the form or the working lists differ from what the editor opened with.
+  bool hasChanges() const;
+  // Without changes at once; with changes once the user chose to discard them.
+  bool confirmLeave() override;
 
   // What the buttons and rows do, also reachable for tests.
   void save();
@@ -48,27 +52,36 @@ class CourseEditScreen : public QWidget {
   void addExam();
   void addTopic();
   void useTimetable();
-  void close();
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  // Back: closes the editor, asking first when it holds changes.
+  void leave();
 
  private:
+  // What the form's own inputs hold, to tell a change from what the editor opened with.
+  struct FormValues {
+    QStringList texts;
+    std::int64_t colorIndex = 0;
+    CalendarDay start;
+    CalendarDay end;
+    bool operator==(const FormValues&) const = default;
+  };
+
   QWidget* buildHeader();
   QWidget* buildForm();
-  QWidget* section(const QString& title, const QString& note = {});
-  QPushButton* addButton(const QString& objectName, const QString& text);
+  void connectSections();
   void onDependencyChange();
+  void applyTheme();
   void onCreditsChanged();
   bool validate();
   Course buildCourse() const;
+  FormValues formValues() const;
+  void saveAfterChangedElsewhere(const Course& course);
+  void closePage();
   void setSaving(bool saving);
   void refreshMeetings();
   void refreshExams();
   void refreshTopics();
   void refreshSummary();
   void refreshStudyHint();
-  void arrangeClassFields(bool narrow);
 
   AppScope& scope_;
   CourseDraft draft_;
@@ -77,26 +90,18 @@ class CourseEditScreen : public QWidget {
   bool loaded_ = false;
   bool saving_ = false;
   bool studyHoursTouched_;
-  bool narrowClasses_ = false;
+  FormValues opened_;
 
+  QToolButton* back_ = nullptr;
+  QToolButton* delete_ = nullptr;
   QScrollArea* scroll_;
-  QWidget* form_ = nullptr;
-  FormField* name_;
-  ColorSwatches* swatches_;
-  FormField* credits_;
-  FormField* lectures_;
-  FormField* lectureHours_;
-  QGridLayout* classFields_ = nullptr;
-  QVBoxLayout* meetingRows_ = nullptr;
-  QWidget* summaryRow_ = nullptr;
-  QLabel* summary_ = nullptr;
-  QPushButton* useAbove_ = nullptr;
-  FormField* studyHours_;
-  QLabel* studyHint_ = nullptr;
-  ui::DateField* startDate_;
-  ui::DateField* endDate_;
-  QVBoxLayout* examRows_ = nullptr;
-  QVBoxLayout* topicRows_ = nullptr;
+  CourseNameSection* nameSection_;
+  ClassHoursSection* classHours_;
+  TimetableSection* timetable_;
+  StudyTimeSection* studyTime_;
+  TermSection* term_;
+  ExamsSection* exams_;
+  TopicsSection* topics_;
   QPushButton* save_ = nullptr;
 };
 

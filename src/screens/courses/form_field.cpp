@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include "ui/announcement.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
 #include "ui/style_sheet.h"
@@ -49,11 +50,15 @@ void FormField::setText(const QString& text) {
 }
 
 void FormField::setError(const QString& message) {
+  const bool appears = !message.isEmpty() && (error_->isHidden() || message != error_->text());
   error_->setText(message);
+  error_->setAccessibleName(message);
   error_->setVisible(!message.isEmpty());
   edit_->setAccessibleDescription(message);
   edit_->setProperty("invalid", !message.isEmpty());
   applyTheme();
+  // Heard without moving the focus, as the message bar is.
+  if (appears) ui::announce(*error_);
 }
 
 QString FormField::error() const {

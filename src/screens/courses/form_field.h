@@ -23,7 +23,8 @@ class FormField : public QWidget {
   QLineEdit* edit() const { return edit_; }
   QString text() const;
   void setText(const QString& text);
-  // Shows `message` under the field in the error colour; an empty message hides it.
+  // Shows `message` under the field in the error colour, as the field's accessible description, and
+  // announces it when it appears; an empty message hides it.
   void setError(const QString& message);
   QString error() const;
 

@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,12 +16,15 @@
 #include <QTextLayout>
 
 #include "i18n/localized_error.h"
+#include "models/same_fields.h"
 #include "screens/tasks/tasks_rules.h"
+#include "ui/announcement.h"
 #include "ui/app_scope.h"
 #include "ui/clock_time_picker.h"
 #include "ui/confirm_dialog.h"
 #include "ui/course_colors.h"
 #include "ui/date_picker.h"
+#include "ui/discard_changes.h"
 #include "ui/label_style.h"
 #include "ui/picker_field.h"
 #include "ui/style_sheet.h"
@@ -114,6 +118,7 @@ TaskEditorDialog::TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> t
   updateWarning();
   applyTheme();
   fitNotes();
+  opened_ = edited();
 
   connect(title_, &QLineEdit::textEdited, this, [this] { setTitleError(false); });
   connect(dateField_, &ui::DateField::dayPicked, this, &TaskEditorDialog::updateWarning);
@@ -293,6 +298,22 @@ void TaskEditorDialog::resizeEvent(QResizeEvent* event) {
                                                                             : QBoxLayout::TopToBottom);
 }
 
+void TaskEditorDialog::keyPressEvent(QKeyEvent* event) {
+  // A held key acts once: the repeats of an Esc that closed a picker must not go on to close the editor.
+  if (event->key() == Qt::Key_Escape && event->isAutoRepeat()) return event->accept();
+  QDialog::keyPressEvent(event);
+}
+
+bool TaskEditorDialog::hasChanges() const {
+  return !sameFields(edited(), opened_);
+}
+
+void TaskEditorDialog::reject() {
+  const QPointer<TaskEditorDialog> self(this);
+  if (hasChanges() && !ui::confirmDiscardChanges(scope_, this)) return;
+  if (self) QDialog::reject();
+}
+
 void TaskEditorDialog::setTitleError(bool shown) {
   if (titleError_ == shown) return;
   titleError_ = shown;
@@ -301,6 +322,8 @@ void TaskEditorDialog::setTitleError(bool shown) {
   title_->style()->unpolish(title_);
   title_->style()->polish(title_);
   title_->setAccessibleDescription(shown ? titleErrorText_->text() : QString());
+  titleErrorText_->setAccessibleName(titleErrorText_->text());
+  if (shown) ui::announce(*titleErrorText_);
 }
 
 void TaskEditorDialog::setSaving(bool saving) {

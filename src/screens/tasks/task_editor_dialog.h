@@ -1,6 +1,7 @@
 #pragma once
 // The dialog that creates a task or edits one: title, due date and time, course, reminder (with a
-// warning when it cannot fire) and notes; Save, Cancel, and Delete for an existing task.
+// warning when it cannot fire) and notes; Save, Cancel, and Delete for an existing task. Leaving it
+// with changes (Cancel, Esc, closing it) asks before they are discarded.
 
 #include <QDate>
 #include <QDialog>
@@ -35,9 +36,15 @@ class TaskEditorDialog : public QDialog {
 
   // The due moment the inputs make up.
   LocalDateTime dueAt() const;
+  // Whether the inputs differ from what the editor opened with.
+  bool hasChanges() const;
+
+  // Closes without saving, once the user chose to discard the changes there are.
+  void reject() override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QWidget* buildFields();
@@ -55,6 +62,7 @@ class TaskEditorDialog : public QDialog {
 
   AppScope& scope_;
   std::optional<PlannerTask> task_;
+  PlannerTask opened_;
   bool titleError_ = false;
 
   QLabel* heading_;

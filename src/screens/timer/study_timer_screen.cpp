@@ -1,7 +1,6 @@
 #include "screens/timer/study_timer_screen.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QToolButton>
@@ -197,28 +196,8 @@ void StudyTimerScreen::presentRecall() {
   if (onScreen()) closePage();
 }
 
-bool StudyTimerScreen::isBackKey(const QKeyEvent& event) const {
-  const QKeyCombination key = event.keyCombination();
-  return key == QKeyCombination(Qt::Key_Escape) || key == QKeyCombination(Qt::AltModifier, Qt::Key_Left);
-}
-
-bool StudyTimerScreen::event(QEvent* event) {
-  // While the countdown runs, back keys come here as key presses instead of closing the page at once.
-  if (event->type() == QEvent::ShortcutOverride && !finishHandled_ &&
-      isBackKey(*static_cast<QKeyEvent*>(event))) {
-    event->accept();
-    return true;
-  }
-  return QWidget::event(event);
-}
-
-void StudyTimerScreen::keyPressEvent(QKeyEvent* event) {
-  if (!isBackKey(*event)) return QWidget::keyPressEvent(event);
-  event->accept();
-  if (!event->isAutoRepeat()) askBeforeClosing();
-}
-
-void StudyTimerScreen::askBeforeClosing() {
+bool StudyTimerScreen::confirmLeave() {
+  if (finishHandled_) return true;
   const QPointer<StudyTimerScreen> self(this);
   const bool stop = ui::confirmDestructive(
       scope_, this, scope_.text("Stop this focus session?", "¿Detener esta sesión de estudio?"),
@@ -226,8 +205,9 @@ void StudyTimerScreen::askBeforeClosing() {
                   "El tiempo transcurrido no se guarda y la sesión sigue planificada."),
       scope_.text("Stop", "Detener"));
   // The session may have ended, and the page closed itself, while the question was open.
-  if (!self || !stop || finishHandled_ || !onScreen()) return;
-  closePage();
+  if (!self || !stop || finishHandled_ || !onScreen()) return false;
+  ticker_->stop();
+  return true;
 }
 
 void StudyTimerScreen::closePage() {

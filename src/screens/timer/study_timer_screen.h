@@ -2,7 +2,8 @@
 // The focus timer: one planned session as a full-page countdown over the home shell. It warns five
 // minutes before the end, announces the end, asks for the recall rating (when the window is in front
 // again, if the end came while it was not) and then closes itself. Closing it early records nothing;
-// going back by key (Esc, Alt+Left) while it runs asks first, since a stray key press would end it.
+// going back by key (Esc, Alt+Left) or closing the window while it runs asks first, since a stray key
+// press would end it.
 
 #include <QPointer>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include "engine/study_timer.h"
 #include "models/study_session.h"
 #include "screens/timer/elapsed_seconds.h"
+#include "ui/leave_guard.h"
 
 class QLabel;
 class QTimer;
@@ -28,7 +30,7 @@ namespace orvane::screens {
 
 class CountdownDigits;
 
-class StudyTimerScreen : public QWidget {
+class StudyTimerScreen : public QWidget, public ui::LeaveGuard {
   Q_OBJECT
 
  public:
@@ -43,9 +45,10 @@ class StudyTimerScreen : public QWidget {
   // second; whole seconds missed by a late tick or a suspend are counted too.
   void catchUp();
 
+  // While the countdown runs, asks whether to stop it.
+  bool confirmLeave() override;
+
  protected:
-  bool event(QEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -57,8 +60,6 @@ class StudyTimerScreen : public QWidget {
   void finish();
   void presentRecall();
   void closePage();
-  void askBeforeClosing();
-  bool isBackKey(const QKeyEvent& event) const;
   bool onScreen() const;
   bool inFront() const;
   void presentRecallIfBack();

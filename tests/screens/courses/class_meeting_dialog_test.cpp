@@ -9,6 +9,7 @@
 #include "screens/courses/class_meeting_dialog.h"
 #include "screens/courses/exam_dialog.h"
 #include "support/records.h"
+#include "ui/announcement.h"
 #include "ui/dialog_seam.h"
 #include "ui/picker_field.h"
 #include "ui/window_fixture.h"
@@ -91,6 +92,27 @@ TEST(ClassMeetingDialog, NoDayAndAMissingLinkKeepItOpen) {
   EXPECT_EQ(dialog.answer()[0].id, 9);
   EXPECT_EQ(dialog.answer()[0].weekday, 4);
   EXPECT_EQ(dialog.answer()[0].link, "https://meet.example.com/y");
+}
+
+TEST(ClassMeetingDialog, ItsErrorIsAnnouncedAndDescribesTheControlsItConcerns) {
+  DialogFixture f;
+  ClassMeetingDialog dialog(*f.scope, std::nullopt);
+  dialog.show();
+  auto* monday = child<QPushButton>(dialog, "weekday1");
+  monday->click();  // no day left
+  dialog.submit();
+  const QString noDay = QStringLiteral("Pick at least one day.");
+  EXPECT_EQ(ui::lastAnnouncement(), noDay);
+  EXPECT_EQ(child<QPushButton>(dialog, "weekday5")->accessibleDescription(), noDay);
+  monday->click();
+  EXPECT_TRUE(child<QPushButton>(dialog, "weekday5")->accessibleDescription().isEmpty());
+
+  child<QPushButton>(dialog, "meetingOnline")->click();
+  dialog.submit();
+  const QString noLink = QStringLiteral("Add the link students join the class with.");
+  EXPECT_EQ(ui::lastAnnouncement(), noLink);
+  EXPECT_EQ(child<QLineEdit>(dialog, "meetingLink")->accessibleDescription(), noLink);
+  EXPECT_TRUE(monday->accessibleDescription().isEmpty());
 }
 
 TEST(ExamDialog, ABlankNameKeepsItOpenWithoutAMessage) {

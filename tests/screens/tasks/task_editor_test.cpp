@@ -8,6 +8,7 @@
 #include "screens/tasks/task_editor_dialog.h"
 #include "support/sql_file.h"
 #include "tasks_fixture.h"
+#include "ui/announcement.h"
 #include "ui/dialog_seam.h"
 #include "ui/picker_field.h"
 
@@ -183,6 +184,94 @@ TEST(TaskEditor, SaysWhenNoNotificationServiceAnswers) {
   EXPECT_EQ(
       warning->text(),
       QStringLiteral("No notification service answers on this desktop, so this reminder won't be shown."));
+}
+
+// The ways out of the editor without saving: Cancel, Esc, and closing its window.
+const std::vector<std::pair<const char*, std::function<void(Editor&)>>>& exitPaths() {
+  static const std::vector<std::pair<const char*, std::function<void(Editor&)>>> paths{
+      {"Cancel",
+       [](Editor& e) { QTest::mouseClick(e.find<QPushButton>("taskCancelButton"), Qt::LeftButton); }},
+      {"Esc", [](Editor& e) { QTest::keyClick(e.title(), Qt::Key_Escape); }},
+      {"close", [](Editor& e) { e.dialog.close(); }},
+  };
+  return paths;
+}
+
+TEST(TaskEditor, TheTitleErrorIsAnnouncedAsItAppears) {
+  TasksFixture f;
+  Editor e(f);
+  e.save();
+  EXPECT_EQ(ui::lastAnnouncement(), QStringLiteral("Give the task a name."));
+  EXPECT_EQ(e.title()->accessibleDescription(), QStringLiteral("Give the task a name."));
+}
+
+TEST(TaskEditor, LeavingWithoutChangesClosesAtOnce) {
+  for (const auto& [what, take] : exitPaths()) {
+    TasksFixture f;
+    const PlannerTask task = f.addTask("Essay", todayAt(18), 30);
+    Editor e(f, task);
+    QTest::keyClicks(e.title(), QStringLiteral("!"));
+    QTest::keyClick(e.title(), Qt::Key_Backspace);  // typed back as it was
+    EXPECT_FALSE(e.dialog.hasChanges()) << what;
+    take(e);
+    EXPECT_FALSE(e.dialog.isVisible()) << what;
+    EXPECT_EQ(e.dialog.result(), QDialog::Rejected) << what;
+    EXPECT_TRUE(ui::lastDialogAsked().isEmpty()) << what;
+    ui::clearDialogAnswers();
+  }
+}
+
+TEST(TaskEditor, LeavingWithChangesAsksAndKeepEditingKeepsThem) {
+  for (const auto& [what, take] : exitPaths()) {
+    for (const bool existing : {false, true}) {
+      TasksFixture f;
+      std::optional<PlannerTask> task;
+      if (existing) task = f.addTask("Essay", todayAt(18), 30);
+      Editor e(f, task);
+      if (existing)
+        e.reminder()->setCurrentIndex(0);
+      else
+        QTest::keyClicks(e.title(), QStringLiteral("Read chapter 3"));
+      const QString title = e.title()->text();
+      const int reminder = e.reminder()->currentIndex();
+      ASSERT_TRUE(e.dialog.hasChanges()) << what;
+
+      ui::queueDialogAnswer(QVariant(false));  // Keep editing
+      take(e);
+      EXPECT_EQ(ui::lastDialogAsked(),
+                QStringLiteral("Discard changes?\nWhat you changed here has not been saved."))
+          << what;
+      EXPECT_TRUE(e.dialog.isVisible()) << what;
+      EXPECT_EQ(e.title()->text(), title) << what;
+      EXPECT_EQ(e.reminder()->currentIndex(), reminder) << what;
+
+      ui::queueDialogAnswer(QVariant(true));  // Discard
+      take(e);
+      EXPECT_FALSE(e.dialog.isVisible()) << what;
+      EXPECT_EQ(ui::queuedDialogAnswers(), 0) << what;
+      EXPECT_EQ(f.state().tasks()->size(), existing ? 1u : 0u) << what;
+      if (existing) {
+        EXPECT_EQ(f.state().tasks()->front().reminderMinutesBefore, 30) << what;
+      }
+      ui::clearDialogAnswers();
+    }
+  }
+}
+
+TEST(TaskEditor, AHeldEscActsOnceAndAsksInSpanish) {
+  TasksFixture f;
+  f.state().setLanguage("es");
+  Editor e(f);
+  QTest::keyClicks(e.title(), QStringLiteral("Ensayo"));
+  ui::queueDialogAnswer(QVariant(false));
+  // The repeats of the Esc that closed a picker reach the editor.
+  QTest::simulateEvent(e.title(), true, Qt::Key_Escape, {}, QString(), true);
+  EXPECT_EQ(ui::queuedDialogAnswers(), 1) << "nothing was asked";
+  EXPECT_TRUE(e.dialog.isVisible());
+  QTest::keyClick(e.title(), Qt::Key_Escape);
+  EXPECT_TRUE(ui::lastDialogAsked().startsWith(QStringLiteral("¿Descartar los cambios?\n")));
+  EXPECT_TRUE(e.dialog.isVisible());
+  EXPECT_EQ(e.title()->text(), QStringLiteral("Ensayo"));
 }
 
 }  // namespace

@@ -228,6 +228,21 @@ TEST(StudyTimerScreen, BackKeysOnARunningTimerAskBeforeAbandoningIt) {
   }
 }
 
+TEST(StudyTimerScreen, ClosingTheWindowOnARunningTimerAsksToo) {
+  TimerFixture t(6);
+  t.open();
+  t.advance(seconds{30});
+  ui::queueDialogAnswer(QVariant(false));
+  EXPECT_FALSE(t.window.window->close());
+  EXPECT_TRUE(ui::lastDialogAsked().startsWith(QStringLiteral("Stop this focus session?\n")));
+  EXPECT_TRUE(t.window.window->isVisible());
+  EXPECT_EQ(t.pagesOpen(), 1);
+  ui::queueDialogAnswer(QVariant(true));
+  EXPECT_TRUE(t.window.window->close());
+  EXPECT_FALSE(t.window.window->isVisible());
+  EXPECT_EQ(t.stored().status, SessionStatus::planned);
+}
+
 TEST(StudyTimerScreen, EscAsksInSpanishToo) {
   TimerFixture t(6);
   t.state().setLanguage("es");

@@ -1,0 +1,37 @@
+#include "screens/courses/study_time_section.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "screens/courses/courses_rules.h"
+#include "screens/courses/form_field.h"
+#include "ui/app_scope.h"
+
+namespace orvane::screens {
+
+StudyTimeSection::StudyTimeSection(AppScope& scope, const std::optional<Course>& course, QWidget* parent)
+    : EditorSection(scope, parent),
+      hours_(new FormField(scope, QStringLiteral("studyHours"),
+                           scope.text("Study hours / week", "Horas de estudio/semana"), {},
+                           QStringLiteral("h"))),
+      hint_(new QLabel) {
+  hours_->setText(course ? editorNumber(course->weeklyStudyHours, QStringLiteral(".")) : QStringLiteral("6"));
+  addHeading(scope.text("Study time", "Tiempo de estudio"),
+             scope.text("The self-study hours you want to spend on this course each week (outside "
+                        "lectures). This is what the planner spreads across the study time you set in "
+                        "Settings.",
+                        "Las horas que quieres dedicar a esta asignatura cada semana fuera de clase. El "
+                        "planificador las distribuye dentro del tiempo de estudio que indiques en "
+                        "Ajustes."));
+  column()->addWidget(hours_);
+  hint_->setObjectName(QStringLiteral("studyHint"));
+  hint_->setWordWrap(true);
+  followThemeAsNote(*hint_);
+  column()->addWidget(hint_);
+}
+
+void StudyTimeSection::showHint(const QString& hint) {
+  hint_->setText(hint);
+}
+
+}  // namespace orvane::screens
