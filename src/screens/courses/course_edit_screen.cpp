@@ -59,6 +59,8 @@ CourseEditScreen::CourseEditScreen(AppScope& scope, std::optional<Course> course
       topics_(new TopicsSection(scope)) {
   setObjectName(QStringLiteral("courseEditScreen"));
   scroll_->setFrameShape(QFrame::NoFrame);
+  // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
+  scroll_->setFocusPolicy(Qt::NoFocus);
   scroll_->setWidgetResizable(true);
   scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll_->setWidget(ui::centeredPage(buildForm(), kMaxFormWidth));
