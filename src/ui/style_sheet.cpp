@@ -73,9 +73,10 @@ QPushButton[variant="filled"] { background: %7; color: %8; border: none; }
 QPushButton[variant="filled"]:hover { background: %9; }
 QPushButton[variant="filled"]:focus { border: 2px solid %10; }
 QPushButton[variant="outlined"] { background: transparent; color: %11; border: 1px solid %12; font-size: 14px; }
-QPushButton[variant="text"] { background: transparent; color: %11; border: none; font-size: 14px; font-weight: 600;
-  padding: 6px 10px; }
-QPushButton[variant="outlined"]:focus, QPushButton[variant="text"]:focus { border: 2px solid %11; }
+QPushButton[variant="text"] { background: transparent; color: %11; border: 2px solid transparent; font-size: 14px;
+  font-weight: 600; padding: 4px 8px; }
+QPushButton[variant="outlined"]:focus { border: 2px solid %11; padding: 9px 19px; }
+QPushButton[variant="text"]:focus { border-color: %11; } /* rings replace a border of the same width: no text is cut */
 QLineEdit, QPlainTextEdit, QTextEdit, QSpinBox, QDoubleSpinBox, QComboBox {
   background: %5; border: 1px solid %6; border-radius: 14px; padding: 8px 12px; }
 QLineEdit:focus, QPlainTextEdit:focus, QTextEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QComboBox:focus {
