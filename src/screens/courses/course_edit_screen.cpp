@@ -40,6 +40,11 @@ namespace {
 constexpr int kMaxFormWidth = 640;
 constexpr int kTermDays = 112;
 
+void showSaveFailure(const AppScope& scope, const std::exception& error) {
+  scope.showMessage(scope.text("Could not save: ", "No se pudo guardar: ") +
+                    QString::fromStdString(localizedError(error, scope.state().languageCode())));
+}
+
 }  // namespace
 
 CourseEditScreen::CourseEditScreen(AppScope& scope, std::optional<Course> course, QWidget* parent)
@@ -244,8 +249,7 @@ void CourseEditScreen::save() {
   } catch (const std::exception& error) {
     if (!alive) return;
     setSaving(false);
-    scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
-                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    showSaveFailure(scope_, error);
     return;
   }
   if (!alive) return;
@@ -272,8 +276,7 @@ void CourseEditScreen::saveAfterChangedElsewhere(const Course& course) {
   } catch (const std::exception& error) {
     if (!alive) return;
     setSaving(false);
-    scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
-                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    showSaveFailure(scope_, error);
     return;
   }
   if (!alive) return;
