@@ -1,41 +1,25 @@
 #include "screens/courses/exams_section.h"
 
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include "screens/courses/editor_row.h"
 #include "ui/app_scope.h"
 
 namespace orvane::screens {
 
 ExamsSection::ExamsSection(AppScope& scope, QWidget* parent)
-    : EditorSection(scope, parent), rows_(new QVBoxLayout) {
-  addHeading(scope.text("Exams", "Exámenes"));
-  rows_->setSpacing(2);
-  column()->addLayout(rows_);
-  QPushButton* add =
-      addButton(QStringLiteral("addExam"), scope.text("Add exam date", "Añadir fecha de examen"));
-  connect(add, &QPushButton::clicked, this, &ExamsSection::addRequested);
-  column()->addWidget(add, 0, Qt::AlignLeft);
-}
+    : RowListSection(scope,
+                     {.heading = scope.text("Exams", "Exámenes"),
+                      .note = {},
+                      .icon = QStringLiteral("event"),
+                      .rowName = QStringLiteral("examRow"),
+                      .addName = QStringLiteral("addExam"),
+                      .addText = scope.text("Add exam date", "Añadir fecha de examen")},
+                     parent) {}
 
 void ExamsSection::showExams(const std::vector<Exam>& exams) {
-  exams_ = exams;
-  clearRows(*rows_);
-  for (std::size_t i = 0; i < exams_.size(); ++i) {
-    const Exam& exam = exams_[i];
-    auto* row = new EditorRow(
-        scope_, QStringLiteral("event"), QString::fromStdString(exam.name),
-        QString::fromStdString(scope_.formatting().date(LocalDateTime(exam.date), "yMMMEd")), false);
-    row->setObjectName(QStringLiteral("examRow%1").arg(i));
-    connect(row, &EditorRow::removeRequested, this, [this, i] { Q_EMIT removeRequested(i); });
-    rows_->addWidget(row);
-  }
-}
-
-void ExamsSection::applyTheme() {
-  EditorSection::applyTheme();
-  showExams(std::vector<Exam>(exams_));
+  std::vector<Row> rows;
+  for (const Exam& exam : exams)
+    rows.push_back({QString::fromStdString(exam.name),
+                    QString::fromStdString(scope_.formatting().date(LocalDateTime(exam.date), "yMMMEd"))});
+  showRows(std::move(rows));
 }
 
 }  // namespace orvane::screens

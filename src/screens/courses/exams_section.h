@@ -4,28 +4,15 @@
 #include <vector>
 
 #include "models/exam.h"
-#include "screens/courses/editor_section.h"
+#include "screens/courses/row_list_section.h"
 
 namespace orvane::screens {
 
-class ExamsSection : public EditorSection {
-  Q_OBJECT
-
+class ExamsSection : public RowListSection {
  public:
   explicit ExamsSection(AppScope& scope, QWidget* parent = nullptr);
 
   void showExams(const std::vector<Exam>& exams);
-
- Q_SIGNALS:
-  void addRequested();
-  void removeRequested(std::size_t index);
-
- protected:
-  void applyTheme() override;
-
- private:
-  std::vector<Exam> exams_;
-  QVBoxLayout* rows_;
 };
 
 }  // namespace orvane::screens

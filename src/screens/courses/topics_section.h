@@ -5,28 +5,15 @@
 #include <vector>
 
 #include "models/topic.h"
-#include "screens/courses/editor_section.h"
+#include "screens/courses/row_list_section.h"
 
 namespace orvane::screens {
 
-class TopicsSection : public EditorSection {
-  Q_OBJECT
-
+class TopicsSection : public RowListSection {
  public:
   explicit TopicsSection(AppScope& scope, QWidget* parent = nullptr);
 
   void showTopics(const std::vector<Topic>& topics);
-
- Q_SIGNALS:
-  void addRequested();
-  void removeRequested(std::size_t index);
-
- protected:
-  void applyTheme() override;
-
- private:
-  std::vector<Topic> topics_;
-  QVBoxLayout* rows_;
 };
 
 }  // namespace orvane::screens
