@@ -13,33 +13,46 @@
 
 namespace orvane::ui {
 
-bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, const QString& text,
-                        const QString& yes, const QString& no) {
-  if (const auto queued = takeQueuedDialogAnswer(title + QLatin1Char('\n') + text))
-    return *queued && (*queued)->toBool();
-  QPointer<QDialog> dialog = new QDialog(parent);
+QDialog* makeQuestionDialog(QWidget* parent, const QString& title, const QString& text) {
+  auto* dialog = new QDialog(parent);
   dialog->setWindowTitle(title);
   auto* heading = new QLabel(title);
   heading->setObjectName(QStringLiteral("dialogTitle"));
   heading->setWordWrap(true);
   auto* body = new QLabel(text);
   body->setWordWrap(true);
-  auto* buttons = new QDialogButtonBox;
-  auto* cancel =
-      buttons->addButton(no.isEmpty() ? scope.text("Cancel", "Cancelar") : no, QDialogButtonBox::RejectRole);
-  cancel->setProperty("variant", QStringLiteral("text"));
-  auto* confirm = buttons->addButton(yes, QDialogButtonBox::AcceptRole);
-  const ColorScheme& s = scope.theme().scheme;
-  confirm->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
-                             .arg(cssColor(s.error), cssColor(s.onError)));
-  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
-  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   auto* layout = new QVBoxLayout(dialog);
   layout->setContentsMargins(24, 24, 24, 16);
   layout->setSpacing(16);
   layout->addWidget(heading);
   layout->addWidget(body);
-  layout->addWidget(buttons);
+  return dialog;
+}
+
+QVBoxLayout& questionLayout(QDialog& dialog) {
+  return *static_cast<QVBoxLayout*>(dialog.layout());
+}
+
+void styleDestructiveAnswer(QPushButton& button, const AppScope& scope) {
+  const ColorScheme& s = scope.theme().scheme;
+  button.setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
+                           .arg(cssColor(s.error), cssColor(s.onError)));
+}
+
+bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, const QString& text,
+                        const QString& yes, const QString& no) {
+  if (const auto queued = takeQueuedDialogAnswer(title + QLatin1Char('\n') + text))
+    return *queued && (*queued)->toBool();
+  QPointer<QDialog> dialog = makeQuestionDialog(parent, title, text);
+  auto* buttons = new QDialogButtonBox;
+  auto* cancel =
+      buttons->addButton(no.isEmpty() ? scope.text("Cancel", "Cancelar") : no, QDialogButtonBox::RejectRole);
+  cancel->setProperty("variant", QStringLiteral("text"));
+  auto* confirm = buttons->addButton(yes, QDialogButtonBox::AcceptRole);
+  styleDestructiveAnswer(*confirm, scope);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  questionLayout(*dialog).addWidget(buttons);
   dialog->setMinimumWidth(360);
   // The safe answer has the focus, so Enter on an unread question deletes nothing.
   cancel->setFocus();

@@ -3,6 +3,9 @@
 
 #include <QString>
 
+class QDialog;
+class QPushButton;
+class QVBoxLayout;
 class QWidget;
 
 namespace orvane {
@@ -15,5 +18,12 @@ namespace orvane::ui {
 // dialog answer false.
 bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, const QString& text,
                         const QString& yes, const QString& no = {});
+
+// For questions with answers of their own: a dialog with the title as its heading and the text under
+// it, whose layout takes the answers next.
+QDialog* makeQuestionDialog(QWidget* parent, const QString& title, const QString& text);
+QVBoxLayout& questionLayout(QDialog& dialog);
+// An answer that destroys something: filled in the error colour.
+void styleDestructiveAnswer(QPushButton& button, const AppScope& scope);
 
 }  // namespace orvane::ui

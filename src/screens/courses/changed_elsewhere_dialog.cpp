@@ -1,14 +1,13 @@
 #include "screens/courses/changed_elsewhere_dialog.h"
 
 #include <QDialog>
-#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "ui/app_scope.h"
+#include "ui/confirm_dialog.h"
 #include "ui/dialog_seam.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 namespace {
@@ -37,34 +36,21 @@ ChangedElsewhereChoice askChangedElsewhere(AppScope& scope, QWidget* parent) {
   if (const auto queued = ui::takeQueuedDialogAnswer(title + QLatin1Char('\n') + text))
     return *queued ? static_cast<ChangedElsewhereChoice>((*queued)->toInt())
                    : ChangedElsewhereChoice::keepEditing;
-  QPointer<QDialog> dialog = new QDialog(parent);
+  QPointer<QDialog> dialog = ui::makeQuestionDialog(parent, title, text);
   dialog->setObjectName(QStringLiteral("changedElsewhereDialog"));
-  dialog->setWindowTitle(title);
-  auto* heading = new QLabel(title);
-  heading->setObjectName(QStringLiteral("dialogTitle"));
-  heading->setWordWrap(true);
-  auto* body = new QLabel(text);
-  body->setWordWrap(true);
   // One above the other, at full width: three choices with long names do not fit on one line.
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(8);
   choiceButton(*dialog, *buttons, scope.text("Save as new course", "Guardar como asignatura nueva"),
                ChangedElsewhereChoice::saveAsNew)
       ->setProperty("variant", QStringLiteral("filled"));
-  QPushButton* discard =
-      choiceButton(*dialog, *buttons, scope.text("Discard", "Descartar"), ChangedElsewhereChoice::discard);
-  const ui::ColorScheme& s = scope.theme().scheme;
-  discard->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
-                             .arg(ui::cssColor(s.error), ui::cssColor(s.onError)));
+  ui::styleDestructiveAnswer(
+      *choiceButton(*dialog, *buttons, scope.text("Discard", "Descartar"), ChangedElsewhereChoice::discard),
+      scope);
   QPushButton* keep = choiceButton(*dialog, *buttons, scope.text("Keep editing", "Seguir editando"),
                                    ChangedElsewhereChoice::keepEditing);
   keep->setProperty("variant", QStringLiteral("text"));
-  auto* layout = new QVBoxLayout(dialog);
-  layout->setContentsMargins(24, 24, 24, 16);
-  layout->setSpacing(16);
-  layout->addWidget(heading);
-  layout->addWidget(body);
-  layout->addLayout(buttons);
+  ui::questionLayout(*dialog).addLayout(buttons);
   dialog->setMinimumWidth(400);
   // Nothing is lost by Enter on an unread question.
   keep->setFocus();
