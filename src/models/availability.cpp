@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "models/errors.h"
+#include "models/json_fields.h"
 
 namespace orvane {
 namespace {

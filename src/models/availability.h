@@ -6,7 +6,7 @@
 #include <map>
 
 #include "models/calendar.h"
-#include "models/json_fields.h"
+#include "models/json_value.h"
 
 namespace orvane {
 

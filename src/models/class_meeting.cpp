@@ -2,6 +2,7 @@
 
 #include "models/copy_with.h"
 #include "models/course.h"
+#include "models/json_fields.h"
 
 namespace orvane {
 

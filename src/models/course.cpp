@@ -5,6 +5,7 @@
 
 #include "models/copy_with.h"
 #include "models/errors.h"
+#include "models/json_fields.h"
 #include "models/text.h"
 
 namespace orvane {

@@ -5,7 +5,7 @@
 
 #include "models/calendar.h"
 #include "models/enums.h"
-#include "models/json_fields.h"
+#include "models/json_value.h"
 
 namespace orvane {
 

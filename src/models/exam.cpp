@@ -1,4 +1,5 @@
 #include "models/exam.h"
+#include "models/json_fields.h"
 
 namespace orvane {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "models/calendar.h"
-#include "models/json_fields.h"
+#include "models/json_value.h"
 
 namespace orvane {
 

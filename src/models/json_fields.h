@@ -11,10 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include "models/calendar.h"
+#include "models/json_value.h"
 
 namespace orvane {
-
-using Json = nlohmann::ordered_json;
 
 namespace json {
 

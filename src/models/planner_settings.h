@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "models/json_fields.h"
+#include "models/json_value.h"
 
 namespace orvane {
 

@@ -1,6 +1,7 @@
 #include "models/study_session.h"
 
 #include "models/copy_with.h"
+#include "models/json_fields.h"
 
 namespace orvane {
 

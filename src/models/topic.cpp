@@ -1,6 +1,7 @@
 #include "models/topic.h"
 
 #include "models/copy_with.h"
+#include "models/json_fields.h"
 namespace orvane {
 
 Topic Topic::withId(std::int64_t newId) const {

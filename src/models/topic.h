@@ -5,7 +5,7 @@
 #include <string>
 
 #include "models/calendar.h"
-#include "models/json_fields.h"
+#include "models/json_value.h"
 
 namespace orvane {
 

@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "models/json_fields.h"
 #include "state/preference_store.h"
 #include "state/reminder_service.h"
 #include "storage/app_database.h"

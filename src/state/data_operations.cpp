@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "models/errors.h"
+#include "models/json_fields.h"
 #include "state/app_state.h"
 #include "state/preference_store.h"
 #include "storage/app_database.h"

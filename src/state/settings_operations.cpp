@@ -2,6 +2,7 @@
 // write leaves the state as it was.
 
 #include "models/errors.h"
+#include "models/json_fields.h"
 #include "state/app_state.h"
 #include "state/preference_store.h"
 #include "state/reminder_service.h"
