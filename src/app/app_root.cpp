@@ -19,6 +19,7 @@
 #include "ui/page_stack.h"
 #include "ui/plain_text_labels.h"
 #include "ui/style_sheet.h"
+#include "ui/tool_button_accessible.h"
 
 namespace orvane {
 
@@ -28,6 +29,7 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
   setMinimumSize(360, 480);
   ui::showLabelsAsPlainText();
+  ui::postToolButtonPresses();
   // The theme first, so that the screens are built and polished once, in their final look.
   applyState();
   platform::startupMark("theme");

@@ -71,7 +71,7 @@ QFrame#card { background: %5; border: 1px solid %6; border-radius: 24px; }
 QPushButton { font-family: "%1"; font-size: 16px; font-weight: 700; border-radius: 14px; padding: 10px 20px; }
 QPushButton[variant="filled"] { background: %7; color: %8; border: none; }
 QPushButton[variant="filled"]:hover { background: %9; }
-QPushButton[variant="filled"]:focus { border: 2px solid %10; }
+QPushButton[variant="filled"]:focus { border: 6px double %8; padding: 4px 14px; } /* a ring of the text's colour inside the edge */
 QPushButton[variant="outlined"] { background: transparent; color: %11; border: 1px solid %12; font-size: 14px; }
 QPushButton[variant="text"] { background: transparent; color: %11; border: 2px solid transparent; font-size: 14px;
   font-weight: 600; padding: 4px 8px; }
@@ -90,6 +90,7 @@ QFrame[frameShape="5"] { max-width: 1px; }
 QSlider::groove:horizontal { height: 4px; background: %13; border-radius: 2px; }
 QSlider::sub-page:horizontal { background: %7; border-radius: 2px; }
 QSlider::handle:horizontal { background: %11; width: 18px; height: 18px; margin: -7px 0; border-radius: 9px; }
+QSlider::handle:horizontal:focus { border: 2px solid %10; width: 14px; height: 14px; } /* same size, ringed */
 QToolTip { background: %14; color: %3; border: none; padding: 6px; }
 )")
              .arg(text, display, cssColor(s.onSurface), cssColor(s.surface), cssColor(s.surfaceContainer),

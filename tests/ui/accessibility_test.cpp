@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDialog>
 #include <QLabel>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -20,6 +22,7 @@
 #include "screens/courses/class_meeting_dialog.h"
 #include "screens/courses/course_edit_screen.h"
 #include "screens/courses/exam_dialog.h"
+#include "screens/dashboard/timeline_tile.h"
 #include "screens/settings/restore_points_dialog.h"
 #include "screens/tasks/task_editor_dialog.h"
 #include "screens/timer/study_timer_screen.h"
@@ -29,6 +32,7 @@
 #include "ui/clock_time_picker.h"
 #include "ui/confirm_dialog.h"
 #include "ui/date_picker.h"
+#include "ui/dialog_seam.h"
 #include "ui/page_stack.h"
 #include "window_fixture.h"
 
@@ -246,6 +250,31 @@ TEST(UserTextWithMarkup, ShowsItsCharactersOnEveryScreen) {
     EXPECT_GT(showing, 0) << text.toStdString();
     EXPECT_TRUE(swallowed.isEmpty()) << swallowed.join(QStringLiteral(" | ")).toStdString();
   }
+}
+
+// A screen reader's press returns before the button acts: the rating question the timeline's "Done"
+// opens would otherwise hold the reader's call until answered, and the reader gives up on it.
+TEST(ScreenReaderPress, ReturnsBeforeTheQuestionOpensAndTheRatingMarksTheSession) {
+  WindowFixture f(WindowOptions{.seed = seedDemoTerm});
+  screens::dashboard::TimelineTile* tile = nullptr;
+  for (auto* candidate : f.window->findChildren<screens::dashboard::TimelineTile*>())
+    if (candidate->session().status == SessionStatus::planned) tile = candidate;
+  ASSERT_NE(tile, nullptr);
+  const std::int64_t id = tile->session().id;
+  auto* done = tile->findChild<QToolButton*>(QStringLiteral("timelineDone"));
+  QAccessibleInterface* button = QAccessible::queryAccessibleInterface(done);
+  ASSERT_TRUE(button->actionInterface());
+
+  ui::queueDialogAnswer(QVariant(5));
+  button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(ui::queuedDialogAnswers(), 1) << "the question was asked inside the reader's call";
+  ASSERT_TRUE(testing::waitUntil([] { return ui::queuedDialogAnswers() == 0; }));
+  const auto sessions = *f.state().sessions();
+  const auto marked =
+      std::find_if(sessions.begin(), sessions.end(), [id](const auto& s) { return s.id == id; });
+  ASSERT_NE(marked, sessions.end());
+  EXPECT_EQ(marked->status, SessionStatus::done);
+  EXPECT_EQ(marked->selfAssessment, 5);
 }
 
 TEST(ShortcutList, OpensWithF1InTheLanguageInEffectAndGivesTheFocusBack) {

@@ -59,6 +59,7 @@ class Gallery {
       }
       window.shell()->select(ui::Destination::dashboard);
     }
+    gallery::renderFocusRings(shot, QString::fromUtf8(nameOf(flavor).data()));
     if (everyView) {
       renderMessageBar(shot, flavor);
       gallery::renderDashboardViews(shot);

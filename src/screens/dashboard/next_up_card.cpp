@@ -152,12 +152,12 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   startNow_->setAccessibleName(startText);
   setMaterialIcon(*startNow_, QStringLiteral("play_arrow"), true, theme.accents.onAction, 20);
   ui::setStyleSheetIfChanged(
-      *startNow_,
-      QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
-                     "QPushButton:hover { background: %3; } QPushButton:focus { border: 2px solid %4; }")
-          .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction),
-               ui::cssColor(ui::lerpColor(theme.accents.action, theme.accents.onAction, 0.08)),
-               ui::cssColor(theme.scheme.onSurface)));
+      *startNow_, QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
+                                 "QPushButton:hover { background: %3; }"
+                                 // A ring of the text's colour inside the edge: seen on every palette's fill.
+                                 "QPushButton:focus { border: 6px double %2; padding: 4px 14px; }")
+                      .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction),
+                           ui::cssColor(ui::lerpColor(theme.accents.action, theme.accents.onAction, 0.08))));
 }
 
 }  // namespace orvane::screens::dashboard

@@ -231,9 +231,9 @@ void TasksScreen::applyTheme() {
   add_->setIconSize(QSize(22, 22));
   add_->setStyleSheet(QStringLiteral("QPushButton#addTaskButton { background: %1; color: %2; border: none;"
                                      " border-radius: 16px; padding: 16px 22px 16px 18px; }"
-                                     "QPushButton#addTaskButton:focus { border: 2px solid %3; }")
-                          .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction),
-                               ui::cssColor(s.onSurface)));
+                                     "QPushButton#addTaskButton:focus { border: 6px double %2;"
+                                     " padding: 10px 16px 10px 12px; }")
+                          .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction)));
   add_->adjustSize();
   add_->move(width() - add_->width() - kButtonMargin, height() - add_->height() - kButtonMargin);
 }
