@@ -29,6 +29,12 @@ std::string TaskNotesSection::notes() const {
   return edit_->toPlainText().toStdString();
 }
 
+void TaskNotesSection::changeEvent(QEvent* event) {
+  TaskFieldSection::changeEvent(event);
+  // The field's frame is as wide as the style draws it: a new style sheet above changes its height.
+  if (event->type() == QEvent::StyleChange) fit();
+}
+
 void TaskNotesSection::fit() {
   const QFontMetrics metrics(edit_->font());
   int lines = 0;

@@ -18,6 +18,9 @@ class TaskNotesSection : public TaskFieldSection {
 
   std::string notes() const;
 
+ protected:
+  void changeEvent(QEvent* event) override;
+
  private:
   void fit();
 
