@@ -205,6 +205,22 @@ TEST(TaskEditor, TheDueFieldsStackWhereTheyHaveNoRoomSideBySide) {
   EXPECT_TRUE(sideBySide());
 }
 
+TEST(TaskEditor, TheNotesGrowWithTheirLinesUpToFourThenScroll) {
+  TasksFixture f;
+  Editor e(f);
+  auto* notes = e.find<QPlainTextEdit>("taskNotesInput");
+  const int empty = notes->height();
+  notes->setPlainText(QStringLiteral("a\nb"));
+  const int line = notes->height() - empty;
+  EXPECT_GT(line, 0);
+  notes->setPlainText(QStringLiteral("a\nb\nc\nd"));
+  EXPECT_EQ(notes->height(), empty + 3 * line);
+  notes->setPlainText(QStringLiteral("a\nb\nc\nd\ne\nf"));
+  EXPECT_EQ(notes->height(), empty + 3 * line);
+  notes->clear();
+  EXPECT_EQ(notes->height(), empty);
+}
+
 // The ways out of the editor without saving: Cancel, Esc, and closing its window.
 const std::vector<std::pair<const char*, std::function<void(Editor&)>>>& exitPaths() {
   static const std::vector<std::pair<const char*, std::function<void(Editor&)>>> paths{
