@@ -1,31 +1,27 @@
 #pragma once
-// The dialog that creates a task or edits one: title, due date and time, course, reminder (with a
-// warning when it cannot fire) and notes; Save, Cancel, and Delete for an existing task. Leaving it
-// with changes (Cancel, Esc, closing it) asks before they are discarded.
+// The dialog that creates a task or edits one, one section widget for each block: title, due date and
+// time, course, reminder (with a warning when it cannot fire) and notes; Save, Cancel, and Delete for
+// an existing task. Leaving it with changes (Cancel, Esc, closing it) asks before they are discarded.
 
-#include <QDate>
 #include <QDialog>
-#include <cstdint>
 #include <optional>
 
 #include "models/planner_task.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
+class QScrollArea;
 
 namespace orvane {
 class AppScope;
 }
 
-namespace orvane::ui {
-class DateField;
-class TimeField;
-}  // namespace orvane::ui
-
 namespace orvane::screens {
+
+class TaskCourseSection;
+class TaskDueSection;
+class TaskEditorButtons;
+class TaskNotesSection;
+class TaskReminderSection;
+class TaskTitleSection;
 
 class TaskEditorDialog : public QDialog {
   Q_OBJECT
@@ -43,19 +39,12 @@ class TaskEditorDialog : public QDialog {
   void reject() override;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  QWidget* buildFields();
-  QWidget* buildButtons();
-  void fillCourses();
-  void fillReminders();
+  QScrollArea* buildScroll();
   void applyTheme();
-  void updateWarning();
-  void fitNotes();
-  void setTitleError(bool shown);
-  void setSaving(bool saving);
+  void fitHeight(QScrollArea& scroll);
   void save();
   void remove();
   PlannerTask edited() const;
@@ -63,25 +52,13 @@ class TaskEditorDialog : public QDialog {
   AppScope& scope_;
   std::optional<PlannerTask> task_;
   PlannerTask opened_;
-  bool titleError_ = false;
 
-  QLabel* heading_;
-  QLineEdit* title_;
-  QLabel* titleLabel_;
-  QLabel* titleErrorText_;
-  QWidget* dueRow_;
-  ui::DateField* dateField_;
-  ui::TimeField* timeField_;
-  QComboBox* course_;
-  QLabel* courseLabel_;
-  QComboBox* reminder_;
-  QLabel* reminderLabel_;
-  QLabel* warning_;
-  QPlainTextEdit* notes_;
-  QLabel* notesLabel_;
-  QPushButton* delete_ = nullptr;
-  QPushButton* cancel_;
-  QPushButton* save_;
+  TaskTitleSection* title_;
+  TaskDueSection* due_;
+  TaskCourseSection* course_;
+  TaskReminderSection* reminder_;
+  TaskNotesSection* notes_;
+  TaskEditorButtons* buttons_;
 };
 
 // Opens the editor as a modal dialog over `parent`; returns when it has closed.

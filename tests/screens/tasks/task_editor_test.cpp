@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -184,6 +185,40 @@ TEST(TaskEditor, SaysWhenNoNotificationServiceAnswers) {
   EXPECT_EQ(
       warning->text(),
       QStringLiteral("No notification service answers on this desktop, so this reminder won't be shown."));
+}
+
+TEST(TaskEditor, TheDueFieldsStackWhereTheyHaveNoRoomSideBySide) {
+  TasksFixture f;
+  Editor e(f);
+  auto* date = e.find<ui::PickerField>("taskDueDateField");
+  auto* time = e.find<ui::PickerField>("taskDueTimeField");
+  const auto sideBySide = [&] {
+    QApplication::processEvents();
+    return date->y() == time->y() && date->x() < time->x();
+  };
+  EXPECT_TRUE(sideBySide());
+  e.dialog.resize(260, e.dialog.height());
+  EXPECT_FALSE(sideBySide());
+  EXPECT_EQ(date->x(), time->x());
+  EXPECT_LT(date->y(), time->y());
+  e.dialog.resize(420, e.dialog.height());
+  EXPECT_TRUE(sideBySide());
+}
+
+TEST(TaskEditor, TheNotesGrowWithTheirLinesUpToFourThenScroll) {
+  TasksFixture f;
+  Editor e(f);
+  auto* notes = e.find<QPlainTextEdit>("taskNotesInput");
+  const int empty = notes->height();
+  notes->setPlainText(QStringLiteral("a\nb"));
+  const int line = notes->height() - empty;
+  EXPECT_GT(line, 0);
+  notes->setPlainText(QStringLiteral("a\nb\nc\nd"));
+  EXPECT_EQ(notes->height(), empty + 3 * line);
+  notes->setPlainText(QStringLiteral("a\nb\nc\nd\ne\nf"));
+  EXPECT_EQ(notes->height(), empty + 3 * line);
+  notes->clear();
+  EXPECT_EQ(notes->height(), empty);
 }
 
 // The ways out of the editor without saving: Cancel, Esc, and closing its window.

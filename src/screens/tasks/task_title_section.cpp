@@ -1,0 +1,46 @@
+#include "screens/tasks/task_title_section.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+
+#include "ui/announcement.h"
+#include "ui/app_scope.h"
+
+namespace orvane::screens {
+
+TaskTitleSection::TaskTitleSection(AppScope& scope, const std::optional<PlannerTask>& task, QWidget* parent)
+    : TaskFieldSection(scope, parent), edit_(new QLineEdit) {
+  edit_->setObjectName(QStringLiteral("taskTitleInput"));
+  addLabelled(scope.text("What do you need to do?", "¿Qué tienes que hacer?"), edit_);
+  error_ = addMessage(QStringLiteral("taskTitleError"));
+  error_->setText(scope.text("Give the task a name.", "Ponle un nombre a la tarea."));
+  if (task) edit_->setText(QString::fromStdString(task->title));
+  connect(edit_, &QLineEdit::textEdited, this, [this] { setError(false); });
+}
+
+std::string TaskTitleSection::title() const {
+  return edit_->text().toStdString();
+}
+
+bool TaskTitleSection::check() {
+  if (!edit_->text().trimmed().isEmpty()) return true;
+  setError(true);
+  edit_->setFocus();
+  return false;
+}
+
+void TaskTitleSection::setError(bool shown) {
+  if (errorShown_ == shown) return;
+  errorShown_ = shown;
+  error_->setVisible(shown);
+  // The editor's style sheet draws a field with this property in the error colour.
+  edit_->setProperty("error", shown);
+  edit_->style()->unpolish(edit_);
+  edit_->style()->polish(edit_);
+  edit_->setAccessibleDescription(shown ? error_->text() : QString());
+  error_->setAccessibleName(error_->text());
+  if (shown) ui::announce(*error_);
+}
+
+}  // namespace orvane::screens
