@@ -18,6 +18,7 @@
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
 #include "ui/plain_text_labels.h"
+#include "ui/return_presses_buttons.h"
 #include "ui/style_sheet.h"
 #include "ui/tool_button_accessible.h"
 
@@ -30,6 +31,7 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   setMinimumSize(360, 480);
   ui::showLabelsAsPlainText();
   ui::postToolButtonPresses();
+  ui::pressButtonsWithReturn();
   // The theme first, so that the screens are built and polished once, in their final look.
   applyState();
   platform::startupMark("theme");

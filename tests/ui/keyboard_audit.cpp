@@ -160,6 +160,14 @@ QStringList auditKeyboardAndNames(QWidget& root) {
     if (!isReached(*control, stops))
       findings << QStringLiteral("Tab never reaches %1").arg(describe(*control));
   }
+  // A bar's changing value is read out without the focus on it: unnamed, it is a bare percentage.
+  for (QWidget* control : controls) {
+    if (!isShown(*control)) continue;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+    if (accessible && accessible->role() == QAccessible::ProgressBar &&
+        accessible->text(QAccessible::Name).trimmed().isEmpty())
+      findings << QStringLiteral("no name: %1").arg(describe(*control));
+  }
   return findings;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a keyboard and screen-reader user meets in a window: the controls Tab reaches, in order, and
-// the faults of a view: a control without a name or with a role that says nothing, a control Tab never
-// reaches, a key that keeps the focus.
+// the faults of a view: a control or a progress bar without a name, a control whose role says nothing,
+// a control Tab never reaches, a key that keeps the focus.
 
 #include <QString>
 #include <QStringList>

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 
 #include "support/records.h"
 #include "ui/announcement.h"
@@ -15,6 +17,7 @@
 #include "ui/goal_ring.h"
 #include "ui/message_bar.h"
 #include "ui/plan_action.h"
+#include "ui/return_presses_buttons.h"
 #include "ui/switch_toggle.h"
 #include "window_fixture.h"
 
@@ -73,6 +76,52 @@ TEST(MessageBar, IsAnAlertThatScreenReadersHearAndReachByKeyboard) {
   QTest::keyClick(close, Qt::Key_Escape);
   EXPECT_TRUE(messageBar(f)->currentMessage().isEmpty());
   EXPECT_EQ(QApplication::focusWidget(), focusBefore);
+}
+
+// Return and Enter use the button in focus outside dialogs as well; in a dialog a push button still
+// clicks once, and a tool button acts itself instead of accepting the dialog.
+TEST(ReturnKey, UsesTheButtonInFocus) {
+  ui::pressButtonsWithReturn();
+  struct Case {
+    const char* name;
+    bool inDialog;
+    bool toolButton;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int clicks;
+  };
+  const Case cases[] = {
+      {"push button, Return", false, false, Qt::Key_Return, Qt::NoModifier, 1},
+      {"tool button, keypad Enter", false, true, Qt::Key_Enter, Qt::KeypadModifier, 1},
+      {"push button, Ctrl+Return", false, false, Qt::Key_Return, Qt::ControlModifier, 0},
+      {"push button in a dialog, Return", true, false, Qt::Key_Return, Qt::NoModifier, 1},
+      {"tool button in a dialog, Return", true, true, Qt::Key_Return, Qt::NoModifier, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QDialog dialog;
+    QWidget window;
+    QWidget& host = c.inDialog ? dialog : window;
+    auto* layout = new QVBoxLayout(&host);
+    QAbstractButton* button =
+        c.toolButton ? static_cast<QAbstractButton*>(new QToolButton) : new QPushButton(QStringLiteral("Go"));
+    button->setText(QStringLiteral("Go"));
+    layout->addWidget(button);
+    auto* ok = new QPushButton(QStringLiteral("OK"));
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    QObject::connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    int clicks = 0;
+    QObject::connect(button, &QAbstractButton::clicked, [&clicks] { ++clicks; });
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    host.show();
+    host.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, c.key, c.modifiers);
+    EXPECT_EQ(clicks, c.clicks);
+    EXPECT_EQ(accepted.count(), 0);
+  }
 }
 
 TEST(PlanAction, ReportsEachOutcome) {

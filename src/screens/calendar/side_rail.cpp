@@ -202,6 +202,8 @@ void SideRail::refreshSummary() {
           : std::clamp(static_cast<double>(week.doneMinutes) / static_cast<double>(week.totalMinutes), 0.0,
                        1.0);
   progress_->setValue(static_cast<int>(fraction * kProgressSteps));
+  // A screen reader reads the bar's value as it changes: its name says what the percentage is of.
+  progress_->setAccessibleName(scope_.text("Focus time this week", "Tiempo de estudio esta semana"));
   progress_->setStyleSheet(
       QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
                      " QProgressBar::chunk { background: %2; border-radius: 3px; }")
