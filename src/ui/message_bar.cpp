@@ -20,11 +20,11 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kMaxWidth = 640;
 
-// The bar is an alert to assistive technologies, so that a screen reader reads it when it appears
-// without the focus moving there.
-QAccessibleInterface* alertInterface(const QString& className, QObject* object) {
+// The bar is a notification to assistive technologies, so that a screen reader reads it when it appears
+// without the focus moving there: Orca speaks a notification as it shows, and says nothing of an alert.
+QAccessibleInterface* notificationInterface(const QString& className, QObject* object) {
   if (className != QLatin1String("orvane::ui::MessageBar") || !object->isWidgetType()) return nullptr;
-  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::AlertMessage);
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ MessageBar::MessageBar(AppScope& scope, QWidget* host, QWidget* below)
   layout->addWidget(text_, 1);
   layout->addWidget(close_);
   connect(close_, &QPushButton::clicked, this, &MessageBar::closeCurrent);
-  static const bool factoryInstalled = (QAccessible::installFactory(alertInterface), true);
+  static const bool factoryInstalled = (QAccessible::installFactory(notificationInterface), true);
   static_cast<void>(factoryInstalled);
   auto* toAction = new QShortcut(QKeySequence(Qt::Key_F6), host);
   toAction->setContext(Qt::WindowShortcut);

@@ -1,7 +1,7 @@
 #pragma once
 // The transient message bar at the bottom of the window: one message at a time with a "Close"
 // action; later messages wait their turn. It floats above a bottom navigation bar when one shows.
-// Screen readers hear it as an alert when it appears; F6 moves the focus to its action and Esc there
+// Screen readers hear it as a notification when it appears; F6 moves the focus to its action and Esc there
 // closes it, giving the focus back.
 
 #include <QFrame>

@@ -57,15 +57,15 @@ TEST(MessageBar, FloatsAboveTheBottomBarAndTakesMessagesFromDialogs) {
   EXPECT_GT(messageBar(f)->geometry().bottom(), f.shell().height() - 40);
 }
 
-TEST(MessageBar, IsAnAlertThatScreenReadersHearAndReachByKeyboard) {
+TEST(MessageBar, IsANotificationThatScreenReadersHearAndReachByKeyboard) {
   WindowFixture f;
   f.shell().page(ui::Destination::dashboard)->setFocus();
   QWidget* focusBefore = QApplication::focusWidget();
   f.scope->showMessage(QStringLiteral("Course added."));
   EXPECT_EQ(ui::lastAnnouncement(), QStringLiteral("Course added."));
-  // An alert among the window's accessible children, whatever page shows.
+  // A notification among the window's accessible children, whatever page shows.
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(messageBar(f));
-  EXPECT_EQ(bar->role(), QAccessible::AlertMessage);
+  EXPECT_EQ(bar->role(), QAccessible::Notification);
   EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("Course added."));
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(f.window.get());
   EXPECT_GE(window->indexOfChild(bar), 0);
