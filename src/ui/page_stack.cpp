@@ -14,6 +14,9 @@ PageStack::PageStack(QWidget* base, QWidget* parent) : QStackedWidget(parent) {
 
 void PageStack::push(QWidget* page) {
   focusBefore_.emplace_back(QApplication::focusWidget());
+  // Taken from the page below first: the stack would hand it to the new page's first control (its back
+  // arrow) on the way, and a screen reader then says nothing of the control the page really starts on.
+  if (focusBefore_.back()) focusBefore_.back()->clearFocus();
   addWidget(page);
   setCurrentWidget(page);
   for (const QKeySequence& back : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::ALT | Qt::Key_Left)}) {

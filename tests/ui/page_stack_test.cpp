@@ -66,6 +66,29 @@ struct GuardedPage : QWidget, ui::LeaveGuard {
   int asked = 0;
 };
 
+// The focus goes from the page below straight to where the new page starts, not through the page's
+// first control on the way: a screen reader would otherwise say nothing of the control it ends on.
+TEST(PageStack, APushedPageTakesTheFocusStraightToWhereItStarts) {
+  WindowFixture f;
+  f.window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+  auto* before = new QPushButton(QStringLiteral("before"), &f.shell());
+  before->show();
+  before->setFocus();
+  // A page whose first control is its back arrow, and which starts on its field.
+  auto* page = new QWidget;
+  auto* back = new QPushButton(QStringLiteral("Back"), page);
+  auto* field = new QLineEdit(page);
+  page->setFocusProxy(field);
+  int backFocused = 0;
+  QObject::connect(qApp, &QApplication::focusChanged, back, [&backFocused, back](QWidget*, QWidget* now) {
+    if (now == back) ++backFocused;
+  });
+  f.window->pageStack()->push(page);
+  EXPECT_EQ(QApplication::focusWidget(), field);
+  EXPECT_EQ(backFocused, 0);
+}
+
 TEST(PageStack, AGuardedPageGoesOnlyWhenItAgreesAndTheWindowAsksEveryPageOnTop) {
   WindowFixture f;
   ui::PageStack* stack = f.window->pageStack();
