@@ -2,6 +2,7 @@
 // The eight colours that tell courses apart, the same in every palette and brightness.
 
 #include <QColor>
+#include <QPixmap>
 #include <cstdint>
 
 namespace orvane::ui {
@@ -10,5 +11,9 @@ namespace orvane::ui {
 QColor courseColor(std::int64_t colorIndex);
 
 inline constexpr int kCourseColorCount = 8;
+
+// A round dot of the course's colour, `diameter` across, with `margin` of clear space around it, drawn
+// `scale` times as finely for sharp screens.
+QPixmap courseDot(std::int64_t colorIndex, int diameter, int margin = 0, qreal scale = 1);
 
 }  // namespace orvane::ui

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QProgressBar>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -22,17 +21,6 @@ namespace {
 
 constexpr int kProgressSteps = 1000;
 
-QPixmap dot(const QColor& color) {
-  QPixmap pixmap(8, 8);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(color);
-  painter.drawEllipse(0, 0, 8, 8);
-  return pixmap;
-}
-
 // A course's dot and name with its checkbox at the end; a click anywhere on the row toggles it.
 class FilterRow : public QWidget {
  public:
@@ -49,7 +37,7 @@ class FilterRow : public QWidget {
 
   QCheckBox* box() const { return box_; }
   void setCourse(const Course& course, bool shown, const ui::Theme& theme) {
-    dot_->setPixmap(dot(ui::courseColor(course.colorIndex)));
+    dot_->setPixmap(ui::courseDot(course.colorIndex, 8));
     ui::styleText(*name_, theme.text.bodyMedium.font, theme.scheme.onSurface);
     name_->setText(QString::fromStdString(course.name));
     box_->setAccessibleName(name_->text());

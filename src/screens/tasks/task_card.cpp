@@ -3,7 +3,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QTextLayout>
 #include <QVBoxLayout>
 
@@ -44,19 +43,6 @@ QString elidedToLines(const QString& text, const QFont& font, int width, int max
   }
   layout.endLayout();
   return lines.join(QLatin1Char('\n'));
-}
-
-QPixmap dot(const QColor& color, int diameter) {
-  const qreal scale = 2;
-  QPixmap pixmap(QSize(diameter, diameter) * scale);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(color);
-  painter.drawEllipse(QRectF(0, 0, diameter * scale, diameter * scale));
-  pixmap.setDevicePixelRatio(scale);
-  return pixmap;
 }
 
 }  // namespace
@@ -125,7 +111,7 @@ void TaskCard::setTask(const PlannerTask& task, LocalDateTime now) {
   QString name = fromUtf8(task.title) + QStringLiteral(", ") + dueText;
   if (course) {
     courseName_->setText(fromUtf8(course->name));
-    courseDot_->setPixmap(dot(ui::courseColor(course->colorIndex), 8));
+    courseDot_->setPixmap(ui::courseDot(course->colorIndex, 8, 0, 2));
     name += QStringLiteral(", ") + courseName_->text();
   }
   const bool ringing = task.reminderMinutesBefore && !done;

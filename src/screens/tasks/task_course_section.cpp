@@ -1,27 +1,13 @@
 #include "screens/tasks/task_course_section.h"
 
 #include <QComboBox>
-#include <QPainter>
+#include <QIcon>
 
 #include "screens/tasks/tasks_rules.h"
 #include "ui/app_scope.h"
 #include "ui/course_colors.h"
 
 namespace orvane::screens {
-namespace {
-
-QIcon courseDot(const QColor& color) {
-  QPixmap pixmap(24, 24);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(color);
-  painter.drawEllipse(QRectF(6, 6, 12, 12));
-  return QIcon(pixmap);
-}
-
-}  // namespace
 
 TaskCourseSection::TaskCourseSection(AppScope& scope, const std::optional<PlannerTask>& task, QWidget* parent)
     : TaskFieldSection(scope, parent), choice_(new QComboBox) {
@@ -38,7 +24,7 @@ std::optional<std::int64_t> TaskCourseSection::courseId() const {
 void TaskCourseSection::fill(std::optional<std::int64_t> selected) {
   choice_->addItem(scope_.text("No course", "Sin asignatura"), QVariant());
   for (const Course& course : offeredCourses(*scope_.state().courses(), scope_.state().today(), selected)) {
-    choice_->addItem(courseDot(ui::courseColor(course.colorIndex)), QString::fromStdString(course.name),
+    choice_->addItem(QIcon(ui::courseDot(course.colorIndex, 12, 6)), QString::fromStdString(course.name),
                      QVariant::fromValue<qint64>(course.id));
     if (course.id == selected) choice_->setCurrentIndex(choice_->count() - 1);
   }
