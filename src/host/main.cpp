@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
+#include <thread>
 
 #include "app/app_root.h"
 #include "app/live_calendar_file.h"
@@ -151,8 +152,9 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(fromUtf8(std::string(orvane::kProjectVersion)));
   // The application id: the desktop entry's name, and the window's app id on Wayland.
   QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
-  orvane::ui::loadEmbeddedFonts();
-  orvane::platform::startupMark("fonts");
+  // The font library's parsing of the embedded faces takes a few milliseconds that the colour scheme
+  // and the single-instance claim, which draw no text, spend waiting on other programs.
+  std::jthread fonts(orvane::ui::loadEmbeddedFonts);
   orvane::platform::SystemColorScheme systemScheme;
   orvane::platform::startupMark("colour-scheme");
 
@@ -184,6 +186,8 @@ int main(int argc, char* argv[]) {
                                 error, dataDir);
   }
   orvane::platform::startupMark("load");
+  fonts.join();
+  orvane::platform::startupMark("fonts");
   orvane::AppState& state = *loaded->state;
 
   orvane::AppScope scope(state, std::move(*loaded->formatting));
