@@ -27,17 +27,20 @@ namespace orvane {
 AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWidget* parent)
     : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme) {
   setWindowTitle(QStringLiteral("Orvane Study"));
-  setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
   setMinimumSize(360, 480);
   ui::showLabelsAsPlainText();
   ui::postToolButtonPresses();
   ui::pressButtonsWithReturn();
-  // The theme first, so that the screens are built and polished once, in their final look.
+  // Palette, font and theme first, so that the screens are built in their final look; the style sheet
+  // once they are built, before they are shown and polished. Under an application style sheet every
+  // widget put into a parent restyles its whole subtree, which building the screens would do for
+  // each of them.
   applyState();
   platform::startupMark("theme");
   shell_ = new screens::HomeShell(scope_);
   pageStack_ = new ui::PageStack(shell_);
   setCentralWidget(pageStack_);
+  qApp->setStyleSheet(ui::styleSheetFor(scope_.theme()));
   // The window opens with the page in focus, not the first button: no focus ring until Tab is used.
   shell_->pages()->setFocus();
   // A child of the window, not of the page stack: a stack shows assistive technologies its top page only.
@@ -106,7 +109,7 @@ void AppRoot::applyState() {
   themed_ = true;
   qApp->setPalette(ui::paletteFor(theme));
   qApp->setFont(theme.text.bodyMedium.font);
-  qApp->setStyleSheet(ui::styleSheetFor(theme));
+  if (pageStack_) qApp->setStyleSheet(ui::styleSheetFor(theme));
   scope_.setTheme(theme);
 }
 

@@ -4,16 +4,20 @@
 // notification service and the reminders, the watches of outside changes) starts once it is on screen.
 
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 #include "app/app_root.h"
 #include "app/live_calendar_file.h"
 #include "app/outside_change_follower.h"
+#include "host/background_load.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
 #include "platform/first_frame_probe.h"
@@ -125,6 +129,20 @@ int main(int argc, char* argv[]) {
     std::cout << "Orvane Study " << orvane::kProjectVersion << '\n';
     return 0;
   }
+  // Outlives the state, which keeps a pointer to the reminder service.
+  DeferredServices services;
+  std::filesystem::path dataDir;
+  std::exception_ptr noPlaceForData;
+  try {
+    dataDir = orvane::defaultDataDirectory();
+  } catch (...) {
+    noPlaceForData = std::current_exception();
+  }
+  // Qt's own start keeps one core busy for most of the time to the first frame: the data is read on
+  // the other meanwhile.
+  std::optional<orvane::BackgroundLoad> load;
+  if (!noPlaceForData) load.emplace(dataDir);
+
   QApplication app(argc, argv);
   const QStringList arguments = QApplication::arguments();
   if (arguments.contains(QStringLiteral("--startup-trace"))) orvane::platform::enableStartupTrace();
@@ -134,19 +152,18 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(fromUtf8(std::string(orvane::kProjectVersion)));
   // The application id: the desktop entry's name, and the window's app id on Wayland.
   QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
-  orvane::ui::loadEmbeddedFonts();
-  orvane::platform::startupMark("fonts");
+  // The font library's parsing of the embedded faces takes a few milliseconds that the colour scheme
+  // and the single-instance claim, which draw no text, spend waiting on other programs.
+  std::jthread fonts(orvane::ui::loadEmbeddedFonts);
   orvane::platform::SystemColorScheme systemScheme;
   orvane::platform::startupMark("colour-scheme");
 
-  std::filesystem::path dataDir;
-  // Outlives the state, which keeps a pointer to the reminder service.
-  DeferredServices services;
-  std::unique_ptr<orvane::AppDatabase> database;
-  try {
-    dataDir = orvane::defaultDataDirectory();
-  } catch (const std::exception& error) {
-    return reportStartupFailure(QStringLiteral("there is no place for the data"), error, dataDir);
+  if (noPlaceForData) {
+    try {
+      std::rethrow_exception(noPlaceForData);
+    } catch (const std::exception& error) {
+      return reportStartupFailure(QStringLiteral("there is no place for the data"), error, dataDir);
+    }
   }
   // One window per data directory: two would each keep their own copy of the data in memory.
   orvane::platform::SingleInstance instance(dataDir);
@@ -159,24 +176,21 @@ int main(int argc, char* argv[]) {
       return reportSilentFirstInstance(dataDir);
   }
   orvane::platform::startupMark("single-instance");
+  orvane::BackgroundLoad::Loaded* loaded = nullptr;
   try {
-    database = orvane::AppDatabase::open(dataDir);
+    loaded = &load->wait();
   } catch (const std::exception& error) {
-    return reportStartupFailure(QStringLiteral("the database could not be opened"), error, dataDir);
-  }
-  orvane::platform::startupMark("database-open");
-  orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
-  orvane::AppState state(*database, preferences, nullptr);
-  orvane::RestorePoints restorePoints(*database, dataDir);
-  state.setRestorePoints(&restorePoints);
-  try {
-    state.load();
-  } catch (const std::exception& error) {
-    return reportStartupFailure(QStringLiteral("the saved data could not be read"), error, dataDir);
+    const bool opening = load->failedStep() == orvane::BackgroundLoad::Step::openDatabase;
+    return reportStartupFailure(opening ? QStringLiteral("the database could not be opened")
+                                        : QStringLiteral("the saved data could not be read"),
+                                error, dataDir);
   }
   orvane::platform::startupMark("load");
+  fonts.join();
+  orvane::platform::startupMark("fonts");
+  orvane::AppState& state = *loaded->state;
 
-  orvane::AppScope scope(state);
+  orvane::AppScope scope(state, std::move(*loaded->formatting));
   scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
   scope.setDataDirectory(dataDir);
   orvane::AppRoot window(scope, systemScheme);
@@ -188,6 +202,9 @@ int main(int argc, char* argv[]) {
   const bool quitAfterFirstFrame = arguments.contains(QStringLiteral("--quit-after-first-frame"));
   orvane::platform::afterFirstFrame(window, [&] {
     if (quitAfterFirstFrame) orvane::platform::printMoment("first-frame");
+    // For the window manager's frame and task list, drawn from the SVG at four sizes: none of it is
+    // in the window's own first frame.
+    window.setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
     services.start(state, scope, dataDir, window);
     if (!quitAfterFirstFrame) return;
     orvane::platform::printMoment("interactive");

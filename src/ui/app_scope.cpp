@@ -1,6 +1,7 @@
 #include "ui/app_scope.h"
 
 #include <QWidget>
+#include <utility>
 
 #include "i18n/language.h"
 #include "platform/wall_clock_watch.h"
@@ -11,12 +12,15 @@ Q_LOGGING_CATEGORY(lcWindow, "orvane.window")
 namespace orvane {
 
 AppScope::AppScope(AppState& state, QObject* parent)
+    : AppScope(state, LocalizedFormatting(state.languageCode()), parent) {}
+
+AppScope::AppScope(AppState& state, LocalizedFormatting formatting, QObject* parent)
     : QObject(parent),
       state_(state),
       listener_(state.addListener([this] { onStateChanged(); })),
       theme_(ui::buildAppTheme(ui::Brightness::dark, state.themeFlavor())),
       minuteClock_([&state] { return state.now(); }),
-      formatting_(state.languageCode()) {
+      formatting_(std::move(formatting)) {
   connect(&platform::WallClockWatch::instance(), &platform::WallClockWatch::jumped, &minuteClock_,
           &ui::MinuteClock::catchUp);
 }

@@ -27,6 +27,8 @@ class AppScope : public QObject {
 
  public:
   explicit AppScope(AppState& state, QObject* parent = nullptr);
+  // With the formatting of the state's language already made (at start, on another thread).
+  AppScope(AppState& state, LocalizedFormatting formatting, QObject* parent = nullptr);
   ~AppScope() override;
 
   AppState& state() const { return state_; }

@@ -1,17 +1,19 @@
 #include "ui/embedded_assets.h"
 
 #include <QDirIterator>
-#include <QFile>
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
 
 namespace orvane::ui {
 
 void loadEmbeddedFonts() {
   QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf")});
-  while (fonts.hasNext()) QFontDatabase::addApplicationFont(fonts.next());
+  // Stored uncompressed, each is handed over where it lies in the program, without a copy.
+  while (fonts.hasNext())
+    QFontDatabase::addApplicationFontFromData(QResource(fonts.next()).uncompressedData());
 }
 
 namespace {

@@ -67,7 +67,7 @@ QString styleSheetFor(const Theme& theme) {
   const QString display = QString::fromLatin1(kDisplayFamily);
   return QStringLiteral(R"(
 QMainWindow, QStackedWidget, QScrollArea, QScrollArea > QWidget > QWidget { background: %4; }
-QFrame#card { background: %5; border: 1px solid %6; border-radius: 24px; }
+QFrame#card, QFrame[surface="card"] { background: %5; border: 1px solid %6; border-radius: 24px; }
 QPushButton { font-family: "%1"; font-size: 16px; font-weight: 700; border-radius: 14px; padding: 10px 20px; }
 QPushButton[variant="filled"] { background: %7; color: %8; border: none; }
 QPushButton[variant="filled"]:hover { background: %9; }

@@ -43,7 +43,7 @@ DailyProgressCard::DailyProgressCard(AppScope& scope, QWidget* parent)
 
 void DailyProgressCard::refresh(const DashboardMoment& moment) {
   const ui::Theme& theme = scope_.theme();
-  styleCard(*this, theme);
+  styleCard(*this);
   caption_->setText(scope_.text("DAILY PROGRESS", "PROGRESO DIARIO"));
   styleCaption(*caption_, theme, theme.accents.accent);
   const MinuteTotals& today = moment.todayProgress;

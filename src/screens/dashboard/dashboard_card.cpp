@@ -1,8 +1,11 @@
 #include "screens/dashboard/dashboard_card.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QStyle>
 
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
@@ -40,11 +43,17 @@ void setMaterialPixmap(QLabel& label, const QString& name, bool filled, const QC
     label.setPixmap(ui::materialIcon(name, filled, color, size).pixmap(size));
 }
 
-void styleCard(QFrame& card, const ui::Theme& theme) {
-  ui::setStyleSheetIfChanged(
-      card, QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 24px; }")
-                .arg(card.objectName(), ui::cssColor(theme.scheme.surfaceContainer),
-                     ui::cssColor(theme.scheme.outlineVariant)));
+void styleCard(QFrame& card) {
+  // A rule of the application's style sheet, which follows the theme: a sheet of the card's own would
+  // restyle its whole subtree each time it is set.
+  const QString surface = QStringLiteral("card");
+  if (card.property("surface").toString() == surface) return;
+  card.setProperty("surface", surface);
+  card.style()->unpolish(&card);
+  card.style()->polish(&card);
+  // The frame's border width, and with it the room inside, is taken again on a change of style.
+  QEvent change(QEvent::StyleChange);
+  QCoreApplication::sendEvent(&card, &change);
 }
 
 void styleTintedCard(QFrame& card, const ui::Theme& theme) {

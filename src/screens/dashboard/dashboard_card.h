@@ -20,7 +20,7 @@ namespace orvane::screens::dashboard {
 inline constexpr int kCardPadding = 20;
 
 // A card of the theme: the container surface, a thin outline, corner radius 24.
-void styleCard(QFrame& card, const ui::Theme& theme);
+void styleCard(QFrame& card);
 // A highlighted card: tinted with the `action` colour.
 void styleTintedCard(QFrame& card, const ui::Theme& theme);
 

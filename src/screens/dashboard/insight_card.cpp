@@ -19,7 +19,7 @@ InsightCard::InsightCard(QWidget* parent) : QFrame(parent), caption_(new QLabel)
 }
 
 void InsightCard::setCaption(const QString& caption, const ui::Theme& theme) {
-  styleCard(*this, theme);
+  styleCard(*this);
   caption_->setText(caption);
   styleCaption(*caption_, theme, theme.scheme.onSurfaceVariant);
 }

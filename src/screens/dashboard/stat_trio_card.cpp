@@ -43,7 +43,7 @@ StatTrioCard::StatTrioCard(AppScope& scope, QWidget* parent) : QFrame(parent), s
 void StatTrioCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const AppState& state = scope_.state();
-  styleCard(*this, theme);
+  styleCard(*this);
   const QString captions[] = {scope_.text("AVG FOCUS", "TIEMPO MEDIO"), scope_.text("RECALL", "RECUERDO"),
                               scope_.text("MASTERED", "DOMINADOS")};
   const std::string figures[] = {averageFocusText(state.averageFocusMinutes()),

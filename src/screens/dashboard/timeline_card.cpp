@@ -37,7 +37,7 @@ TimelineCard::TimelineCard(AppScope& scope, QWidget* parent)
 
 void TimelineCard::refresh(const DashboardMoment& moment, bool restyle) {
   const ui::Theme& theme = scope_.theme();
-  styleCard(*this, theme);
+  styleCard(*this);
   heading_->setText(scope_.text("Timeline", "Agenda del día"));
   ui::styleText(*heading_, theme.text.titleLarge);
   date_->setText(QString::fromStdString(scope_.formatting().date(LocalDateTime(moment.today), "MMMd")));

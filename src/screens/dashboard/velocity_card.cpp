@@ -31,7 +31,7 @@ void VelocityCard::refresh(const DashboardMoment& moment) {
   const ui::Theme& theme = scope_.theme();
   const LocalizedFormatting& formatting = scope_.formatting();
   const std::array<std::int64_t, 7> minutes = scope_.state().doneMinutesLastDays();
-  styleCard(*this, theme);
+  styleCard(*this);
   heading_->setText(scope_.text("Learning Velocity", "Ritmo de aprendizaje"));
   ui::styleText(*heading_, theme.text.titleLarge);
   total_->setText(QString::fromStdString(velocityTotalText(minutes, formatting)));

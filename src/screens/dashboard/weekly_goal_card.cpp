@@ -26,7 +26,7 @@ WeeklyGoalCard::WeeklyGoalCard(AppScope& scope, QWidget* parent)
 void WeeklyGoalCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const MinuteTotals week = scope_.state().weekProgress();
-  styleCard(*this, theme);
+  styleCard(*this);
   setMaterialPixmap(*icon_, QStringLiteral("menu_book"), false, theme.accents.accent, 22);
   title_->setText(scope_.text("Weekly Goal", "Objetivo semanal"));
   ui::styleText(*title_, theme.text.titleMedium);

@@ -1,0 +1,93 @@
+// The saved data read on a second thread while Qt starts: the window gets what a load of its own
+// would give, and a failure names the step that failed and leaves the data as it was.
+
+#include "host/background_load.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "models/errors.h"
+#include "support/records.h"
+#include "support/sql_file.h"
+#include "support/temp_dir.h"
+
+namespace orvane {
+namespace {
+
+std::string contentOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class BackgroundLoadTest : public ::testing::Test {
+ protected:
+  std::filesystem::path dataDir() const { return home.path() / "orvane-study"; }
+  std::filesystem::path databaseFile() const { return dataDir() / AppDatabase::kFileName; }
+
+  testing::TempDir home;
+};
+
+TEST_F(BackgroundLoadTest, GivesTheStoredRecordsAndFormatsInTheStoredLanguage) {
+  {
+    const auto database = AppDatabase::open(dataDir());
+    JsonFilePreferenceStore preferences(dataDir() / JsonFilePreferenceStore::kFileName);
+    AppState state(*database, preferences, nullptr);
+    state.load();
+    state.addCourse(testing::makeCourse("Álgebra"));
+    state.setLanguage("es");
+  }
+
+  BackgroundLoad load(dataDir());
+  BackgroundLoad::Loaded& loaded = load.wait();
+
+  ASSERT_EQ(loaded.state->courses()->size(), 1u);
+  EXPECT_EQ(loaded.state->courses()->front().name, "Álgebra");
+  EXPECT_EQ(loaded.state->languageCode(), "es");
+  ASSERT_TRUE(loaded.formatting.has_value());
+  EXPECT_EQ(loaded.formatting->languageCode(), "es");
+  EXPECT_EQ(loaded.formatting->number(2.5), "2,5");
+}
+
+TEST_F(BackgroundLoadTest, AFirstStartMakesTheDataDirectoryAndAnEmptyPlanner) {
+  BackgroundLoad load(dataDir());
+  BackgroundLoad::Loaded& loaded = load.wait();
+
+  EXPECT_TRUE(std::filesystem::is_regular_file(databaseFile()));
+  EXPECT_TRUE(loaded.state->courses()->empty());
+  EXPECT_EQ(loaded.formatting->languageCode(), loaded.state->languageCode());
+}
+
+TEST_F(BackgroundLoadTest, AFailureIsRaisedByWaitWithTheStepThatFailedAndTheFileUntouched) {
+  struct Case {
+    const char* what;
+    std::function<void()> spoil;
+    BackgroundLoad::Step step;
+  };
+  for (const Case& c : {
+           Case{"damaged", [&] { std::ofstream(databaseFile(), std::ios::binary) << std::string(4096, 'x'); },
+                BackgroundLoad::Step::openDatabase},
+           Case{"a table gone",
+                [&] {
+                  AppDatabase::open(dataDir());
+                  testing::runScript(databaseFile(), "DROP TABLE tasks");
+                },
+                BackgroundLoad::Step::readData},
+       }) {
+    std::filesystem::remove_all(dataDir());
+    std::filesystem::create_directories(dataDir());
+    c.spoil();
+    const std::string before = contentOf(databaseFile());
+
+    BackgroundLoad load(dataDir());
+
+    EXPECT_THROW(load.wait(), StorageError) << c.what;
+    EXPECT_EQ(load.failedStep(), c.step) << c.what;
+    EXPECT_EQ(contentOf(databaseFile()), before) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace orvane
