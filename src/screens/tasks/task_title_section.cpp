@@ -31,8 +31,7 @@ bool TaskTitleSection::check() {
 }
 
 void TaskTitleSection::setError(bool shown) {
-  if (errorShown_ == shown) return;
-  errorShown_ = shown;
+  if (error_->isHidden() != shown) return;
   error_->setVisible(shown);
   // The editor's style sheet draws a field with this property in the error colour.
   edit_->setProperty("error", shown);

@@ -26,7 +26,6 @@ class TaskTitleSection : public TaskFieldSection {
 
   QLineEdit* edit_;
   QLabel* error_;
-  bool errorShown_ = false;
 };
 
 }  // namespace orvane::screens
