@@ -4,6 +4,7 @@
 // notification service and the reminders, the watches of outside changes) starts once it is on screen.
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
@@ -125,6 +126,7 @@ bool asksForVersion(int argc, char* argv[]) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  orvane::platform::noteMainEntered();
   if (asksForVersion(argc, argv)) {
     std::cout << "Orvane Study " << orvane::kProjectVersion << '\n';
     return 0;
@@ -152,11 +154,11 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(fromUtf8(std::string(orvane::kProjectVersion)));
   // The application id: the desktop entry's name, and the window's app id on Wayland.
   QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
-  // The font library's parsing of the embedded faces takes a few milliseconds that the colour scheme
-  // and the single-instance claim, which draw no text, spend waiting on other programs.
+  // The font library's parsing of the embedded faces, and the round trips of connecting to the
+  // session bus, take a few milliseconds each: other threads spend them while this one claims the
+  // data directory and waits for the data.
   std::jthread fonts(orvane::ui::loadEmbeddedFonts);
-  orvane::platform::SystemColorScheme systemScheme;
-  orvane::platform::startupMark("colour-scheme");
+  std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
 
   if (noPlaceForData) {
     try {
@@ -188,6 +190,9 @@ int main(int argc, char* argv[]) {
   orvane::platform::startupMark("load");
   fonts.join();
   orvane::platform::startupMark("fonts");
+  sessionBus.join();
+  orvane::platform::SystemColorScheme systemScheme;
+  orvane::platform::startupMark("colour-scheme");
   orvane::AppState& state = *loaded->state;
 
   orvane::AppScope scope(state, std::move(*loaded->formatting));

@@ -38,9 +38,14 @@ void afterFirstFrame(QWidget& window, std::function<void()> then) {
 }
 
 void printMoment(const char* label) {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  std::printf("%s %lld\n", label,
-              static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+  printMoment(label, std::chrono::steady_clock::now());
+}
+
+void printMoment(const char* label, std::chrono::steady_clock::time_point at) {
+  const auto sinceEpoch = at.time_since_epoch();
+  std::printf(
+      "%s %lld\n", label,
+      static_cast<long long>(std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch).count()));
   std::fflush(stdout);
 }
 

@@ -4,6 +4,9 @@
 
 namespace orvane::platform {
 
+// Notes that main() was entered: the step before it is the loading of the program and its libraries.
+// Printed, as the step "main", once tracing is on.
+void noteMainEntered();
 void enableStartupTrace();
 // The step `name` has just ended. Nothing happens while tracing is off.
 void startupMark(const char* name);
