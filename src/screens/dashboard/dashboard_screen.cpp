@@ -1,142 +1,40 @@
 #include "screens/dashboard/dashboard_screen.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QPushButton>
-#include <QScrollBar>
 #include <QVBoxLayout>
 #include <utility>
 
-#include "screens/dashboard/daily_progress_card.h"
-#include "screens/dashboard/dashboard_card.h"
+#include "screens/dashboard/dashboard_content.h"
 #include "screens/dashboard/dashboard_moment.h"
-#include "screens/dashboard/deadline_card.h"
-#include "screens/dashboard/exam_chip.h"
-#include "screens/dashboard/greeting_view.h"
-#include "screens/dashboard/stat_trio_card.h"
-#include "screens/dashboard/streak_card.h"
-#include "screens/dashboard/timeline_card.h"
-#include "screens/dashboard/velocity_card.h"
-#include "screens/dashboard/weekly_goal_card.h"
 #include "screens/dashboard/welcome_panel.h"
-#include "ui/accessible_role.h"
 #include "ui/app_scope.h"
-#include "ui/plan_action.h"
-#include "ui/section_label.h"
 
 namespace orvane::screens::dashboard {
 
 namespace {
 
 constexpr int kMargin = 20;
-constexpr int kGap = 16;
-constexpr int kStripHeight = 92;
-constexpr int kChipGap = 10;
-
-QBoxLayout* pairRow(QWidget* first, QWidget* second) {
-  auto* row = new QBoxLayout(QBoxLayout::LeftToRight);
-  row->setSpacing(kGap);
-  row->addWidget(first);
-  row->addWidget(second);
-  return row;
-}
-
-// Side by side at widths in the ratio first : second, or the second under the first.
-void setPairDirection(QBoxLayout& row, bool sideBySide, int first, int second) {
-  row.setDirection(sideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-  row.setStretch(0, sideBySide ? first : 0);
-  row.setStretch(1, sideBySide ? second : 0);
-}
 
 }  // namespace
 
 DashboardScreen::DashboardScreen(AppScope& scope, QWidget* parent)
-    : QScrollArea(parent),
-      scope_(scope),
-      welcome_(new WelcomePanel(scope)),
-      content_(new QWidget),
-      main_(new QVBoxLayout),
-      rightColumn_(new QWidget),
-      right_(new QVBoxLayout(rightColumn_)),
-      sideCards_(new QWidget),
-      greeting_(new GreetingView(scope)),
-      generatePlan_(new QPushButton),
-      nextUp_(new NextUpCard(scope)),
-      dailyProgress_(new DailyProgressCard(scope)),
-      streak_(new StreakCard(scope)),
-      stats_(new StatTrioCard(scope)),
-      velocity_(new VelocityCard(scope)),
-      timeline_(new TimelineCard(scope)),
-      weeklyGoal_(new WeeklyGoalCard(scope)),
-      deadline_(new DeadlineCard(scope)),
-      moreLabel_(new ui::SectionLabel(scope, {})),
-      strip_(new QScrollArea),
-      chipRow_(new QHBoxLayout) {
+    : QScrollArea(parent), scope_(scope), pageLayout_(new QVBoxLayout) {
   setObjectName(QStringLiteral("dashboard"));
   setFrameShape(QFrame::NoFrame);
   setWidgetResizable(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
   setFocusPolicy(Qt::NoFocus);
-  generatePlan_->setObjectName(QStringLiteral("dashboardGeneratePlan"));
-  generatePlan_->setProperty("variant", QStringLiteral("filled"));
-  generatePlan_->setCursor(Qt::PointingHandCursor);
-  moreLabel_->setObjectName(QStringLiteral("moreDeadlinesLabel"));
-  strip_->setObjectName(QStringLiteral("moreDeadlinesStrip"));
-  // A Tab stop of its own, so the arrow keys scroll a row wider than the window: a list of exams.
-  ui::setAccessibleRole(*strip_, QAccessible::List);
-
-  auto* chips = new QWidget;
-  chips->setLayout(chipRow_);
-  chipRow_->setContentsMargins(0, 0, 0, 0);
-  chipRow_->setSpacing(kChipGap);
-  chipRow_->addStretch(1);
-  strip_->setWidget(chips);
-  strip_->setWidgetResizable(true);
-  strip_->setFrameShape(QFrame::NoFrame);
-  strip_->setFixedHeight(kStripHeight);
-  strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  strip_->horizontalScrollBar()->setObjectName(QStringLiteral("moreDeadlinesScrollBar"));
-
-  auto* side = new QVBoxLayout(sideCards_);
-  side->setContentsMargins(0, 0, 0, 0);
-  side->setSpacing(kGap);
-  side->addWidget(timeline_);
-  side->addWidget(weeklyGoal_);
-  side->addWidget(deadline_);
-  right_->setContentsMargins(0, 0, 0, 0);
-  right_->addStretch(1);
-  rightColumn_->setFixedWidth(kRightColumnWidth);
-
-  topRow_ = pairRow(nextUp_, dailyProgress_);
-  insightRow_ = pairRow(streak_, stats_);
-  main_->setContentsMargins(0, 0, 0, 0);
-  main_->setSpacing(kGap);
-  main_->addWidget(greeting_);
-  main_->addWidget(generatePlan_, 0, Qt::AlignLeft);
-  main_->addLayout(topRow_);
-  main_->addLayout(insightRow_);
-  main_->addWidget(velocity_);
-  main_->addWidget(moreLabel_);
-  main_->addWidget(strip_);
-  main_->addStretch(1);
-  auto* columns = new QHBoxLayout(content_);
-  columns->setContentsMargins(0, 0, 0, 0);
-  columns->setSpacing(kGap);
-  columns->addLayout(main_, 1);
-  columns->addWidget(rightColumn_);
-
   auto* page = new QWidget;
-  auto* pageLayout = new QVBoxLayout(page);
-  pageLayout->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
-  pageLayout->addWidget(welcome_, 1);
-  pageLayout->addWidget(content_, 1);
+  page->setLayout(pageLayout_);
+  pageLayout_->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  // Only the part the data calls for now: built here, before the window's first polish.
+  if (scope_.state().courses()->empty())
+    buildWelcome();
+  else
+    buildContent();
   setWidget(page);
-  // The timeline and its neighbours start in the main column; arrange() moves them as the width asks.
-  main_->insertWidget(main_->indexOf(velocity_) + 1, sideCards_);
-  rightColumn_->hide();
 
-  connect(generatePlan_, &QPushButton::clicked, this, [this] { ui::generatePlanWithFeedback(scope_, this); });
   connect(&scope_, &AppScope::changed, this, &DashboardScreen::refresh);
   connect(&scope_, &AppScope::themeChanged, this, [this] {
     restyle_ = true;
@@ -147,7 +45,8 @@ DashboardScreen::DashboardScreen(AppScope& scope, QWidget* parent)
 }
 
 void DashboardScreen::setStartSession(NextUpCard::StartSession start) {
-  nextUp_->setStartSession(std::move(start));
+  startSession_ = std::move(start);
+  if (content_) content_->setStartSession(startSession_);
 }
 
 bool DashboardScreen::event(QEvent* event) {
@@ -163,24 +62,21 @@ void DashboardScreen::showEvent(QShowEvent* event) {
 
 void DashboardScreen::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
-  arrange(width());
+  arrangement_ = arrangementFor(width());
+  if (content_) content_->arrange(arrangement_);
 }
 
-void DashboardScreen::arrange(int width) {
-  const Arrangement next = arrangementFor(width);
-  if (next.twoColumns != arrangement_.twoColumns) {
-    if (next.twoColumns) {
-      main_->removeWidget(sideCards_);
-      right_->insertWidget(0, sideCards_);
-    } else {
-      right_->removeWidget(sideCards_);
-      main_->insertWidget(main_->indexOf(velocity_) + 1, sideCards_);
-    }
-    rightColumn_->setVisible(next.twoColumns);
-  }
-  setPairDirection(*topRow_, next.nextUpBesideProgress, 5, 3);
-  setPairDirection(*insightRow_, next.streakBesideStats, 1, 1);
-  arrangement_ = next;
+void DashboardScreen::buildWelcome() {
+  welcome_ = new WelcomePanel(scope_);
+  pageLayout_->insertWidget(0, welcome_, 1);
+}
+
+void DashboardScreen::buildContent() {
+  content_ = new DashboardContent(scope_);
+  content_->setStartSession(startSession_);
+  content_->arrange(arrangement_);
+  pageLayout_->addWidget(content_, 1);
+  restyle_ = true;
 }
 
 void DashboardScreen::refresh() {
@@ -191,29 +87,18 @@ void DashboardScreen::refresh() {
   stale_ = false;
   const AppState& state = scope_.state();
   const bool welcome = state.courses()->empty();
-  welcome_->setVisible(welcome);
-  content_->setVisible(!welcome);
+  if (welcome && !welcome_) buildWelcome();
+  if (!welcome && !content_) buildContent();
+  // Shown explicitly: a widget put into a visible page would only appear after the next event round.
+  if (welcome_) welcome_->setVisible(welcome);
+  if (content_) content_->setVisible(!welcome);
   if (welcome) {
     welcome_->refresh();
     return;
   }
-  const ui::Theme& theme = scope_.theme();
   const bool restyle = std::exchange(restyle_, false) || shownLanguage_ != state.languageCode();
   shownLanguage_ = state.languageCode();
-  const DashboardMoment moment = momentOf(state);
-  greeting_->refresh(moment, moment.todayProgress.doneMinutes);
-  const QString plan = scope_.text("Generate Plan", "Generar plan");
-  generatePlan_->setText(plan);
-  generatePlan_->setAccessibleName(plan);
-  setMaterialIcon(*generatePlan_, QStringLiteral("auto_awesome"), true, theme.scheme.onPrimary, 20);
-  nextUp_->refresh(moment);
-  dailyProgress_->refresh(moment);
-  streak_->refresh();
-  stats_->refresh();
-  velocity_->refresh(moment);
-  timeline_->refresh(moment, restyle);
-  weeklyGoal_->refresh();
-  refreshDeadlines(moment.today, restyle);
+  content_->refresh(momentOf(state), restyle);
 }
 
 void DashboardScreen::followMinute() {
@@ -221,31 +106,7 @@ void DashboardScreen::followMinute() {
     stale_ = true;
     return;
   }
-  if (!content_->isVisible()) return;
-  const DashboardMoment moment = momentOf(scope_.state());
-  greeting_->refresh(moment, moment.todayProgress.doneMinutes);
-  nextUp_->refresh(moment);
-  timeline_->refresh(moment, false);
-}
-
-void DashboardScreen::refreshDeadlines(CalendarDay today, bool restyle) {
-  const std::vector<Exam> exams = scope_.state().upcomingExams();
-  deadline_->setVisible(!exams.empty());
-  if (!exams.empty()) deadline_->refresh(exams.front(), today);
-  const bool more = exams.size() >= 2;
-  moreLabel_->setVisible(more);
-  strip_->setVisible(more);
-  moreLabel_->setLabel(scope_.text("More deadlines", "Más fechas límite"));
-  strip_->setAccessibleName(scope_.text("More deadlines", "Más fechas límite"));
-  const std::size_t count = more ? exams.size() - 1 : 0;
-  while (chips_.size() < count) {
-    chips_.push_back(new ExamChip(scope_));
-    chipRow_->insertWidget(static_cast<int>(chips_.size()) - 1, chips_.back());
-  }
-  for (std::size_t i = 0; i < chips_.size(); ++i) {
-    chips_[i]->setVisible(i < count);
-    if (i < count) chips_[i]->setExam(exams[i + 1], today, restyle);
-  }
+  if (content_ && content_->isVisible()) content_->followMinute(momentOf(scope_.state()));
 }
 
 }  // namespace orvane::screens::dashboard

@@ -5,37 +5,24 @@
 // It follows the state: every change, and the window becoming active again, refreshes it (so the
 // greeting and the countdown are of that moment); while hidden it only notes that it is stale. It
 // follows the app's clock too: a new minute redraws what reads the time of day (the greeting, "Next
-// up" and its countdown, the timeline), a new day everything.
+// up" and its countdown, the timeline), a new day everything. The welcome and the dashboard proper are
+// each built when first shown: a start shows one of them.
 
 #include <QScrollArea>
-#include <vector>
+#include <string>
 
 #include "screens/dashboard/dashboard_rules.h"
 #include "screens/dashboard/next_up_card.h"
 
-class QBoxLayout;
-class QHBoxLayout;
-class QPushButton;
 class QVBoxLayout;
 
 namespace orvane {
 class AppScope;
 }
-namespace orvane::ui {
-class SectionLabel;
-}
 
 namespace orvane::screens::dashboard {
 
-class DailyProgressCard;
-class DeadlineCard;
-class ExamChip;
-class GreetingView;
-class StatTrioCard;
-class StreakCard;
-class TimelineCard;
-class VelocityCard;
-class WeeklyGoalCard;
+class DashboardContent;
 class WelcomePanel;
 
 class DashboardScreen : public QScrollArea {
@@ -57,8 +44,8 @@ class DashboardScreen : public QScrollArea {
  private:
   void refresh();
   void followMinute();
-  void arrange(int width);
-  void refreshDeadlines(CalendarDay today, bool restyle);
+  void buildWelcome();
+  void buildContent();
 
   AppScope& scope_;
   bool stale_ = true;
@@ -66,28 +53,10 @@ class DashboardScreen : public QScrollArea {
   bool restyle_ = true;
   std::string shownLanguage_;
   Arrangement arrangement_{};
-  WelcomePanel* welcome_;
-  QWidget* content_;
-  QVBoxLayout* main_;
-  QWidget* rightColumn_;
-  QVBoxLayout* right_;
-  QWidget* sideCards_;
-  QBoxLayout* topRow_;
-  QBoxLayout* insightRow_;
-  GreetingView* greeting_;
-  QPushButton* generatePlan_;
-  NextUpCard* nextUp_;
-  DailyProgressCard* dailyProgress_;
-  StreakCard* streak_;
-  StatTrioCard* stats_;
-  VelocityCard* velocity_;
-  TimelineCard* timeline_;
-  WeeklyGoalCard* weeklyGoal_;
-  DeadlineCard* deadline_;
-  ui::SectionLabel* moreLabel_;
-  QScrollArea* strip_;
-  QHBoxLayout* chipRow_;
-  std::vector<ExamChip*> chips_;
+  NextUpCard::StartSession startSession_;
+  QVBoxLayout* pageLayout_;
+  WelcomePanel* welcome_ = nullptr;
+  DashboardContent* content_ = nullptr;
 };
 
 }  // namespace orvane::screens::dashboard

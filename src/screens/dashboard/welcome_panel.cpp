@@ -24,6 +24,9 @@ WelcomePanel::WelcomePanel(AppScope& scope, QWidget* parent)
   for (QLabel* label : {icon_, title_, guide_}) label->setAlignment(Qt::AlignCenter);
   title_->setWordWrap(true);
   guide_->setWordWrap(true);
+  // Its width is what the page gives it: the side margins below follow that width, and must not hold
+  // the page at the width the panel had before.
+  setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* layout = new QVBoxLayout(this);
   layout->setSpacing(16);
   layout->addStretch(1);

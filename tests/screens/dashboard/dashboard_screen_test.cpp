@@ -65,7 +65,8 @@ TEST(Dashboard, WelcomePanelUntilTheFirstCourse) {
   DashboardFixture f;
   EXPECT_TRUE(f.find<QWidget>("welcomePanel")->isVisible());
   EXPECT_EQ(f.find<QLabel>("welcomeTitle")->text(), QStringLiteral("Welcome! Let's plan your semester."));
-  EXPECT_FALSE(f.find<QWidget>("dashboardGeneratePlan")->isVisible());
+  // The dashboard proper is built with the first course, not before.
+  EXPECT_EQ(f.find<QWidget>("dashboardGeneratePlan"), nullptr);
   f.state().addCourse(makeCourse("Linear Algebra"));
   EXPECT_FALSE(f.find<QWidget>("welcomePanel")->isVisible());
   EXPECT_TRUE(f.find<QWidget>("dashboardGeneratePlan")->isVisible());
@@ -76,6 +77,18 @@ TEST(Dashboard, WelcomePanelUntilTheFirstCourse) {
             QStringLiteral("Rest day — nothing planned."));
   EXPECT_TRUE(f.find<QWidget>("timelineEmpty")->isVisible());
   EXPECT_FALSE(f.find<QWidget>("deadlineCard")->isVisible());
+}
+
+TEST(Dashboard, TheWelcomeFollowsItsWidthDownToNarrow) {
+  DashboardFixture f;
+  DashboardScreen dashboard(*f.scope);
+  for (const int width : {1040, 420}) {
+    dashboard.resize(width, 800);
+    dashboard.show();
+    QApplication::processEvents();
+    // The page never outgrows the view: the guide is wrapped, not cut at the right.
+    EXPECT_LE(dashboard.widget()->width(), dashboard.viewport()->width()) << width;
+  }
 }
 
 TEST(Dashboard, ShowsTheFiguresOfToday) {
