@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPixmap>
+#include <QStandardPaths>
 #include <QWidget>
 
 #include "ui/colors.h"
@@ -21,10 +22,12 @@ QString cssColor(const QColor& color, double opacity) {
 namespace {
 
 // Style sheets take images only from files: the drop-down arrow in `color` is drawn once into the
-// temporary folder and named by its colour.
+// user's own runtime folder and named by its colour. Not the shared temporary folder, where another
+// user could have put a file, or a link to one, at that name first.
 QString dropDownArrowFile(const QColor& color) {
-  const QString path = QDir::temp().filePath(
-      QStringLiteral("orvane-study-arrow-%1.png").arg(color.name(QColor::HexArgb).mid(1)));
+  const QString path =
+      QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+          .filePath(QStringLiteral("orvane-study-arrow-%1.png").arg(color.name(QColor::HexArgb).mid(1)));
   if (!QFileInfo::exists(path))
     materialIcon(QStringLiteral("expand_more"), false, color, 18).pixmap(18, 18).save(path);
   return path;

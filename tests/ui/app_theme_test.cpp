@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 #include "ui/colors.h"
+#include "ui/style_sheet.h"
 #include "window_fixture.h"
 
 namespace orvane {
@@ -33,6 +37,17 @@ TEST(AppTheme, DividersTakeOnePixelEitherWay) {
   down.ensurePolished();
   EXPECT_EQ(across.maximumHeight(), 1);
   EXPECT_EQ(down.maximumWidth(), 1);
+}
+
+TEST(AppTheme, TheDropDownArrowIsDrawnIntoTheUsersOwnFolder) {
+  WindowFixture f;
+  const QString sheet = ui::styleSheetFor(f.scope->theme());
+  const QRegularExpressionMatch arrow =
+      QRegularExpression(QStringLiteral("url\\(\"([^\"]+)\"\\)")).match(sheet);
+  ASSERT_TRUE(arrow.hasMatch());
+  const QFileInfo file(arrow.captured(1));
+  EXPECT_EQ(file.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+  EXPECT_TRUE(file.exists());
 }
 
 }  // namespace
