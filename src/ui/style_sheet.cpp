@@ -103,6 +103,11 @@ QToolTip { background: %14; color: %3; border: none; padding: 6px; }
                   cssColor(s.surfaceContainerHighest), cssColor(s.surfaceContainerHighest)) +
          QStringLiteral("QPushButton[variant=\"outlined\"]:checked { background: %1; border-color: %2; }\n")
              .arg(cssColor(s.primary, theme.isDark() ? 0.20 : 0.15), cssColor(a.accent)) +
+         // A highlighted card, tinted with the action colour.
+         QStringLiteral(
+             "QFrame[surface=\"tinted\"] { background: %1; border: 1px solid %2; border-radius: 24px; }\n")
+             .arg(cssColor(lerpColor(s.surfaceContainer, a.action, theme.isDark() ? 0.16 : 0.08)),
+                  cssColor(a.action, 0.35)) +
          // Icon buttons and scroll bars in the theme's colours rather than the toolkit's grey.
          QStringLiteral(R"(
 QToolButton { background: transparent; border: 2px solid transparent; border-radius: 12px; padding: 4px; }

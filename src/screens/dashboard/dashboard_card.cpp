@@ -7,10 +7,8 @@
 #include <QLabel>
 #include <QStyle>
 
-#include "ui/colors.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 #include "ui/theme.h"
 
 namespace orvane::screens::dashboard {
@@ -43,10 +41,11 @@ void setMaterialPixmap(QLabel& label, const QString& name, bool filled, const QC
     label.setPixmap(ui::materialIcon(name, filled, color, size).pixmap(size));
 }
 
-void styleCard(QFrame& card) {
-  // A rule of the application's style sheet, which follows the theme: a sheet of the card's own would
-  // restyle its whole subtree each time it is set.
-  const QString surface = QStringLiteral("card");
+namespace {
+
+// A rule of the application's style sheet, which follows the theme: a sheet of the card's own would
+// restyle its whole subtree each time it is set.
+void setSurface(QFrame& card, const QString& surface) {
   if (card.property("surface").toString() == surface) return;
   card.setProperty("surface", surface);
   card.style()->unpolish(&card);
@@ -56,12 +55,14 @@ void styleCard(QFrame& card) {
   QCoreApplication::sendEvent(&card, &change);
 }
 
-void styleTintedCard(QFrame& card, const ui::Theme& theme) {
-  const QColor tint =
-      ui::lerpColor(theme.scheme.surfaceContainer, theme.accents.action, theme.isDark() ? 0.16 : 0.08);
-  ui::setStyleSheetIfChanged(
-      card, QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 24px; }")
-                .arg(card.objectName(), ui::cssColor(tint), ui::cssColor(theme.accents.action, 0.35)));
+}  // namespace
+
+void styleCard(QFrame& card) {
+  setSurface(card, QStringLiteral("card"));
+}
+
+void styleTintedCard(QFrame& card) {
+  setSurface(card, QStringLiteral("tinted"));
 }
 
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color) {

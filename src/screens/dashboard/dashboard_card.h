@@ -22,7 +22,7 @@ inline constexpr int kCardPadding = 20;
 // A card of the theme: the container surface, a thin outline, corner radius 24.
 void styleCard(QFrame& card);
 // A highlighted card: tinted with the `action` colour.
-void styleTintedCard(QFrame& card, const ui::Theme& theme);
+void styleTintedCard(QFrame& card);
 
 // A card caption: small bold upper-case letters, spaced, in `color`.
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color);

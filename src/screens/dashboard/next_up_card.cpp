@@ -118,7 +118,7 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   const AppState& state = scope_.state();
   const std::string& language = scope_.formatting().languageCode();
   session_ = moment.upNext;
-  styleTintedCard(*this, theme);
+  styleTintedCard(*this);
   caption_->setTag(scope_.text("NEXT UP", "A CONTINUACIÓN"), theme.accents.accent,
                    theme.text.labelSmall.font);
 

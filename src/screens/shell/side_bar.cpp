@@ -9,7 +9,6 @@
 #include "ui/app_scope.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -70,10 +69,6 @@ void SideBar::refresh() {
   generate_->setText(scope_.text("Generate Plan", "Generar plan"));
   generate_->setAccessibleName(generate_->text());
   generate_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.scheme.onPrimary, 20));
-  setStyleSheet(
-      QStringLiteral("QWidget#sideBar { background: %1; border-right: 1px solid %2; }")
-          .arg(ui::cssColor(theme.scheme.surfaceContainerLow), ui::cssColor(theme.scheme.outlineVariant)));
-  setAttribute(Qt::WA_StyledBackground, true);
 }
 
 }  // namespace orvane::screens
