@@ -6,6 +6,7 @@
 #include <QPixmapCache>
 #include <QResource>
 #include <QSvgRenderer>
+#include <optional>
 
 namespace orvane::ui {
 
@@ -18,9 +19,7 @@ void loadEmbeddedFonts() {
 
 namespace {
 
-QPixmap renderIcon(const QString& path, const QColor& color, int size, int scale) {
-  QSvgRenderer renderer(path);
-  if (!renderer.isValid()) return {};
+QPixmap renderIcon(QSvgRenderer& renderer, const QColor& color, int size, int scale) {
   QPixmap pixmap(size * scale, size * scale);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
@@ -39,13 +38,16 @@ QIcon materialIcon(const QString& name, bool filled, const QColor& color, int si
   const QString path = QStringLiteral(":/icons/%1/%2.svg")
                            .arg(filled ? QStringLiteral("filled") : QStringLiteral("outlined"), name);
   QIcon icon;
+  // Read once for both scales, and only when a scale is not drawn yet.
+  std::optional<QSvgRenderer> renderer;
   for (const int scale : {1, 2}) {
     // Views ask again on every repaint: each look is drawn from its SVG once.
     const QString key = QStringLiteral("%1|%2|%3|%4").arg(path).arg(color.rgba()).arg(size).arg(scale);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-      pixmap = renderIcon(path, color, size, scale);
-      if (pixmap.isNull()) return {};
+      if (!renderer) renderer.emplace(path);
+      if (!renderer->isValid()) return {};
+      pixmap = renderIcon(*renderer, color, size, scale);
       QPixmapCache::insert(key, pixmap);
     }
     icon.addPixmap(pixmap);
