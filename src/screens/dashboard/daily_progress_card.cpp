@@ -24,6 +24,7 @@ DailyProgressCard::DailyProgressCard(AppScope& scope, QWidget* parent)
       caption_(new QLabel),
       ring_(new ui::GoalRing(scope, kRingSize)),
       line_(new QLabel) {
+  styleCard(*this);
   setObjectName(QStringLiteral("dailyProgressCard"));
   ring_->setObjectName(QStringLiteral("dailyGoalRing"));
   line_->setObjectName(QStringLiteral("dailyProgressLine"));
@@ -43,7 +44,6 @@ DailyProgressCard::DailyProgressCard(AppScope& scope, QWidget* parent)
 
 void DailyProgressCard::refresh(const DashboardMoment& moment) {
   const ui::Theme& theme = scope_.theme();
-  styleCard(*this);
   caption_->setText(scope_.text("DAILY PROGRESS", "PROGRESO DIARIO"));
   styleCaption(*caption_, theme, theme.accents.accent);
   const MinuteTotals& today = moment.todayProgress;

@@ -1,11 +1,8 @@
 #include "screens/dashboard/dashboard_card.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QStyle>
 
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
@@ -41,28 +38,12 @@ void setMaterialPixmap(QLabel& label, const QString& name, bool filled, const QC
     label.setPixmap(ui::materialIcon(name, filled, color, size).pixmap(size));
 }
 
-namespace {
-
-// A rule of the application's style sheet, which follows the theme: a sheet of the card's own would
-// restyle its whole subtree each time it is set.
-void setSurface(QFrame& card, const QString& surface) {
-  if (card.property("surface").toString() == surface) return;
-  card.setProperty("surface", surface);
-  card.style()->unpolish(&card);
-  card.style()->polish(&card);
-  // The frame's border width, and with it the room inside, is taken again on a change of style.
-  QEvent change(QEvent::StyleChange);
-  QCoreApplication::sendEvent(&card, &change);
-}
-
-}  // namespace
-
 void styleCard(QFrame& card) {
-  setSurface(card, QStringLiteral("card"));
+  card.setProperty("surface", QStringLiteral("card"));
 }
 
 void styleTintedCard(QFrame& card) {
-  setSurface(card, QStringLiteral("tinted"));
+  card.setProperty("surface", QStringLiteral("tinted"));
 }
 
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color) {

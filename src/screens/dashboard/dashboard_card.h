@@ -19,6 +19,9 @@ namespace orvane::screens::dashboard {
 
 inline constexpr int kCardPadding = 20;
 
+// The look of a card, from a rule of the application's style sheet that follows the theme (a sheet of
+// the card's own would restyle its whole subtree each time it is set). For the card's constructor:
+// the rule is taken with the card's first polish.
 // A card of the theme: the container surface, a thin outline, corner radius 24.
 void styleCard(QFrame& card);
 // A highlighted card: tinted with the `action` colour.

@@ -19,6 +19,7 @@ constexpr int kChipHeight = 78;
 
 ExamChip::ExamChip(AppScope& scope, QWidget* parent)
     : QFrame(parent), scope_(scope), days_(new QLabel), title_(new ui::ElidedLabel), date_(new QLabel) {
+  styleCard(*this);
   setObjectName(QStringLiteral("examChip"));
   setFixedSize(kChipWidth, kChipHeight);
   auto* layout = new QVBoxLayout(this);
@@ -44,7 +45,6 @@ void ExamChip::setExam(const Exam& exam, CalendarDay today, bool restyle) {
   shown_ = std::move(next);
   const std::int64_t days = daysBetween(LocalDateTime(today), LocalDateTime(exam.date));
   daysColor_ = examChipIsUrgent(days) ? theme.scheme.error : ui::courseColor(course ? course->colorIndex : 0);
-  styleCard(*this);
   days_->setText(QString::fromStdString(examChipDays(days, scope_.formatting().languageCode())));
   ui::styleText(*days_, theme.text.labelLarge, daysColor_);
   const QString title = QString::fromStdString(

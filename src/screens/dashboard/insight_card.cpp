@@ -9,6 +9,7 @@
 namespace orvane::screens::dashboard {
 
 InsightCard::InsightCard(QWidget* parent) : QFrame(parent), caption_(new QLabel), content_(new QVBoxLayout) {
+  styleCard(*this);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
   layout->setSpacing(12);
@@ -19,7 +20,6 @@ InsightCard::InsightCard(QWidget* parent) : QFrame(parent), caption_(new QLabel)
 }
 
 void InsightCard::setCaption(const QString& caption, const ui::Theme& theme) {
-  styleCard(*this);
   caption_->setText(caption);
   styleCaption(*caption_, theme, theme.scheme.onSurfaceVariant);
 }

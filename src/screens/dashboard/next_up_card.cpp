@@ -66,6 +66,7 @@ NextUpCard::NextUpCard(AppScope& scope, QWidget* parent)
       startingIn_(new ui::ElidedLabel),
       time_(new FittedLabel),
       startNow_(new QPushButton) {
+  styleTintedCard(*this);
   setObjectName(QStringLiteral("nextUpCard"));
   scheduled_->setObjectName(QStringLiteral("nextUpScheduled"));
   title_->setObjectName(QStringLiteral("nextUpTitle"));
@@ -118,7 +119,6 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   const AppState& state = scope_.state();
   const std::string& language = scope_.formatting().languageCode();
   session_ = moment.upNext;
-  styleTintedCard(*this);
   caption_->setTag(scope_.text("NEXT UP", "A CONTINUACIÓN"), theme.accents.accent,
                    theme.text.labelSmall.font);
 

@@ -12,6 +12,7 @@
 namespace orvane::screens::dashboard {
 
 StatTrioCard::StatTrioCard(AppScope& scope, QWidget* parent) : QFrame(parent), scope_(scope) {
+  styleCard(*this);
   setObjectName(QStringLiteral("statTrioCard"));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(kCardPadding, kCardPadding, kCardPadding, kCardPadding);
@@ -43,7 +44,6 @@ StatTrioCard::StatTrioCard(AppScope& scope, QWidget* parent) : QFrame(parent), s
 void StatTrioCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const AppState& state = scope_.state();
-  styleCard(*this);
   const QString captions[] = {scope_.text("AVG FOCUS", "TIEMPO MEDIO"), scope_.text("RECALL", "RECUERDO"),
                               scope_.text("MASTERED", "DOMINADOS")};
   const std::string figures[] = {averageFocusText(state.averageFocusMinutes()),

@@ -19,6 +19,7 @@ TimelineCard::TimelineCard(AppScope& scope, QWidget* parent)
       date_(new QLabel),
       empty_(new QLabel),
       list_(new QVBoxLayout) {
+  styleCard(*this);
   setObjectName(QStringLiteral("timelineCard"));
   empty_->setObjectName(QStringLiteral("timelineEmpty"));
   empty_->setWordWrap(true);
@@ -37,7 +38,6 @@ TimelineCard::TimelineCard(AppScope& scope, QWidget* parent)
 
 void TimelineCard::refresh(const DashboardMoment& moment, bool restyle) {
   const ui::Theme& theme = scope_.theme();
-  styleCard(*this);
   heading_->setText(scope_.text("Timeline", "Agenda del día"));
   ui::styleText(*heading_, theme.text.titleLarge);
   date_->setText(QString::fromStdString(scope_.formatting().date(LocalDateTime(moment.today), "MMMd")));

@@ -14,6 +14,7 @@ namespace orvane::screens::dashboard {
 
 VelocityCard::VelocityCard(AppScope& scope, QWidget* parent)
     : QFrame(parent), scope_(scope), heading_(new QLabel), total_(new QLabel), chart_(new VelocityChart) {
+  styleCard(*this);
   setObjectName(QStringLiteral("velocityCard"));
   total_->setObjectName(QStringLiteral("velocityTotal"));
   heading_->setWordWrap(true);
@@ -31,7 +32,6 @@ void VelocityCard::refresh(const DashboardMoment& moment) {
   const ui::Theme& theme = scope_.theme();
   const LocalizedFormatting& formatting = scope_.formatting();
   const std::array<std::int64_t, 7> minutes = scope_.state().doneMinutesLastDays();
-  styleCard(*this);
   heading_->setText(scope_.text("Learning Velocity", "Ritmo de aprendizaje"));
   ui::styleText(*heading_, theme.text.titleLarge);
   total_->setText(QString::fromStdString(velocityTotalText(minutes, formatting)));

@@ -12,6 +12,7 @@ namespace orvane::screens::dashboard {
 
 WeeklyGoalCard::WeeklyGoalCard(AppScope& scope, QWidget* parent)
     : QFrame(parent), scope_(scope), icon_(new QLabel), title_(new QLabel), figure_(new QLabel) {
+  styleCard(*this);
   setObjectName(QStringLiteral("weeklyGoalCard"));
   figure_->setObjectName(QStringLiteral("weeklyGoalFigure"));
   title_->setWordWrap(true);
@@ -26,7 +27,6 @@ WeeklyGoalCard::WeeklyGoalCard(AppScope& scope, QWidget* parent)
 void WeeklyGoalCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const MinuteTotals week = scope_.state().weekProgress();
-  styleCard(*this);
   setMaterialPixmap(*icon_, QStringLiteral("menu_book"), false, theme.accents.accent, 22);
   title_->setText(scope_.text("Weekly Goal", "Objetivo semanal"));
   ui::styleText(*title_, theme.text.titleMedium);
