@@ -22,6 +22,7 @@
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
 #include "platform/first_frame_probe.h"
+#include "platform/font_configuration.h"
 #include "platform/painted_notification_artwork.h"
 #include "platform/single_instance.h"
 #include "platform/startup_trace.h"
@@ -140,8 +141,9 @@ int main(int argc, char* argv[]) {
   } catch (...) {
     noPlaceForData = std::current_exception();
   }
-  // Qt's own start keeps one core busy for most of the time to the first frame: the data is read on
-  // the other meanwhile.
+  // Qt's own start keeps one core busy for most of the time to the first frame: the desktop's font
+  // configuration and the data are read on the other meanwhile.
+  std::jthread fontConfiguration(orvane::platform::readFontConfiguration);
   std::optional<orvane::BackgroundLoad> load;
   if (!noPlaceForData) load.emplace(dataDir);
 
@@ -157,6 +159,7 @@ int main(int argc, char* argv[]) {
   // The font library's parsing of the embedded faces, and the round trips of connecting to the
   // session bus, take a few milliseconds each: other threads spend them while this one claims the
   // data directory and waits for the data.
+  fontConfiguration.join();
   std::jthread fonts(orvane::ui::loadEmbeddedFonts);
   std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
 
