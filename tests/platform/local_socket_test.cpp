@@ -146,7 +146,7 @@ TEST_F(LocalSocketTest, EveryDescriptorIsClosedOnExecAndClosedWhenItsPeerIsDone)
     RawPeer answered(path);
     answered.say("ping\n");
     EXPECT_EQ(answered.hearUntilClosed(), "pong\n");
-    ASSERT_TRUE(testing::waitUntil([&] { return openDescriptors().size() > before.size() + 1; }))
+    ASSERT_TRUE(testing::waitUntil([&] { return openDescriptors().size() > before.size() + 2; }))
         << "the silent peer was taken in";
     for (const int fd : openDescriptors()) {
       if (!before.contains(fd) && ::fcntl(fd, F_GETFD) >= 0) {
