@@ -3,8 +3,8 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
@@ -53,11 +53,10 @@ SingleInstance::SingleInstance(const std::filesystem::path& dataDir, QObject* pa
     : QObject(parent),
       lockPath_(lockPathFor(dataDir)),
       lock_(lockPath_),
-      serverName_(serverNameFor(dataDir)) {
+      serverName_(serverNameFor(dataDir)),
+      server_([this](const QByteArray& request) { return answer(request); }) {
   // Never stale by age: the window may stay open for days. A lock whose program is gone is stale.
   lock_.setStaleLockTime(0);
-  server_.setSocketOptions(QLocalServer::UserAccessOption);
-  connect(&server_, &QLocalServer::newConnection, this, &SingleInstance::onConnection);
 }
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience) {
@@ -90,36 +89,18 @@ bool SingleInstance::tryLock() {
 
 void SingleInstance::listen() {
   // The lock is ours, so a socket left at the name belongs to a program that is gone.
-  QLocalServer::removeServer(serverName_);
+  QFile::remove(serverName_);
   server_.listen(serverName_);
 }
 
 bool SingleInstance::askToRaise(std::chrono::milliseconds patience) const {
-  const QDeadlineTimer deadline(patience);
-  QLocalSocket socket;
-  socket.connectToServer(serverName_);
-  if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) return false;
-  socket.write(kRaiseRequest);
-  if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) return false;
-  while (!socket.canReadLine()) {
-    if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-      return false;
-  }
-  return socket.readLine() == kRaisedAnswer;
+  return askLocalServer(serverName_, kRaiseRequest, QDeadlineTimer(patience)) == QByteArray(kRaisedAnswer);
 }
 
-void SingleInstance::onConnection() {
-  while (QLocalSocket* socket = server_.nextPendingConnection()) {
-    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-    const auto read = [this, socket] {
-      if (!socket->canReadLine() || socket->readLine() != kRaiseRequest) return;
-      Q_EMIT raiseRequested();
-      socket->write(kRaisedAnswer);
-      socket->disconnectFromServer();
-    };
-    connect(socket, &QLocalSocket::readyRead, this, read);
-    read();
-  }
+QByteArray SingleInstance::answer(const QByteArray& request) {
+  if (request != kRaiseRequest) return {};
+  Q_EMIT raiseRequested();
+  return kRaisedAnswer;
 }
 
 void SingleInstance::raiseOnRequest(QWidget& window) {

@@ -2,11 +2,12 @@
 // One window per data directory: the first program to start on it keeps a lock there and listens
 // for later starts, which ask it to bring its window to the front instead of opening another.
 
-#include <QLocalServer>
 #include <QLockFile>
 #include <QObject>
 #include <chrono>
 #include <filesystem>
+
+#include "platform/local_socket.h"
 
 class QWidget;
 
@@ -43,12 +44,12 @@ class SingleInstance : public QObject {
   bool tryLock();
   void listen();
   bool askToRaise(std::chrono::milliseconds patience) const;
-  void onConnection();
+  QByteArray answer(const QByteArray& request);
 
   QString lockPath_;
   QLockFile lock_;
   QString serverName_;
-  QLocalServer server_;
+  LocalServer server_;
 };
 
 // Shows the window in front and gives it the keyboard, restoring it when minimised.
