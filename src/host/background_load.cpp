@@ -3,6 +3,8 @@
 #include <clocale>
 #include <utility>
 
+#include "platform/background_priority.h"
+
 namespace orvane {
 
 BackgroundLoad::BackgroundLoad(std::filesystem::path dataDir)
@@ -19,6 +21,7 @@ BackgroundLoad::Loaded& BackgroundLoad::wait() {
 }
 
 void BackgroundLoad::run() {
+  platform::yieldToForeground();
   // Qt sets the process's locale from the environment while this runs; numbers in the stored JSON
   // are read the same way whichever comes first.
   const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
