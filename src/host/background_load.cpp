@@ -3,8 +3,6 @@
 #include <clocale>
 #include <utility>
 
-#include "platform/background_priority.h"
-
 namespace orvane {
 
 BackgroundLoad::BackgroundLoad(std::filesystem::path dataDir)
@@ -21,7 +19,6 @@ BackgroundLoad::Loaded& BackgroundLoad::wait() {
 }
 
 void BackgroundLoad::run() {
-  platform::yieldToForeground();
   // Qt sets the process's locale from the environment while this runs; numbers in the stored JSON
   // are read the same way whichever comes first.
   const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);

@@ -19,7 +19,6 @@
 #include "app/live_calendar_file.h"
 #include "app/outside_change_follower.h"
 #include "host/background_load.h"
-#include "platform/background_priority.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
 #include "platform/first_frame_probe.h"
@@ -144,10 +143,7 @@ int main(int argc, char* argv[]) {
   }
   // Qt's own start keeps one core busy for most of the time to the first frame: the desktop's font
   // configuration and the data are read on the other meanwhile.
-  std::jthread fontConfiguration([] {
-    orvane::platform::yieldToForeground();
-    orvane::platform::readFontConfiguration();
-  });
+  std::jthread fontConfiguration(orvane::platform::readFontConfiguration);
   std::optional<orvane::BackgroundLoad> load;
   if (!noPlaceForData) load.emplace(dataDir);
 
