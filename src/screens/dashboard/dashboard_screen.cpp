@@ -29,10 +29,7 @@ DashboardScreen::DashboardScreen(AppScope& scope, QWidget* parent)
   page->setLayout(pageLayout_);
   pageLayout_->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
   // Only the part the data calls for now: built here, before the window's first polish.
-  if (scope_.state().courses()->empty())
-    buildWelcome();
-  else
-    buildContent();
+  buildPart(scope_.state().courses()->empty());
   setWidget(page);
 
   connect(&scope_, &AppScope::changed, this, &DashboardScreen::refresh);
@@ -66,17 +63,18 @@ void DashboardScreen::resizeEvent(QResizeEvent* event) {
   if (content_) content_->arrange(arrangement_);
 }
 
-void DashboardScreen::buildWelcome() {
-  welcome_ = new WelcomePanel(scope_);
-  pageLayout_->insertWidget(0, welcome_, 1);
-}
-
-void DashboardScreen::buildContent() {
-  content_ = new DashboardContent(scope_);
-  content_->setStartSession(startSession_);
-  content_->arrange(arrangement_);
-  pageLayout_->addWidget(content_, 1);
-  restyle_ = true;
+void DashboardScreen::buildPart(bool welcome) {
+  if (welcome && !welcome_) {
+    welcome_ = new WelcomePanel(scope_);
+    pageLayout_->insertWidget(0, welcome_, 1);
+  }
+  if (!welcome && !content_) {
+    content_ = new DashboardContent(scope_);
+    content_->setStartSession(startSession_);
+    content_->arrange(arrangement_);
+    pageLayout_->addWidget(content_, 1);
+    restyle_ = true;
+  }
 }
 
 void DashboardScreen::refresh() {
@@ -87,8 +85,7 @@ void DashboardScreen::refresh() {
   stale_ = false;
   const AppState& state = scope_.state();
   const bool welcome = state.courses()->empty();
-  if (welcome && !welcome_) buildWelcome();
-  if (!welcome && !content_) buildContent();
+  buildPart(welcome);
   // Shown explicitly: a widget put into a visible page would only appear after the next event round.
   if (welcome_) welcome_->setVisible(welcome);
   if (content_) content_->setVisible(!welcome);

@@ -44,8 +44,8 @@ class DashboardScreen : public QScrollArea {
  private:
   void refresh();
   void followMinute();
-  void buildWelcome();
-  void buildContent();
+  // Builds the welcome, or the cards, when not built yet.
+  void buildPart(bool welcome);
 
   AppScope& scope_;
   bool stale_ = true;
