@@ -1,18 +1,15 @@
 #include "platform/agent_autostart.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSettings>
 #include <QStandardPaths>
 
 #include "platform/companion_programs.h"
 
 namespace orvane::platform {
 namespace {
-
-const QString kEnabledKey = QStringLiteral("X-GNOME-Autostart-enabled");
-const QString kHiddenKey = QStringLiteral("Hidden");
 
 QString entryText(bool enabled) {
   const QString on = enabled ? QStringLiteral("true") : QStringLiteral("false");
@@ -33,6 +30,20 @@ QString entryText(bool enabled) {
       .arg(companionProgram(QStringLiteral("orvane-reminders")), on, hidden);
 }
 
+// Read by hand rather than through QSettings: its per-path cache can miss a rewrite that keeps
+// the size and lands within the same timestamp tick, and then hands back the previous state.
+bool entryFlag(const QByteArray& text, QByteArrayView key, bool fallback) {
+  bool inEntry = false;
+  for (const QByteArray& raw : text.split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.startsWith('[')) inEntry = line == "[Desktop Entry]";
+    const qsizetype equals = line.indexOf('=');
+    if (!inEntry || equals < 0 || line.first(equals).trimmed() != key) continue;
+    return line.sliced(equals + 1).trimmed() == "true";
+  }
+  return fallback;
+}
+
 }  // namespace
 
 QString agentAutostartEntryPath() {
@@ -42,10 +53,10 @@ QString agentAutostartEntryPath() {
 
 std::optional<bool> agentAutostartEnabled() {
   const QString path = agentAutostartEntryPath();
-  if (!QFileInfo::exists(path)) return std::nullopt;
-  QSettings entry(path, QSettings::IniFormat);
-  entry.beginGroup(QStringLiteral("Desktop Entry"));
-  return entry.value(kEnabledKey, true).toBool() && !entry.value(kHiddenKey, false).toBool();
+  QFile entry(path);
+  if (!entry.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray text = entry.readAll();
+  return entryFlag(text, "X-GNOME-Autostart-enabled", true) && !entryFlag(text, "Hidden", false);
 }
 
 bool writeAgentAutostart(bool enabled) {

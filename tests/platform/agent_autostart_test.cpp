@@ -36,5 +36,32 @@ TEST(AgentAutostartTest, EntryIsWrittenOnAndOffAndReadBack) {
   qputenv("XDG_CONFIG_HOME", before);
 }
 
+TEST(AgentAutostartTest, EntriesEditedByHandOrByTheDesktopAreReadByTheirDesktopEntryGroup) {
+  struct Case {
+    const char* text;
+    bool enabled;
+  };
+  const Case cases[] = {
+      {"[Desktop Entry]\nType=Application\n", true},
+      {"[Desktop Entry]\nHidden=true\n", false},
+      {"[Desktop Entry]\nX-GNOME-Autostart-enabled = false\n", false},
+      {"[Desktop Entry]\nX-GNOME-Autostart-enabled=true\nHidden=false\n", true},
+      {"[Desktop Entry]\nType=Application\n[Desktop Action x]\nHidden=true\n", true},
+      {"# Hidden=true\n[Desktop Entry]\nHidden=false\n", true},
+  };
+  testing::TempDir config;
+  const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.path().string()));
+  ASSERT_TRUE(platform::writeAgentAutostart(true));
+  for (const Case& c : cases) {
+    QFile entry(platform::agentAutostartEntryPath());
+    ASSERT_TRUE(entry.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    entry.write(c.text);
+    entry.close();
+    EXPECT_EQ(platform::agentAutostartEnabled(), c.enabled) << c.text;
+  }
+  qputenv("XDG_CONFIG_HOME", before);
+}
+
 }  // namespace
 }  // namespace orvane
