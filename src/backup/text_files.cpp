@@ -3,12 +3,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "backup/file_descriptor.h"
 #include "models/errors.h"
 
 namespace orvane {
@@ -17,24 +17,6 @@ namespace {
 [[noreturn]] void fail(std::string_view action, const std::filesystem::path& file, int error) {
   throw StorageError("Could not " + std::string(action) + " " + file.string() + ": " + std::strerror(error));
 }
-
-// Closes the descriptor when the scope ends, whichever way it ends.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int get() const { return fd_; }
-  // Closes now; a failure here can mean the data never reached the disk.
-  bool close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
- private:
-  int fd_;
-};
 
 bool writeAll(int fd, std::string_view text) {
   while (!text.empty()) {

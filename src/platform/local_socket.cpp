@@ -14,29 +14,14 @@
 #include <limits>
 #include <utility>
 
+#include "backup/file_descriptor.h"
+
 namespace orvane::platform {
 namespace {
 
 // Longer than any line either side sends: a peer that goes past it is not speaking this protocol.
 constexpr qsizetype kMaxLine = 256;
 constexpr int kBacklog = 30;
-
-// Closes its descriptor on every way out.
-class OwnedFd {
- public:
-  explicit OwnedFd(int fd) : fd_(fd) {}
-  ~OwnedFd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  OwnedFd(const OwnedFd&) = delete;
-  OwnedFd& operator=(const OwnedFd&) = delete;
-
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 bool wouldBlock() {
   return errno == EAGAIN || errno == EWOULDBLOCK;
@@ -179,7 +164,7 @@ class LocalServer::Connection : public QObject {
     deleteLater();
   }
 
-  OwnedFd fd_;  // declared first, so closed after the notifiers that watch it are gone
+  FileDescriptor fd_;  // declared first, so closed after the notifiers that watch it are gone
   const Answer& answer_;
   QSocketNotifier reader_;
   QSocketNotifier writer_;
@@ -199,7 +184,7 @@ LocalServer::~LocalServer() {
 bool LocalServer::listen(const QString& path) {
   const std::optional<sockaddr_un> address = addressOf(path);
   if (fd_ >= 0 || !address) return false;
-  OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (fd.get() < 0 || ::bind(fd.get(), asSockaddr(*address), sizeof *address) != 0) return false;
   // Made the user's alone before it listens, so that no one else ever gets to connect.
   if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(fd.get(), kBacklog) != 0) {
@@ -227,7 +212,7 @@ std::optional<QByteArray> askLocalServer(const QString& path, const QByteArray& 
                                          const QDeadlineTimer& deadline) {
   const std::optional<sockaddr_un> address = addressOf(path);
   if (!address) return std::nullopt;
-  const OwnedFd fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
+  const FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (fd.get() < 0 || !connectTo(fd.get(), *address, deadline) || !sendAll(fd.get(), request, deadline))
     return std::nullopt;
   return receiveLine(fd.get(), deadline);
