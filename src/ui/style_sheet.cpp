@@ -103,6 +103,12 @@ QToolTip { background: %14; color: %3; border: none; padding: 6px; }
                   cssColor(s.surfaceContainerHighest), cssColor(s.surfaceContainerHighest)) +
          QStringLiteral("QPushButton[variant=\"outlined\"]:checked { background: %1; border-color: %2; }\n")
              .arg(cssColor(s.primary, theme.isDark() ? 0.20 : 0.15), cssColor(a.accent)) +
+         // The one call to act on a screen, in the action colour, ringed like the filled buttons.
+         QStringLiteral(
+             "QPushButton[variant=\"action\"] { background: %1; color: %2; border: none; }\n"
+             "QPushButton[variant=\"action\"]:hover { background: %3; }\n"
+             "QPushButton[variant=\"action\"]:focus { border: 6px double %2; padding: 4px 14px; }\n")
+             .arg(cssColor(a.action), cssColor(a.onAction), cssColor(lerpColor(a.action, a.onAction, 0.08))) +
          // A highlighted card, tinted with the action colour.
          QStringLiteral(
              "QFrame[surface=\"tinted\"] { background: %1; border: 1px solid %2; border-radius: 24px; }\n")

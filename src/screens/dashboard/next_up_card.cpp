@@ -11,10 +11,8 @@
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/cards/pill_tag.h"
-#include "ui/colors.h"
 #include "ui/elided_label.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens::dashboard {
 
@@ -78,6 +76,7 @@ NextUpCard::NextUpCard(AppScope& scope, QWidget* parent)
   title_->setWordWrap(true);
   line_->setWordWrap(true);
   startNow_->setCursor(Qt::PointingHandCursor);
+  startNow_->setProperty("variant", QStringLiteral("action"));
   startNow_->hide();
 
   auto* top = new QHBoxLayout;
@@ -151,13 +150,6 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   startNow_->setText(startText);
   startNow_->setAccessibleName(startText);
   setMaterialIcon(*startNow_, QStringLiteral("play_arrow"), true, theme.accents.onAction, 20);
-  ui::setStyleSheetIfChanged(
-      *startNow_, QStringLiteral("QPushButton { background: %1; color: %2; border: none; }"
-                                 "QPushButton:hover { background: %3; }"
-                                 // A ring of the text's colour inside the edge: seen on every palette's fill.
-                                 "QPushButton:focus { border: 6px double %2; padding: 4px 14px; }")
-                      .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction),
-                           ui::cssColor(ui::lerpColor(theme.accents.action, theme.accents.onAction, 0.08))));
 }
 
 }  // namespace orvane::screens::dashboard

@@ -18,7 +18,6 @@
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
 #include "ui/section_label.h"
-#include "ui/style_sheet.h"
 #include "ui/window_activation.h"
 
 namespace orvane::screens {
@@ -69,6 +68,11 @@ TasksScreen::TasksScreen(AppScope& scope, QWidget* parent)
 
   add_->setObjectName(QStringLiteral("addTaskButton"));
   add_->setCursor(Qt::PointingHandCursor);
+  add_->setProperty("variant", QStringLiteral("action"));
+  // Larger than the other buttons, floating at the corner; its colours and ring are the action variant's.
+  add_->setStyleSheet(
+      QStringLiteral("QPushButton { border-radius: 16px; padding: 16px 22px 16px 18px; }"
+                     "QPushButton:focus { padding: 10px 16px 10px 12px; }"));
   add_->raise();
 
   regroup_.setObjectName(QStringLiteral("regroupTimer"));
@@ -229,11 +233,6 @@ void TasksScreen::applyTheme() {
   add_->setAccessibleName(add_->text());
   add_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.onAction, 22));
   add_->setIconSize(QSize(22, 22));
-  add_->setStyleSheet(QStringLiteral("QPushButton#addTaskButton { background: %1; color: %2; border: none;"
-                                     " border-radius: 16px; padding: 16px 22px 16px 18px; }"
-                                     "QPushButton#addTaskButton:focus { border: 6px double %2;"
-                                     " padding: 10px 16px 10px 12px; }")
-                          .arg(ui::cssColor(theme.accents.action), ui::cssColor(theme.accents.onAction)));
   add_->adjustSize();
   add_->move(width() - add_->width() - kButtonMargin, height() - add_->height() - kButtonMargin);
 }
