@@ -63,37 +63,16 @@ DashboardContent::DashboardContent(AppScope& scope, QWidget* parent)
       stats_(new StatTrioCard(scope)),
       velocity_(new VelocityCard(scope)),
       timeline_(new TimelineCard(scope)),
-      weeklyGoal_(new WeeklyGoalCard(scope)),
-      deadline_(new DeadlineCard(scope)),
-      moreLabel_(new ui::SectionLabel(scope, {})),
-      strip_(new QScrollArea),
-      chipRow_(new QHBoxLayout) {
+      weeklyGoal_(new WeeklyGoalCard(scope)) {
   generatePlan_->setObjectName(QStringLiteral("dashboardGeneratePlan"));
   generatePlan_->setProperty("variant", QStringLiteral("filled"));
   generatePlan_->setCursor(Qt::PointingHandCursor);
-  moreLabel_->setObjectName(QStringLiteral("moreDeadlinesLabel"));
-  strip_->setObjectName(QStringLiteral("moreDeadlinesStrip"));
-  // A Tab stop of its own, so the arrow keys scroll a row wider than the window: a list of exams.
-  ui::setAccessibleRole(*strip_, QAccessible::List);
-
-  auto* chips = new QWidget;
-  chips->setLayout(chipRow_);
-  chipRow_->setContentsMargins(0, 0, 0, 0);
-  chipRow_->setSpacing(kChipGap);
-  chipRow_->addStretch(1);
-  strip_->setWidget(chips);
-  strip_->setWidgetResizable(true);
-  strip_->setFrameShape(QFrame::NoFrame);
-  strip_->setFixedHeight(kStripHeight);
-  strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  strip_->horizontalScrollBar()->setObjectName(QStringLiteral("moreDeadlinesScrollBar"));
 
   auto* side = new QVBoxLayout(sideCards_);
   side->setContentsMargins(0, 0, 0, 0);
   side->setSpacing(kGap);
   side->addWidget(timeline_);
   side->addWidget(weeklyGoal_);
-  side->addWidget(deadline_);
   right_->setContentsMargins(0, 0, 0, 0);
   right_->addStretch(1);
   rightColumn_->setFixedWidth(kRightColumnWidth);
@@ -107,8 +86,6 @@ DashboardContent::DashboardContent(AppScope& scope, QWidget* parent)
   main_->addLayout(topRow_);
   main_->addLayout(insightRow_);
   main_->addWidget(velocity_);
-  main_->addWidget(moreLabel_);
-  main_->addWidget(strip_);
   main_->addStretch(1);
   auto* columns = new QHBoxLayout(this);
   columns->setContentsMargins(0, 0, 0, 0);
@@ -165,11 +142,44 @@ void DashboardContent::followMinute(const DashboardMoment& moment) {
   timeline_->refresh(moment, false);
 }
 
+void DashboardContent::buildDeadlineCard() {
+  deadline_ = new DeadlineCard(scope_);
+  sideCards_->layout()->addWidget(deadline_);
+}
+
+void DashboardContent::buildDeadlineStrip() {
+  moreLabel_ = new ui::SectionLabel(scope_, {});
+  strip_ = new QScrollArea;
+  chipRow_ = new QHBoxLayout;
+  moreLabel_->setObjectName(QStringLiteral("moreDeadlinesLabel"));
+  strip_->setObjectName(QStringLiteral("moreDeadlinesStrip"));
+  // A Tab stop of its own, so the arrow keys scroll a row wider than the window: a list of exams.
+  ui::setAccessibleRole(*strip_, QAccessible::List);
+  auto* chips = new QWidget;
+  chips->setLayout(chipRow_);
+  chipRow_->setContentsMargins(0, 0, 0, 0);
+  chipRow_->setSpacing(kChipGap);
+  chipRow_->addStretch(1);
+  strip_->setWidget(chips);
+  strip_->setWidgetResizable(true);
+  strip_->setFrameShape(QFrame::NoFrame);
+  strip_->setFixedHeight(kStripHeight);
+  strip_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  strip_->horizontalScrollBar()->setObjectName(QStringLiteral("moreDeadlinesScrollBar"));
+  // Last in the main column, before its closing stretch.
+  main_->insertWidget(main_->count() - 1, moreLabel_);
+  main_->insertWidget(main_->count() - 1, strip_);
+}
+
 void DashboardContent::refreshDeadlines(CalendarDay today, bool restyle) {
   const std::vector<Exam> exams = scope_.state().upcomingExams();
-  deadline_->setVisible(!exams.empty());
+  // Each part is built at its first need: most starts, and all before an exam is entered, show none.
+  if (!exams.empty() && !deadline_) buildDeadlineCard();
+  if (deadline_) deadline_->setVisible(!exams.empty());
   if (!exams.empty()) deadline_->refresh(exams.front(), today);
   const bool more = exams.size() >= 2;
+  if (more && !strip_) buildDeadlineStrip();
+  if (!strip_) return;
   moreLabel_->setVisible(more);
   strip_->setVisible(more);
   moreLabel_->setLabel(scope_.text("More deadlines", "Más fechas límite"));

@@ -49,6 +49,8 @@ class DashboardContent : public QWidget {
   void followMinute(const DashboardMoment& moment);
 
  private:
+  void buildDeadlineCard();
+  void buildDeadlineStrip();
   void refreshDeadlines(CalendarDay today, bool restyle);
 
   AppScope& scope_;
@@ -68,10 +70,10 @@ class DashboardContent : public QWidget {
   VelocityCard* velocity_;
   TimelineCard* timeline_;
   WeeklyGoalCard* weeklyGoal_;
-  DeadlineCard* deadline_;
-  ui::SectionLabel* moreLabel_;
-  QScrollArea* strip_;
-  QHBoxLayout* chipRow_;
+  DeadlineCard* deadline_ = nullptr;
+  ui::SectionLabel* moreLabel_ = nullptr;
+  QScrollArea* strip_ = nullptr;
+  QHBoxLayout* chipRow_ = nullptr;
   std::vector<ExamChip*> chips_;
 };
 

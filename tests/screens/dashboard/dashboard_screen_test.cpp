@@ -76,7 +76,9 @@ TEST(Dashboard, WelcomePanelUntilTheFirstCourse) {
   EXPECT_EQ(f.find<DailyProgressCard>("dailyProgressCard")->line(),
             QStringLiteral("Rest day — nothing planned."));
   EXPECT_TRUE(f.find<QWidget>("timelineEmpty")->isVisible());
-  EXPECT_FALSE(f.find<QWidget>("deadlineCard")->isVisible());
+  // No exam to come: the deadline card and the strip of more are not built.
+  EXPECT_EQ(f.find<QWidget>("deadlineCard"), nullptr);
+  EXPECT_EQ(f.find<QWidget>("moreDeadlinesStrip"), nullptr);
 }
 
 TEST(Dashboard, TheWelcomeFollowsItsWidthDownToNarrow) {
@@ -272,6 +274,27 @@ TEST(Dashboard, StartNowOpensTheFocusTimerOnTheNextSession) {
   ui::queueDialogAnswer(QVariant(true));
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
   EXPECT_EQ(stack->depth(), 1);
+}
+
+TEST(Dashboard, ExamsEnteredAfterTheStartBringTheDeadlinesBelowTheVelocityChart) {
+  DashboardFixture f([](AppDatabase& db) { seedTerm(db); });
+  ASSERT_EQ(f.find<QWidget>("deadlineCard"), nullptr);
+  const std::int64_t course = f.state().courses()->front().id;
+  f.state().addExam(makeExam(course, kDashboardToday + days{3}));
+  f.state().addExam(makeExam(course, kDashboardToday + days{5}));
+  const auto* deadline = f.find<DeadlineCard>("deadlineCard");
+  ASSERT_NE(deadline, nullptr);
+  EXPECT_TRUE(deadline->isVisible());
+  EXPECT_EQ(deadline->daysText(), QStringLiteral("03"));
+  const QWidget* strip = f.find<QWidget>("moreDeadlinesStrip");
+  ASSERT_NE(strip, nullptr);
+  EXPECT_TRUE(strip->isVisible());
+  EXPECT_EQ(strip->findChildren<ExamChip*>().size(), 1);
+  // Under the chart, its label above it, however late it was built.
+  QApplication::processEvents();
+  const auto top = [&](const char* name) { return f.find<QWidget>(name)->mapToGlobal(QPoint()).y(); };
+  EXPECT_LT(top("velocityCard"), top("moreDeadlinesLabel"));
+  EXPECT_LT(top("moreDeadlinesLabel"), top("moreDeadlinesStrip"));
 }
 
 TEST(Dashboard, DeadlineCardAndTheStripOfLaterExams) {
