@@ -1,10 +1,13 @@
 #include "platform/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <cerrno>
+
 #include <QCryptographicHash>
-#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QThread>
 #include <QWidget>
@@ -37,14 +40,10 @@ QString serverNameFor(const std::filesystem::path& dataDir) {
   return runtime + QStringLiteral("/orvane-study-") + digest;
 }
 
-QString lockPathFor(const std::filesystem::path& dataDir) {
+std::filesystem::path lockPathFor(const std::filesystem::path& dataDir) {
   std::error_code ignored;
   std::filesystem::create_directories(dataDir, ignored);
-  return pathText(dataDir / SingleInstance::kLockFileName);
-}
-
-bool olderThanASecond(const QString& file) {
-  return QFileInfo(file).lastModified().msecsTo(QDateTime::currentDateTime()) > 1000;
+  return dataDir / SingleInstance::kLockFileName;
 }
 
 }  // namespace
@@ -52,12 +51,8 @@ bool olderThanASecond(const QString& file) {
 SingleInstance::SingleInstance(const std::filesystem::path& dataDir, QObject* parent)
     : QObject(parent),
       lockPath_(lockPathFor(dataDir)),
-      lock_(lockPath_),
       serverName_(serverNameFor(dataDir)),
-      server_([this](const QByteArray& request) { return answer(request); }) {
-  // Never stale by age: the window may stay open for days. A lock whose program is gone is stale.
-  lock_.setStaleLockTime(0);
-}
+      server_([this](const QByteArray& request) { return answer(request); }) {}
 
 SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience) {
   const QDeadlineTimer deadline(patience);
@@ -74,17 +69,17 @@ SingleInstance::Claim SingleInstance::claim(std::chrono::milliseconds patience) 
 }
 
 bool SingleInstance::tryLock() {
-  if (lock_.tryLock(0)) return true;
+  // The lock is the open file's: the system lets go of it as the program ends, however it ends, so
+  // one left by a crash never holds up the next start, and nothing has to be written to the disk.
+  // The file stays: taken away, a start still holding it open would lock a file no longer there.
+  // (Locks of this kind are also what earlier versions took, so either sees the other's.)
+  FileDescriptor file(::open(lockPath_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
   // A directory where no lock can be made (read-only, full) must not keep the planner from
   // starting; opening the database there reports the real trouble.
-  if (lock_.error() != QLockFile::LockFailedError) return true;
-  // A lock file without its owner's details (the machine stopped just after making it) names no
-  // program that could still run. A fresh one may be being written this very moment.
-  qint64 pid = 0;
-  QString host;
-  QString program;
-  if (lock_.getLockInfo(&pid, &host, &program) || !olderThanASecond(lockPath_)) return false;
-  return lock_.removeStaleLockFile() && lock_.tryLock(0);
+  if (file.get() < 0) return true;
+  if (::flock(file.get(), LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+  lock_.emplace(file.release());
+  return true;
 }
 
 void SingleInstance::listen() {

@@ -2,11 +2,12 @@
 // One window per data directory: the first program to start on it keeps a lock there and listens
 // for later starts, which ask it to bring its window to the front instead of opening another.
 
-#include <QLockFile>
 #include <QObject>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 
+#include "backup/file_descriptor.h"
 #include "platform/local_socket.h"
 
 class QWidget;
@@ -46,8 +47,8 @@ class SingleInstance : public QObject {
   bool askToRaise(std::chrono::milliseconds patience) const;
   QByteArray answer(const QByteArray& request);
 
-  QString lockPath_;
-  QLockFile lock_;
+  std::filesystem::path lockPath_;
+  std::optional<FileDescriptor> lock_;  // open while this program has the directory
   QString serverName_;
   LocalServer server_;
 };

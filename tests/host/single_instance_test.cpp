@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
@@ -110,6 +111,27 @@ TEST_F(SingleInstanceTest, ALockFileWithoutItsOwnersDetailsIsTakenOver) {
                                    std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
   SingleInstance next(dataDir());
   EXPECT_EQ(next.claim(), SingleInstance::Claim::first);
+}
+
+// A window of an earlier version, which kept its lock with Qt's lock file, may still be open as a
+// new version starts, and the other way round: neither takes the directory from the other.
+TEST_F(SingleInstanceTest, ALockKeptTheEarlierWayAndTheNewOneExcludeEachOther) {
+  std::filesystem::create_directories(dataDir());
+  const QString path = QString::fromStdString(lockFile().string());
+  {
+    QLockFile earlier(path);
+    ASSERT_TRUE(earlier.tryLock(0));
+    SingleInstance later(dataDir());
+    EXPECT_EQ(later.claim(std::chrono::milliseconds{300}), SingleInstance::Claim::otherSilent);
+  }
+  SingleInstance first(dataDir());
+  ASSERT_EQ(first.claim(), SingleInstance::Claim::first);
+  QLockFile earlier(path);
+  earlier.setStaleLockTime(0);
+  EXPECT_FALSE(earlier.tryLock(0));
+  // What the earlier version did with a lock file that names no owner.
+  EXPECT_FALSE(earlier.removeStaleLockFile());
+  EXPECT_FALSE(earlier.tryLock(0));
 }
 
 TEST_F(SingleInstanceTest, ADifferentDataDirectoryStartsNormally) {
