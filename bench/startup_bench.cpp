@@ -2,8 +2,9 @@
 // an empty data directory and with the large term stored (20,000 sessions), beside the floor: a
 // minimal Qt Widgets program opening one window. The three are started in turn, `runs` times each,
 // so that a slower moment of the machine touches all of them alike. Needs a display (Xvfb will do).
-// The planner also reports when it is interactive (its services started after the first frame) and,
-// traced, where the time went: each step's median duration is printed after the table.
+// The planner also reports when it is interactive (its services started after the first frame). Both
+// programs are traced: each step's median duration is printed after the table, the floor's loading
+// and Qt's start beside the planner's.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -159,7 +160,7 @@ void report(const std::vector<Program>& programs) {
   std::printf(
       "Goal: the planner within 1.5x of the floor's first frame, under 50 MiB with the large term.\n");
   for (const Program& program : programs) {
-    if (program.steps.empty() || program.interactive.empty()) continue;
+    if (program.steps.empty()) continue;
     std::printf("\nWhere the time of \"%s\" goes (median ms of each step, from process start):\n",
                 program.label.c_str());
     for (const auto& [name, durations] : program.steps)

@@ -5,9 +5,15 @@
 #include <QWidget>
 
 #include "platform/first_frame_probe.h"
+#include "platform/startup_trace.h"
 
 int main(int argc, char* argv[]) {
+  // The same steps as the planner's trace, for the two it shares with it.
+  orvane::platform::noteMainEntered();
   QApplication app(argc, argv);
+  if (QApplication::arguments().contains(QStringLiteral("--startup-trace")))
+    orvane::platform::enableStartupTrace();
+  orvane::platform::startupMark("qt");
   QWidget window;
   window.setWindowTitle(QStringLiteral("Floor"));
   window.resize(1280, 800);
