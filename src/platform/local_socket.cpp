@@ -7,14 +7,11 @@
 #include <unistd.h>
 
 #include <QFile>
-#include <QSocketNotifier>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <limits>
 #include <utility>
-
-#include "backup/file_descriptor.h"
 
 namespace orvane::platform {
 namespace {
@@ -175,15 +172,12 @@ class LocalServer::Connection : public QObject {
 LocalServer::LocalServer(Answer answer, QObject* parent) : QObject(parent), answer_(std::move(answer)) {}
 
 LocalServer::~LocalServer() {
-  if (fd_ < 0) return;
-  delete notifier_;
-  ::close(fd_);
-  QFile::remove(path_);
+  if (fd_) QFile::remove(path_);
 }
 
 bool LocalServer::listen(const QString& path) {
   const std::optional<sockaddr_un> address = addressOf(path);
-  if (fd_ >= 0 || !address) return false;
+  if (fd_ || !address) return false;
   FileDescriptor fd(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0));
   if (fd.get() < 0 || ::bind(fd.get(), asSockaddr(*address), sizeof *address) != 0) return false;
   // Made the user's alone before it listens, so that no one else ever gets to connect.
@@ -191,16 +185,16 @@ bool LocalServer::listen(const QString& path) {
     ::unlink(address->sun_path);
     return false;
   }
-  fd_ = fd.release();
+  fd_.emplace(fd.release());
   path_ = path;
-  notifier_ = new QSocketNotifier(fd_, QSocketNotifier::Read, this);
-  connect(notifier_, &QSocketNotifier::activated, this, &LocalServer::acceptPending);
+  notifier_.emplace(fd_->get(), QSocketNotifier::Read);
+  connect(&*notifier_, &QSocketNotifier::activated, this, &LocalServer::acceptPending);
   return true;
 }
 
 void LocalServer::acceptPending() {
   while (true) {
-    const int peer = ::accept4(fd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+    const int peer = ::accept4(fd_->get(), nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
     if (peer >= 0)
       new Connection(peer, answer_, this);
     else if (errno != EINTR && errno != ECONNABORTED)

@@ -5,11 +5,12 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <QString>
 #include <functional>
 #include <optional>
 
-class QSocketNotifier;
+#include "backup/file_descriptor.h"
 
 namespace orvane::platform {
 
@@ -35,9 +36,9 @@ class LocalServer : public QObject {
   void acceptPending();
 
   Answer answer_;
-  int fd_ = -1;
+  std::optional<FileDescriptor> fd_;  // declared first, so closed after the notifier that watches it
   QString path_;
-  QSocketNotifier* notifier_ = nullptr;
+  std::optional<QSocketNotifier> notifier_;
 };
 
 // Connects to the socket at `path`, sends `request` and returns the answer's first line, newline
