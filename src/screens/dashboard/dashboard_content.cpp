@@ -46,6 +46,17 @@ void setPairDirection(QBoxLayout& row, bool sideBySide, int first, int second) {
   row.setStretch(1, sideBySide ? second : 0);
 }
 
+// A widget built late comes last in the Tab order; this puts it after the stops that come before
+// `anchor`, as if it had been built with the rest.
+void followInTabOrder(QWidget& anchor, QWidget& late) {
+  for (QWidget* stop = &anchor; stop != &late; stop = stop->previousInFocusChain()) {
+    if (stop->focusPolicy() & Qt::TabFocus) {
+      QWidget::setTabOrder(stop, &late);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 DashboardContent::DashboardContent(AppScope& scope, QWidget* parent)
@@ -169,6 +180,7 @@ void DashboardContent::buildDeadlineStrip() {
   // Last in the main column, before its closing stretch.
   main_->insertWidget(main_->count() - 1, moreLabel_);
   main_->insertWidget(main_->count() - 1, strip_);
+  followInTabOrder(*velocity_, *strip_);
 }
 
 void DashboardContent::refreshDeadlines(CalendarDay today, bool restyle) {

@@ -61,6 +61,18 @@ std::vector<TimelineTile*> tiles(DashboardFixture& f) {
   return f.find<TimelineCard>("timelineCard")->tiles();
 }
 
+// Whether Tab, going from "Generate Plan", reaches a timeline action before the strip of later exams.
+// The main column is read first: the strip is under the chart, the timeline beside it.
+bool tabReachesTheTimelineBeforeTheStrip(DashboardFixture& f) {
+  QWidget* strip = f.find<QWidget>("moreDeadlinesStrip");
+  for (QWidget* before = strip->previousInFocusChain(); before != strip;
+       before = before->previousInFocusChain()) {
+    if (before->objectName() == QStringLiteral("dashboardGeneratePlan")) return false;
+    if (before->isVisible() && before->objectName() == QStringLiteral("timelineDone")) return true;
+  }
+  return false;
+}
+
 TEST(Dashboard, WelcomePanelUntilTheFirstCourse) {
   DashboardFixture f;
   EXPECT_TRUE(f.find<QWidget>("welcomePanel")->isVisible());
@@ -295,6 +307,8 @@ TEST(Dashboard, ExamsEnteredAfterTheStartBringTheDeadlinesBelowTheVelocityChart)
   const auto top = [&](const char* name) { return f.find<QWidget>(name)->mapToGlobal(QPoint()).y(); };
   EXPECT_LT(top("velocityCard"), top("moreDeadlinesLabel"));
   EXPECT_LT(top("moreDeadlinesLabel"), top("moreDeadlinesStrip"));
+  ASSERT_NE(f.find<QWidget>("timelineDone"), nullptr);
+  EXPECT_FALSE(tabReachesTheTimelineBeforeTheStrip(f));
 }
 
 TEST(Dashboard, DeadlineCardAndTheStripOfLaterExams) {
@@ -316,6 +330,8 @@ TEST(Dashboard, DeadlineCardAndTheStripOfLaterExams) {
   EXPECT_EQ(chips[0]->daysColor(), f.scope->theme().scheme.error);
   EXPECT_EQ(chips[1]->daysText(), QStringLiteral("in 10 d"));
   EXPECT_EQ(chips[1]->daysColor(), ui::courseColor(4));
+  ASSERT_NE(f.find<QWidget>("timelineDone"), nullptr);
+  EXPECT_FALSE(tabReachesTheTimelineBeforeTheStrip(f));
 
   // With one exam left there is no strip.
   for (const Exam& exam : std::vector<Exam>(*f.state().exams()))
