@@ -4,7 +4,9 @@
 // so that a slower moment of the machine touches all of them alike. Needs a display (Xvfb will do).
 // The planner also reports when it is interactive (its services started after the first frame). Both
 // programs are traced: each step's median duration is printed after the table, the floor's loading
-// and Qt's start beside the planner's.
+// and Qt's start beside the planner's. A second planner program given after the count (another build,
+// say) is started in the same turns: on a machine whose speed drifts by a tenth from one minute to
+// the next, only starts taken side by side tell two builds apart.
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -178,7 +180,7 @@ void record(Program& program, const Launch& result) {
     program.steps[i].second.push_back(result.steps[i].second);
 }
 
-int run(int runs) {
+int run(int runs, const char* otherPlanner) {
   StoredTerm term;
   const std::filesystem::path empty = makeTemporaryDirectory();
   const std::filesystem::path large = makeTemporaryDirectory();
@@ -189,10 +191,16 @@ int run(int runs) {
       {"planner, empty data", ORVANE_STUDY_PROGRAM, empty.string(), {}, {}, {}, {}},
       {"planner, 20,000 sessions", ORVANE_STUDY_PROGRAM, large.string(), {}, {}, {}, {}},
   };
+  if (otherPlanner) {
+    programs.push_back({"other, empty data", otherPlanner, empty.string(), {}, {}, {}, {}});
+    programs.push_back({"other, 20,000 sessions", otherPlanner, large.string(), {}, {}, {}, {}});
+  }
   for (int i = 0; i < runs; ++i) {
-    for (Program& program : programs) record(program, launch(program));
-    // The planner made a data directory of its own in the empty home; each run starts without one.
-    std::filesystem::remove_all(empty / "orvane-study");
+    for (Program& program : programs) {
+      record(program, launch(program));
+      // A planner makes a data directory of its own in the empty home; each start goes without one.
+      std::filesystem::remove_all(empty / "orvane-study");
+    }
   }
   report(programs);
   std::filesystem::remove_all(empty);
@@ -205,7 +213,7 @@ int run(int runs) {
 
 int main(int argc, char* argv[]) {
   try {
-    return orvane::bench::run(argc > 1 ? std::max(1, std::atoi(argv[1])) : 10);
+    return orvane::bench::run(argc > 1 ? std::max(1, std::atoi(argv[1])) : 10, argc > 2 ? argv[2] : nullptr);
   } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_bench: %s\n", error.what());
     return 1;
