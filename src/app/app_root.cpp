@@ -15,6 +15,7 @@
 #include "screens/shell/home_shell.h"
 #include "screens/shell/shortcut_list.h"
 #include "ui/app_scope.h"
+#include "ui/combo_box_accessible.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
 #include "ui/plain_text_labels.h"
@@ -30,6 +31,7 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   setMinimumSize(360, 480);
   ui::showLabelsAsPlainText();
   ui::postToolButtonPresses();
+  ui::speakComboBoxValues();
   ui::pressButtonsWithReturn();
   // Palette, font and theme first, so that the screens are built in their final look; the style sheet
   // once they are built, before they are shown and polished. Under an application style sheet every

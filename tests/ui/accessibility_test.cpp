@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QTextDocumentFragment>
@@ -275,6 +276,27 @@ TEST(ScreenReaderPress, ReturnsBeforeTheQuestionOpensAndTheRatingMarksTheSession
   ASSERT_NE(marked, sessions.end());
   EXPECT_EQ(marked->status, SessionStatus::done);
   EXPECT_EQ(marked->selfAssessment, 5);
+}
+
+// Orca looks for a combo box's value in the selected item of its list, which Qt does not report, and
+// then in its text: the shown value is offered there, beside the label Orca reads first.
+TEST(ScreenReaderComboBox, OffersTheShownValueAsTextBesideItsLabel) {
+  WindowFixture f;
+  f.shell().select(ui::Destination::settings);
+  auto* combo = f.find<QComboBox>("sessionLength");
+  QAccessibleInterface* box = QAccessible::queryAccessibleInterface(combo);
+  ASSERT_TRUE(box->textInterface());
+  const auto text = [box] { return box->textInterface()->text(0, box->textInterface()->characterCount()); };
+  EXPECT_EQ(box->role(), QAccessible::ComboBox);
+  EXPECT_EQ(text(), combo->currentText());
+  const auto labels = box->relations(QAccessible::Label);
+  ASSERT_EQ(labels.size(), 1);
+  EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Session length"));
+  EXPECT_EQ(box->child(0)->object(), combo->view());
+
+  combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
+  EXPECT_EQ(text(), combo->currentText());
+  EXPECT_EQ(box->text(QAccessible::Name), combo->currentText());
 }
 
 TEST(ShortcutList, OpensWithF1InTheLanguageInEffectAndGivesTheFocusBack) {
