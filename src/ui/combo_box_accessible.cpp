@@ -45,7 +45,19 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
     return text.isEmpty() ? QAccessibleWidget::text(kind) : text;
   }
 
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.expandable = true;
+    state.expanded = combo()->view()->isVisible();
+    state.editable = combo()->isEditable();
+    return state;
+  }
+
   QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+  QString localizedActionDescription(const QString& action) const override {
+    if (action != showMenuAction() && action != pressAction()) return {};
+    return QComboBox::tr("Open the combo box selection popup");
+  }
   void doAction(const QString& action) override {
     if (action != showMenuAction() && action != pressAction()) return;
     if (combo()->view()->isVisible())

@@ -293,6 +293,8 @@ TEST(ScreenReaderComboBox, OffersTheShownValueAsTextBesideItsLabel) {
   ASSERT_EQ(labels.size(), 1);
   EXPECT_EQ(labels.front().first->text(QAccessible::Name), QStringLiteral("Session length"));
   EXPECT_EQ(box->child(0)->object(), combo->view());
+  EXPECT_TRUE(box->state().expandable);
+  EXPECT_FALSE(box->state().expanded);
 
   combo->setCurrentIndex((combo->currentIndex() + 1) % combo->count());
   EXPECT_EQ(text(), combo->currentText());
