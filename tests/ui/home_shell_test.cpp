@@ -49,6 +49,17 @@ TEST(HomeShell, OpensWithThePageInFocusNotAButton) {
   EXPECT_EQ(QApplication::focusWidget(), f.shell().pages());
 }
 
+// Where the focus starts: a screen reader reads the page area by the destination it shows.
+TEST(HomeShell, ThePageAreaIsNamedByTheDestinationShownInTheLanguageInEffect) {
+  WindowFixture f;
+  EXPECT_EQ(f.shell().pages()->accessibleName(), QStringLiteral("Dashboard"));
+  f.shell().select(ui::Destination::tasks);
+  EXPECT_EQ(f.shell().pages()->accessibleName(), QStringLiteral("Tasks"));
+  f.state().setLanguage("es");
+  EXPECT_NE(f.shell().pages()->accessibleName(), QStringLiteral("Tasks"));
+  EXPECT_EQ(f.shell().pages()->accessibleName(), f.find<screens::NavItem>("sideBarItem3")->accessibleName());
+}
+
 TEST(HomeShell, NavigationByTapAndKeyboard) {
   WindowFixture f;
   QTest::mouseClick(f.find<screens::NavItem>("sideBarItem2"), Qt::LeftButton);

@@ -9,6 +9,7 @@
 #include "platform/startup_trace.h"
 #include "screens/shell/bottom_nav_bar.h"
 #include "screens/shell/destination_pages.h"
+#include "screens/shell/destinations.h"
 #include "screens/shell/side_bar.h"
 #include "ui/app_scope.h"
 #include "ui/centered_column.h"
@@ -40,6 +41,7 @@ HomeShell::HomeShell(AppScope& scope, QWidget* parent)
 
   connect(sideBar_, &SideBar::destinationTapped, this, &HomeShell::selectIndex);
   connect(bottomBar_, &BottomNavBar::destinationTapped, this, &HomeShell::selectIndex);
+  connect(&scope_, &AppScope::changed, this, &HomeShell::namePages);
   connect(sideBar_, &SideBar::generatePlanRequested, this,
           [this] { ui::generatePlanWithFeedback(scope_, this); });
   for (int i = 0; i < kDestinationCount; ++i) {
@@ -48,6 +50,7 @@ HomeShell::HomeShell(AppScope& scope, QWidget* parent)
   }
   sideBar_->setSelectedIndex(0);
   bottomBar_->setSelectedIndex(0);
+  namePages();
   applyLayout();
 }
 
@@ -58,6 +61,7 @@ void HomeShell::select(ui::Destination destination) {
   pages_->setCurrentWidget(page(destination));
   sideBar_->setSelectedIndex(index);
   bottomBar_->setSelectedIndex(index);
+  namePages();
 }
 
 void HomeShell::selectIndex(int index) {
@@ -96,6 +100,13 @@ void HomeShell::resizeEvent(QResizeEvent* event) {
 bool HomeShell::eventFilter(QObject* watched, QEvent* event) {
   if (watched == window() && event->type() == QEvent::Resize) applyLayout();
   return QWidget::eventFilter(watched, event);
+}
+
+// The window's focus starts in the page area: a screen reader names it by the destination it shows,
+// in the language in effect. Set only on a change, as every rename is passed on to the reader.
+void HomeShell::namePages() {
+  const QString name = navEntries(scope_)[static_cast<std::size_t>(ui::indexOf(selected_))].label;
+  if (pages_->accessibleName() != name) pages_->setAccessibleName(name);
 }
 
 void HomeShell::applyLayout() {

@@ -43,6 +43,7 @@ class HomeShell : public QWidget {
  private:
   void selectIndex(int index);
   void applyLayout();
+  void namePages();
 
   AppScope& scope_;
   ui::Destination selected_ = ui::Destination::dashboard;
