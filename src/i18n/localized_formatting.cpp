@@ -1,6 +1,7 @@
 #include "i18n/localized_formatting.h"
 
 #include <cmath>
+#include <map>
 #include <stdexcept>
 
 #include <unicode/dtptngen.h>
@@ -30,18 +31,6 @@ icu::number::LocalizedNumberFormatter numberFormatter(const icu::Locale& locale,
       UNUM_ROUND_HALFUP);
 }
 
-std::string formatWallTime(LocalDateTime time, const icu::UnicodeString& pattern, const icu::Locale& locale) {
-  UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat format(pattern, locale, status);
-  check(status, "Date formatting failed");
-  // The wall time is written as it is: read as UTC and shown in UTC, no zone can shift it.
-  format.adoptTimeZone(icu::TimeZone::getGMT()->clone());
-  const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch());
-  icu::UnicodeString text;
-  format.format(static_cast<UDate>(milliseconds.count()), text);
-  return toUtf8(text);
-}
-
 }  // namespace
 
 struct LocalizedFormatting::Formatters {
@@ -54,10 +43,48 @@ struct LocalizedFormatting::Formatters {
     check(status, "Date patterns unavailable");
   }
 
+  // A screen writes many dates in a few forms: each skeleton is resolved, and each pattern's format
+  // made, once. Making a format costs several times more than writing a date with it.
+  const icu::UnicodeString& bestPattern(std::string_view skeleton) {
+    auto found = bestPatterns.find(skeleton);
+    if (found != bestPatterns.end()) return found->second;
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString pattern =
+        patterns->getBestPattern(icu::UnicodeString::fromUTF8(icu::StringPiece(
+                                     skeleton.data(), static_cast<int32_t>(skeleton.size()))),
+                                 status);
+    check(status, "Date formatting failed");
+    return bestPatterns.emplace(std::string(skeleton), std::move(pattern)).first->second;
+  }
+
+  std::string formatWallTime(LocalDateTime time, const icu::UnicodeString& pattern) {
+    const auto milliseconds = std::chrono::floor<std::chrono::milliseconds>(time.time_since_epoch());
+    icu::UnicodeString text;
+    formatFor(pattern).format(static_cast<UDate>(milliseconds.count()), text);
+    return toUtf8(text);
+  }
+
   icu::Locale locale;
   icu::number::LocalizedNumberFormatter whole;
   icu::number::LocalizedNumberFormatter oneDecimal;
   std::unique_ptr<icu::DateTimePatternGenerator> patterns;
+
+ private:
+  icu::SimpleDateFormat& formatFor(const icu::UnicodeString& pattern) {
+    std::unique_ptr<icu::SimpleDateFormat>& format =
+        formats[std::u16string(pattern.getBuffer(), static_cast<std::size_t>(pattern.length()))];
+    if (format) return *format;
+    UErrorCode status = U_ZERO_ERROR;
+    auto made = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+    check(status, "Date formatting failed");
+    // The wall time is written as it is: read as UTC and shown in UTC, no zone can shift it.
+    made->adoptTimeZone(icu::TimeZone::getGMT()->clone());
+    format = std::move(made);
+    return *format;
+  }
+
+  std::map<std::string, icu::UnicodeString, std::less<>> bestPatterns;
+  std::map<std::u16string, std::unique_ptr<icu::SimpleDateFormat>> formats;
 };
 
 LocalizedFormatting::LocalizedFormatting(std::string_view languageCode) : languageCode_(languageCode) {
@@ -79,18 +106,13 @@ std::string LocalizedFormatting::number(double value) const {
 }
 
 std::string LocalizedFormatting::date(LocalDateTime time, std::string_view skeleton) const {
-  UErrorCode status = U_ZERO_ERROR;
-  const icu::UnicodeString pattern = formatters_->patterns->getBestPattern(
-      icu::UnicodeString::fromUTF8(icu::StringPiece(skeleton.data(), static_cast<int32_t>(skeleton.size()))),
-      status);
-  check(status, "Date formatting failed");
-  return formatWallTime(time, pattern, formatters_->locale);
+  return formatters_->formatWallTime(time, formatters_->bestPattern(skeleton));
 }
 
 std::string LocalizedFormatting::timeOfDay(int hour, int minute, bool desktopUses24Hour) const {
   const bool twentyFourHour = desktopUses24Hour && languageCode_ != "es";
   const auto time = LocalDateTime{} + std::chrono::hours(hour) + std::chrono::minutes(minute);
-  return formatWallTime(time, twentyFourHour ? u"HH:mm" : u"h:mm a", formatters_->locale);
+  return formatters_->formatWallTime(time, twentyFourHour ? u"HH:mm" : u"h:mm a");
 }
 
 }  // namespace orvane

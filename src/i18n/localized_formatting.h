@@ -9,6 +9,8 @@
 
 namespace orvane {
 
+// Used by one thread at a time: it keeps the date formats it has made, and ICU's formats are not
+// shared between threads.
 class LocalizedFormatting {
  public:
   // "en" or "es"; any other code is a programming error and raises ArgumentError.

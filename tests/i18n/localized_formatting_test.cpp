@@ -53,9 +53,12 @@ TEST(LocalizedFormattingTest, DatesFollowEachLanguagesPatternForTheSkeleton) {
       {"yMMMMEEEEd", "Friday, March 7, 2025", "viernes, 7 de marzo de 2025"},
   };
   const CalendarDay day = local_days{2025y / 3 / 7};
-  for (const DateCase& c : cases) {
-    EXPECT_EQ(en.date(day, c.skeleton), c.english) << c.skeleton;
-    EXPECT_EQ(es.date(day, c.skeleton), c.spanish) << c.skeleton;
+  // The second round writes with the formats kept from the first.
+  for (int round = 0; round < 2; ++round) {
+    for (const DateCase& c : cases) {
+      EXPECT_EQ(en.date(day, c.skeleton), c.english) << c.skeleton;
+      EXPECT_EQ(es.date(day, c.skeleton), c.spanish) << c.skeleton;
+    }
   }
 }
 
