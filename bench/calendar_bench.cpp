@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "app/qt_behaviour.h"
 #include "ratio_reporter.h"
 #include "screens/calendar/calendar_screen.h"
 #include "state/app_state.h"
@@ -122,6 +123,7 @@ BENCHMARK(BM_MoveSessionAlone)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  orvane::installQtBehaviour();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   orvane::bench::RatioReporter reporter(

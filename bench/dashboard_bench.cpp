@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/app_root.h"
+#include "app/qt_behaviour.h"
 #include "platform/system_color_scheme.h"
 #include "ratio_reporter.h"
 #include "screens/dashboard/dashboard_moment.h"
@@ -135,6 +136,7 @@ BENCHMARK(BM_MinuteTickOnCalendar)->Unit(benchmark::kMillisecond)->Iterations(kI
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  orvane::installQtBehaviour();
   orvane::ui::loadEmbeddedFonts();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -15,13 +15,9 @@
 #include "screens/shell/home_shell.h"
 #include "screens/shell/shortcut_list.h"
 #include "ui/app_scope.h"
-#include "ui/combo_box_accessible.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
-#include "ui/plain_text_labels.h"
-#include "ui/return_presses_buttons.h"
 #include "ui/style_sheet.h"
-#include "ui/tool_button_accessible.h"
 
 namespace orvane {
 
@@ -29,10 +25,6 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
     : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme) {
   setWindowTitle(QStringLiteral("Orvane Study"));
   setMinimumSize(360, 480);
-  ui::showLabelsAsPlainText();
-  ui::postToolButtonPresses();
-  ui::speakComboBoxValues();
-  ui::pressButtonsWithReturn();
   // Palette, font and theme first, so that the screens are built in their final look; the style sheet
   // once they are built, before they are shown and polished. Under an application style sheet every
   // widget put into a parent restyles its whole subtree, which building the screens would do for

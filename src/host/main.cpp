@@ -18,6 +18,7 @@
 #include "app/app_root.h"
 #include "app/live_calendar_file.h"
 #include "app/outside_change_follower.h"
+#include "app/qt_behaviour.h"
 #include "host/background_load.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
@@ -156,6 +157,7 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(fromUtf8(std::string(orvane::kProjectVersion)));
   // The application id: the desktop entry's name, and the window's app id on Wayland.
   QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
+  orvane::installQtBehaviour();
   // The font library's parsing of the embedded faces, and the round trips of connecting to the
   // session bus, take a few milliseconds each: other threads spend them while this one claims the
   // data directory and waits for the data.

@@ -28,18 +28,16 @@ class RoleAccessible : public QAccessibleWidget {
   }
 };
 
-QAccessibleInterface* interfaceWithRole(const QString&, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* accessibleWithRole(const QString&, QObject* object) {
   if (!object || !object->isWidgetType()) return nullptr;
   const QVariant role = object->property(kRoleProperty);
   if (!role.isValid()) return nullptr;
   return new RoleAccessible(static_cast<QWidget*>(object), static_cast<QAccessible::Role>(role.toInt()));
 }
 
-}  // namespace
-
 void setAccessibleRole(QWidget& widget, QAccessible::Role role) {
-  static const bool installed = (QAccessible::installFactory(interfaceWithRole), true);
-  static_cast<void>(installed);
   widget.setProperty(kRoleProperty, static_cast<int>(role));
   // An interface made before (a name set while a screen reader listens) keeps its generic role:
   // dropped, the next question gets one with this role.

@@ -11,4 +11,7 @@ namespace orvane::ui {
 
 void setAccessibleRole(QWidget& widget, QAccessible::Role role);
 
+// The factory Qt asks for such a control's interface (installed by `installQtBehaviour`).
+QAccessibleInterface* accessibleWithRole(const QString& className, QObject* object);
+
 }  // namespace orvane::ui

@@ -93,16 +93,11 @@ class ComboBoxAccessible : public QAccessibleWidget, public QAccessibleTextInter
   }
 };
 
-QAccessibleInterface* comboBoxInterface(const QString& className, QObject* object) {
-  if (className != QLatin1String("QComboBox") || !object || !object->isWidgetType()) return nullptr;
-  return new ComboBoxAccessible(static_cast<QComboBox*>(object));
-}
-
 }  // namespace
 
-void speakComboBoxValues() {
-  static const bool installed = (QAccessible::installFactory(comboBoxInterface), true);
-  static_cast<void>(installed);
+QAccessibleInterface* comboBoxAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("QComboBox") || !object || !object->isWidgetType()) return nullptr;
+  return new ComboBoxAccessible(static_cast<QComboBox*>(object));
 }
 
 }  // namespace orvane::ui

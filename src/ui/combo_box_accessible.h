@@ -4,9 +4,13 @@
 // report, and says nothing: "Session length combo box." Combo boxes get an interface that also offers
 // the shown value as read-only text, where Orca finds it: "Session length combo box 50 min".
 
+class QAccessibleInterface;
+class QObject;
+class QString;
+
 namespace orvane::ui {
 
-// Installs the interface for every combo box of the program; calling it again changes nothing.
-void speakComboBoxValues();
+// The factory Qt asks for every combo box's interface (installed by `installQtBehaviour`).
+QAccessibleInterface* comboBoxAccessible(const QString& className, QObject* object);
 
 }  // namespace orvane::ui

@@ -20,14 +20,14 @@ namespace {
 constexpr int kMargin = 16;
 constexpr int kMaxWidth = 640;
 
+}  // namespace
+
 // The bar is a notification to assistive technologies, so that a screen reader reads it when it appears
 // without the focus moving there: Orca speaks a notification as it shows, and says nothing of an alert.
-QAccessibleInterface* notificationInterface(const QString& className, QObject* object) {
+QAccessibleInterface* messageBarAccessible(const QString& className, QObject* object) {
   if (className != QLatin1String("orvane::ui::MessageBar") || !object->isWidgetType()) return nullptr;
   return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
 }
-
-}  // namespace
 
 MessageBar::MessageBar(AppScope& scope, QWidget* host, QWidget* below)
     : QFrame(host), scope_(scope), text_(new QLabel(this)), close_(new QPushButton(this)), below_(below) {
@@ -40,8 +40,6 @@ MessageBar::MessageBar(AppScope& scope, QWidget* host, QWidget* below)
   layout->addWidget(text_, 1);
   layout->addWidget(close_);
   connect(close_, &QPushButton::clicked, this, &MessageBar::closeCurrent);
-  static const bool factoryInstalled = (QAccessible::installFactory(notificationInterface), true);
-  static_cast<void>(factoryInstalled);
   auto* toAction = new QShortcut(QKeySequence(Qt::Key_F6), host);
   toAction->setContext(Qt::WindowShortcut);
   connect(toAction, &QShortcut::activated, this, &MessageBar::focusAction);

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQueue>
 
+class QAccessibleInterface;
 class QLabel;
 class QPushButton;
 
@@ -16,6 +17,9 @@ class AppScope;
 }
 
 namespace orvane::ui {
+
+// The factory Qt asks for the bar's interface (installed by `installQtBehaviour`).
+QAccessibleInterface* messageBarAccessible(const QString& className, QObject* object);
 
 class MessageBar : public QFrame {
   Q_OBJECT

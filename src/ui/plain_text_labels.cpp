@@ -23,11 +23,8 @@ class PlainTextLabels : public QObject {
 
 }  // namespace
 
-void showLabelsAsPlainText() {
-  static PlainTextLabels* filter = nullptr;
-  if (filter) return;
-  filter = new PlainTextLabels(qApp);
-  qApp->installEventFilter(filter);
+QObject* newPlainTextLabelsFilter(QObject* parent) {
+  return new PlainTextLabels(parent);
 }
 
 }  // namespace orvane::ui

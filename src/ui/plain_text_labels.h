@@ -3,9 +3,11 @@
 // exactly so. Qt's labels guess rich text by default; this decides for every label of the program, in
 // one place. A label that shows markup of our own asks for Qt::RichText itself and keeps it.
 
+class QObject;
+
 namespace orvane::ui {
 
-// Installs the rule on the application; calling it again changes nothing.
-void showLabelsAsPlainText();
+// The rule as an application event filter (installed by `installQtBehaviour`).
+QObject* newPlainTextLabelsFilter(QObject* parent);
 
 }  // namespace orvane::ui

@@ -33,11 +33,8 @@ class ReturnPressesButtons : public QObject {
 
 }  // namespace
 
-void pressButtonsWithReturn() {
-  static ReturnPressesButtons* filter = nullptr;
-  if (filter) return;
-  filter = new ReturnPressesButtons(qApp);
-  qApp->installEventFilter(filter);
+QObject* newReturnPressesButtonsFilter(QObject* parent) {
+  return new ReturnPressesButtons(parent);
 }
 
 }  // namespace orvane::ui

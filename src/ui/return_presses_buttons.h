@@ -4,9 +4,11 @@
 // push button keeps Qt's own handling (it clicks once); a tool button there, such as a row's remove
 // button, acts itself rather than passing the key on to the dialog's default button.
 
+class QObject;
+
 namespace orvane::ui {
 
-// Installs the rule on the application; calling it again changes nothing.
-void pressButtonsWithReturn();
+// The rule as an application event filter (installed by `installQtBehaviour`).
+QObject* newReturnPressesButtonsFilter(QObject* parent);
 
 }  // namespace orvane::ui

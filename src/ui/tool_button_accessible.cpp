@@ -34,16 +34,11 @@ class ToolButtonAccessible : public QAccessibleWidget {
   QToolButton* button() const { return static_cast<QToolButton*>(widget()); }
 };
 
-QAccessibleInterface* toolButtonInterface(const QString& className, QObject* object) {
-  if (className != QLatin1String("QToolButton") || !object || !object->isWidgetType()) return nullptr;
-  return new ToolButtonAccessible(static_cast<QToolButton*>(object));
-}
-
 }  // namespace
 
-void postToolButtonPresses() {
-  static const bool installed = (QAccessible::installFactory(toolButtonInterface), true);
-  static_cast<void>(installed);
+QAccessibleInterface* toolButtonAccessible(const QString& className, QObject* object) {
+  if (className != QLatin1String("QToolButton") || !object || !object->isWidgetType()) return nullptr;
+  return new ToolButtonAccessible(static_cast<QToolButton*>(object));
 }
 
 }  // namespace orvane::ui

@@ -4,9 +4,13 @@
 // closes, and the screen reader gives up waiting although the question is on screen. Tool buttons get
 // an interface that posts the click instead, as Qt already does for push buttons.
 
+class QAccessibleInterface;
+class QObject;
+class QString;
+
 namespace orvane::ui {
 
-// Installs the interface for every tool button of the program; calling it again changes nothing.
-void postToolButtonPresses();
+// The factory Qt asks for every tool button's interface (installed by `installQtBehaviour`).
+QAccessibleInterface* toolButtonAccessible(const QString& className, QObject* object);
 
 }  // namespace orvane::ui

@@ -17,7 +17,6 @@
 #include "ui/goal_ring.h"
 #include "ui/message_bar.h"
 #include "ui/plan_action.h"
-#include "ui/return_presses_buttons.h"
 #include "ui/switch_toggle.h"
 #include "window_fixture.h"
 
@@ -81,7 +80,6 @@ TEST(MessageBar, IsANotificationThatScreenReadersHearAndReachByKeyboard) {
 // Return and Enter use the button in focus outside dialogs as well; in a dialog a push button still
 // clicks once, and a tool button acts itself instead of accepting the dialog.
 TEST(ReturnKey, UsesTheButtonInFocus) {
-  ui::pressButtonsWithReturn();
   struct Case {
     const char* name;
     bool inDialog;

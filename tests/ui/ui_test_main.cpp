@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 
+#include "app/qt_behaviour.h"
 #include "ui/app_scope.h"
 #include "ui/dialog_seam.h"
 #include "ui/embedded_assets.h"
@@ -29,6 +30,7 @@ void failOnWindowFaults(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char* argv[]) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  orvane::installQtBehaviour();
   orvane::ui::loadEmbeddedFonts();
   qtDefaultHandler = qInstallMessageHandler(failOnWindowFaults);
   ::testing::InitGoogleTest(&argc, argv);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "app/app_root.h"
+#include "app/qt_behaviour.h"
 #include "demo_data.h"
 #include "gallery_shot.h"
 #include "platform/system_color_scheme.h"
@@ -130,6 +131,7 @@ int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("orvane-gallery"));
+  installQtBehaviour();
   QCommandLineParser parser;
   parser.setApplicationDescription(QStringLiteral("Renders every view of Orvane Study to PNG files."));
   parser.addHelpOption();

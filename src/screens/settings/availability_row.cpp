@@ -40,19 +40,14 @@ class AvailabilitySliderAccessible : public QAccessibleWidget, public QAccessibl
   AvailabilitySlider* slider() const { return static_cast<AvailabilitySlider*>(widget()); }
 };
 
-QAccessibleInterface* accessibleSlider(const QString&, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* availabilitySliderAccessible(const QString&, QObject* object) {
   auto* slider = qobject_cast<AvailabilitySlider*>(object);
   return slider ? new AvailabilitySliderAccessible(slider) : nullptr;
 }
 
-}  // namespace
-
 AvailabilitySlider::AvailabilitySlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
-  static const bool installed = [] {
-    QAccessible::installFactory(accessibleSlider);
-    return true;
-  }();
-  static_cast<void>(installed);
   setRange(0, kAvailabilitySteps);
   setSingleStep(1);
   setPageStep(2);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class QAccessibleInterface;
 class QLabel;
 
 namespace orvane {
@@ -14,6 +15,9 @@ class AppScope;
 }
 
 namespace orvane::screens {
+
+// The factory Qt asks for a slider's interface (installed by `installQtBehaviour`).
+QAccessibleInterface* availabilitySliderAccessible(const QString& className, QObject* object);
 
 class AvailabilitySlider : public QSlider {
   Q_OBJECT

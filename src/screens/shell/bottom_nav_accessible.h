@@ -11,7 +11,7 @@ namespace orvane::screens {
 
 class BottomNavBar;
 
-// The factory Qt asks for the bar's interface; installed once by the bar.
+// The factory Qt asks for the bar's interface (installed by `installQtBehaviour`).
 QAccessibleInterface* bottomNavAccessible(const QString& className, QObject* object);
 
 // Tells assistive technologies that the arrow keys moved to destination `index`.

@@ -29,8 +29,6 @@ BottomNavBar::BottomNavBar(AppScope& scope, QWidget* parent) : QWidget(parent), 
   setObjectName(QStringLiteral("bottomNavBar"));
   setFixedHeight(kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  static const bool factoryInstalled = (QAccessible::installFactory(bottomNavAccessible), true);
-  static_cast<void>(factoryInstalled);
   setAccessibleName(scope_.text("Navigation", "Navegación"));
   connect(&scope_, &AppScope::changed, this, [this] {
     setAccessibleName(scope_.text("Navigation", "Navegación"));
