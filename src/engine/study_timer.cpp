@@ -17,7 +17,11 @@ StudyTimerController::StudyTimerController(microseconds sessionLength)
 
 std::vector<StudyTimerEvent> StudyTimerController::tick() {
   std::vector<StudyTimerEvent> events;
-  if (remaining_ > microseconds::zero()) remaining_ = std::max(remaining_ - seconds{1}, microseconds::zero());
+  if (remaining_ > microseconds::zero()) {
+    const microseconds counted = std::min<microseconds>(remaining_, seconds{1});
+    remaining_ -= counted;
+    focused_ += counted;
+  }
   if (!warned_ && warnAtFiveMinutes_ && remaining_ <= kWarningLead) {
     warned_ = true;
     events.push_back(StudyTimerEvent::fiveMinuteWarning);
@@ -27,6 +31,15 @@ std::vector<StudyTimerEvent> StudyTimerController::tick() {
     events.push_back(StudyTimerEvent::finished);
   }
   return events;
+}
+
+void StudyTimerController::extend(microseconds more) {
+  if (finishReported_ || more <= microseconds::zero()) return;
+  remaining_ += more;
+  if (remaining_ > kWarningLead) {
+    warnAtFiveMinutes_ = true;
+    warned_ = false;
+  }
 }
 
 std::int64_t minutesCeil(microseconds duration) {

@@ -25,11 +25,18 @@ class StudyTimerController {
   // before the end when both fall on one tick.
   std::vector<StudyTimerEvent> tick();
 
+  // More time before the end. The warning comes again once the time left is down to five minutes again;
+  // after the end there is nothing to extend.
+  void extend(std::chrono::microseconds more);
+
   std::chrono::microseconds remaining() const { return remaining_; }
+  // The time the ticks have counted down so far.
+  std::chrono::microseconds focused() const { return focused_; }
   bool isFinished() const { return remaining_ == std::chrono::microseconds::zero(); }
 
  private:
   std::chrono::microseconds remaining_;
+  std::chrono::microseconds focused_{};
   bool warnAtFiveMinutes_;
   bool warned_ = false;
   bool finishReported_ = false;

@@ -17,6 +17,10 @@ StudySession StudySession::withStartMinute(std::int64_t newStartMinute) const {
   return copyWith(*this, &StudySession::startMinute, newStartMinute);
 }
 
+StudySession StudySession::withDurationMinutes(std::int64_t newDurationMinutes) const {
+  return copyWith(*this, &StudySession::durationMinutes, newDurationMinutes);
+}
+
 StudySession StudySession::withStatus(SessionStatus newStatus) const {
   return copyWith(*this, &StudySession::status, newStatus);
 }

@@ -24,6 +24,7 @@ struct StudySession {
   StudySession withId(std::int64_t newId) const;
   StudySession withDate(CalendarDay newDate) const;
   StudySession withStartMinute(std::int64_t newStartMinute) const;
+  StudySession withDurationMinutes(std::int64_t newDurationMinutes) const;
   StudySession withStatus(SessionStatus newStatus) const;
   StudySession withTopicId(std::optional<std::int64_t> newTopicId) const;     // nullopt clears
   StudySession withSelfAssessment(std::optional<std::int64_t> rating) const;  // nullopt clears

@@ -126,7 +126,9 @@ class AppState {
   // Working through the plan. generatePlan replaces everything planned from today on and returns
   // the number of new sessions; history stays.
   std::int64_t generatePlan();
-  void markDone(std::int64_t sessionId, std::int64_t selfAssessment);
+  // `focusedMinutes`, when given, becomes the session's length: the time the focus timer counted.
+  void markDone(std::int64_t sessionId, std::int64_t selfAssessment,
+                std::optional<std::int64_t> focusedMinutes = std::nullopt);
   void markSkipped(std::int64_t sessionId);
   void moveSession(std::int64_t sessionId, LocalDateTime day, std::int64_t startMinute);
 

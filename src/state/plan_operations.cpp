@@ -43,14 +43,20 @@ std::int64_t AppState::generatePlan() {
   return static_cast<std::int64_t>(stored.size());
 }
 
-void AppState::markDone(std::int64_t sessionId, std::int64_t selfAssessment) {
+void AppState::markDone(std::int64_t sessionId, std::int64_t selfAssessment,
+                        std::optional<std::int64_t> focusedMinutes) {
   if (selfAssessment < 1 || selfAssessment > 5)
     throw RangeError("selfAssessment", "Invalid value", 1, 5, selfAssessment);
   const StudySession session = sessionById(sessionId);
   if (session.status == SessionStatus::done) return;
   if (session.status != SessionStatus::planned) throw StateError("Only planned sessions can be completed");
+  const std::int64_t longest = kMinutesPerDay - session.startMinute;
+  if (focusedMinutes && (*focusedMinutes < 1 || *focusedMinutes > longest))
+    throw RangeError("focusedMinutes", "The session must fit inside the day", 1, longest, *focusedMinutes);
 
-  const StudySession done = session.withStatus(SessionStatus::done).withSelfAssessment(selfAssessment);
+  const StudySession done = session.withStatus(SessionStatus::done)
+                                .withSelfAssessment(selfAssessment)
+                                .withDurationMinutes(focusedMinutes.value_or(session.durationMinutes));
   database_.updateSession(done);
   sessions_ = share(replacedById(sessions_, done));
 

@@ -55,6 +55,49 @@ TEST(StudyTimer, NeverGoesBelowZero) {
   EXPECT_THAT(empty.tick(), ElementsAre(Event::finished));
 }
 
+TEST(StudyTimer, AnExtensionWarnsAgainWhenTheTimeLeftIsDownToFiveMinutesOnceMore) {
+  StudyTimerController timer(minutes{6});
+  EXPECT_EQ(tickUntilEvent(timer, 5000), std::pair(60, std::vector{Event::fiveMinuteWarning}));
+  timer.extend(minutes{5});
+  EXPECT_EQ(timer.remaining(), minutes{10});
+  EXPECT_EQ(tickUntilEvent(timer, 5000), std::pair(300, std::vector{Event::fiveMinuteWarning}));
+  EXPECT_EQ(tickUntilEvent(timer, 5000), std::pair(300, std::vector{Event::finished}));
+  EXPECT_EQ(timer.focused(), minutes{11});
+}
+
+TEST(StudyTimer, AnExtensionThatLeavesFiveMinutesOrLessDoesNotWarnTwice) {
+  StudyTimerController timer(minutes{6});
+  tickUntilEvent(timer, 5000);
+  for (int i = 0; i < 240; ++i) timer.tick();
+  timer.extend(minutes{1});  // 2 minutes left: already inside the warning's five minutes
+  EXPECT_EQ(tickUntilEvent(timer, 5000), std::pair(120, std::vector{Event::finished}));
+}
+
+TEST(StudyTimer, AShortSessionExtendedPastFiveMinutesWarnsToo) {
+  StudyTimerController timer(minutes{3});
+  timer.extend(minutes{5});
+  EXPECT_EQ(tickUntilEvent(timer, 5000), std::pair(180, std::vector{Event::fiveMinuteWarning}));
+}
+
+TEST(StudyTimer, AFinishedCountdownCannotBeExtended) {
+  StudyTimerController timer(seconds{1});
+  EXPECT_THAT(timer.tick(), ElementsAre(Event::finished));
+  timer.extend(minutes{5});
+  EXPECT_TRUE(timer.isFinished());
+  EXPECT_THAT(timer.tick(), IsEmpty());
+}
+
+TEST(StudyTimer, CountsTheFocusedTimeTickByTick) {
+  StudyTimerController timer(milliseconds{2500});
+  EXPECT_EQ(timer.focused(), seconds{0});
+  timer.tick();
+  EXPECT_EQ(timer.focused(), seconds{1});
+  timer.tick();
+  timer.tick();
+  timer.tick();
+  EXPECT_EQ(timer.focused(), milliseconds{2500});
+}
+
 TEST(MinutesCeil, RoundsWholeSecondsUpToMinutes) {
   const struct {
     microseconds duration;

@@ -190,6 +190,24 @@ TEST_F(PlanWorkTest, MarkDoneMovesTheTopicAndRefusesOthers) {
   EXPECT_EQ(reminders.syncs.size(), 1u);
 }
 
+TEST_F(PlanWorkTest, TheFocusedMinutesBecomeTheLengthOfTheDoneSession) {
+  AppState& s = start();
+  // The session starts at 10:00 (600): it may last until midnight, 840 minutes.
+  EXPECT_EQ(
+      errorOf([&] { s.markDone(planned, 4, 0); }),
+      "RangeError (focusedMinutes): The session must fit inside the day: Not in inclusive range 1..840: 0");
+  EXPECT_EQ(
+      errorOf([&] { s.markDone(planned, 4, 841); }),
+      "RangeError (focusedMinutes): The session must fit inside the day: Not in inclusive range 1..840: 841");
+  EXPECT_EQ(s.sessions()->at(0).status, SessionStatus::planned);
+  EXPECT_EQ(notifications, 0);
+
+  s.markDone(planned, 4, 2);
+  EXPECT_EQ(s.sessions()->at(0).durationMinutes, 2);
+  EXPECT_EQ(h.db->loadSessions().at(0).durationMinutes, 2);
+  EXPECT_EQ(h.db->loadSessions().at(0).status, SessionStatus::done);
+}
+
 TEST_F(PlanWorkTest, ALowRatingStartsTheTopicOver) {
   start().markDone(planned, 1);
   EXPECT_EQ(h.state->topics()->at(0).box, 1);

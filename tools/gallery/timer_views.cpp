@@ -1,4 +1,4 @@
-// The focus timer over the window: running, and at the five-minute warning with its message bar.
+// The focus timer over the window: running, paused, and at the five-minute warning with its message bar.
 
 #include <memory>
 
@@ -38,6 +38,9 @@ void renderTimerViews(const GalleryShot& shot) {
   *now += minutes{7} + seconds{18};
   page->catchUp();
   saveEverySize(shot, QStringLiteral("timer-running"));
+  page->togglePause();
+  saveEverySize(shot, QStringLiteral("timer-paused"));
+  page->togglePause();
   *now =
       platform::SuspendAwareClock::time_point{} + minutes{shot.scope.state().settings().sessionMinutes - 5};
   page->catchUp();

@@ -1,10 +1,13 @@
 #include "screens/timer/study_timer_screen.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "i18n/localized_palette.h"
 #include "reminders/notification_service.h"
@@ -25,6 +28,8 @@ namespace {
 using namespace std::chrono;
 
 constexpr int kTickMilliseconds = 1000;
+constexpr minutes kExtension{5};
+constexpr std::int64_t kMinutesPerDay = 1440;
 
 }  // namespace
 
@@ -40,11 +45,19 @@ StudyTimerScreen::StudyTimerScreen(AppScope& scope, StudySession session, Monoto
       close_(new QToolButton),
       pill_(new ui::PillTag),
       course_(new QLabel),
-      digits_(new CountdownDigits(scope)) {
+      digits_(new CountdownDigits(scope)),
+      pause_(new QPushButton),
+      addFive_(new QPushButton),
+      finishEarly_(new QPushButton) {
   setObjectName(QStringLiteral("studyTimerScreen"));
   setAutoFillBackground(true);
   buildLayout();
-  connect(close_, &QToolButton::clicked, this, &StudyTimerScreen::closePage);
+  connect(close_, &QToolButton::clicked, this, [this] {
+    if (confirmLeave()) closePage();
+  });
+  connect(pause_, &QPushButton::clicked, this, &StudyTimerScreen::togglePause);
+  connect(addFive_, &QPushButton::clicked, this, &StudyTimerScreen::addFiveMinutes);
+  connect(finishEarly_, &QPushButton::clicked, this, &StudyTimerScreen::finishEarly);
   connect(&scope_, &AppScope::changed, this, [this] {
     applyTheme();
     refreshCourse();
@@ -82,9 +95,36 @@ void StudyTimerScreen::buildLayout() {
   layout->addWidget(course_);
   layout->addSpacing(12);
   layout->addWidget(digits_);
+  layout->addSpacing(24);
+  layout->addLayout(buildControls());
   layout->addStretch(1);
   // As much room below the digits as the close button takes above, so they sit in the middle.
   layout->addSpacing(close_->sizeHint().height());
+}
+
+QHBoxLayout* StudyTimerScreen::buildControls() {
+  pause_->setObjectName(QStringLiteral("timerPause"));
+  addFive_->setObjectName(QStringLiteral("timerAddFive"));
+  finishEarly_->setObjectName(QStringLiteral("timerFinish"));
+  pause_->setProperty("variant", QStringLiteral("filled"));
+  addFive_->setProperty("variant", QStringLiteral("outlined"));
+  finishEarly_->setProperty("variant", QStringLiteral("outlined"));
+  auto* row = new QHBoxLayout;
+  row->setSpacing(12);
+  row->addStretch(1);
+  for (QPushButton* button : {pause_, addFive_, finishEarly_}) row->addWidget(button);
+  row->addStretch(1);
+  return row;
+}
+
+void StudyTimerScreen::refreshControls() {
+  pause_->setText(paused_ ? scope_.text("Resume", "Reanudar") : scope_.text("Pause", "Pausar"));
+  addFive_->setText(QStringLiteral("+5 min"));
+  finishEarly_->setText(scope_.text("Finish", "Terminar"));
+  for (QPushButton* button : {pause_, addFive_, finishEarly_}) {
+    button->setAccessibleName(button->text());
+    button->setEnabled(!finishHandled_);
+  }
 }
 
 void StudyTimerScreen::applyTheme() {
@@ -96,6 +136,7 @@ void StudyTimerScreen::applyTheme() {
   pill_->setTag(scope_.text("FOCUS SESSION", "SESIÓN DE ESTUDIO"), theme.accents.accent, pillFont);
   setAccessibleName(pill_->text());
   ui::styleText(*course_, theme.text.headlineMedium, theme, ui::TextRole::accent);
+  refreshControls();
 }
 
 void StudyTimerScreen::refreshCourse() {
@@ -109,7 +150,7 @@ std::optional<Course> StudyTimerScreen::course() const {
 }
 
 void StudyTimerScreen::catchUp() {
-  if (!onScreen()) return;
+  if (!onScreen() || paused_) return;
   // Each event is acted on at the second it falls on, so a warning after a long gap still reads the
   // minutes left at that second.
   for (std::int64_t seconds = elapsed_.take(clock_()); seconds > 0 && !finishHandled_; --seconds) {
@@ -121,6 +162,62 @@ void StudyTimerScreen::catchUp() {
     }
   }
   digits_->setText(formatCountdown(controller_.remaining()));
+}
+
+void StudyTimerScreen::togglePause() {
+  if (finishHandled_) return;
+  if (paused_) {
+    // Counted from now: the paused time, a suspend within it included, is not focus.
+    elapsed_ = ElapsedSeconds(clock_());
+    paused_ = false;
+    ticker_->start();
+  } else {
+    catchUp();
+    if (finishHandled_) return;
+    paused_ = true;
+    ticker_->stop();
+  }
+  refreshControls();
+}
+
+void StudyTimerScreen::addFiveMinutes() {
+  if (finishHandled_) return;
+  controller_.extend(kExtension);
+  extended_ = true;
+  digits_->setText(formatCountdown(controller_.remaining()));
+}
+
+void StudyTimerScreen::finishEarly() {
+  if (finishHandled_ || recallShowing_) return;
+  const bool wasPaused = paused_;
+  // The time the question is open is not focus.
+  if (!wasPaused) togglePause();
+  if (finishHandled_) return;
+  recallShowing_ = true;
+  const QPointer<StudyTimerScreen> self(this);
+  const bool answered = ui::markSessionDone(scope_, this, session_, focusedMinutes());
+  if (!self) return;
+  recallShowing_ = false;
+  if (answered) {
+    finishHandled_ = true;
+    if (onScreen()) closePage();
+    return;
+  }
+  if (!wasPaused) togglePause();
+}
+
+std::int64_t StudyTimerScreen::focusedMinutes() const {
+  return std::clamp<std::int64_t>(minutesCeil(controller_.focused()), 1,
+                                  kMinutesPerDay - session_.startMinute);
+}
+
+void StudyTimerScreen::keyPressEvent(QKeyEvent* event) {
+  // A focused button takes Space itself; anywhere else on the page it pauses and resumes.
+  if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && !event->isAutoRepeat()) {
+    togglePause();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void StudyTimerScreen::notifyWarning() {
@@ -143,6 +240,7 @@ void StudyTimerScreen::finish() {
   if (finishHandled_) return;
   finishHandled_ = true;
   ticker_->stop();
+  refreshControls();
   const AppState& state = scope_.state();
   const std::optional<Course> found = course();
   NotificationService* notifications = scope_.notifications();
@@ -190,7 +288,8 @@ void StudyTimerScreen::presentRecall() {
   recallPending_ = false;
   recallShowing_ = true;
   const QPointer<StudyTimerScreen> self(this);
-  ui::markSessionDone(scope_, this, session_);
+  ui::markSessionDone(scope_, this, session_,
+                      extended_ ? std::optional<std::int64_t>(focusedMinutes()) : std::nullopt);
   if (!self) return;
   recallShowing_ = false;
   if (onScreen()) closePage();

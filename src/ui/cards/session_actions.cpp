@@ -20,16 +20,18 @@ void reportFailure(AppScope& scope, const QPointer<QWidget>& asker, const QStrin
 
 }  // namespace
 
-void markSessionDone(AppScope& scope, QWidget* context, const StudySession& session) {
+bool markSessionDone(AppScope& scope, QWidget* context, const StudySession& session,
+                     std::optional<std::int64_t> focusedMinutes) {
   const QPointer<QWidget> asker(context);
   const std::int64_t id = session.id;
   const std::optional<int> rating = askRecallRating(scope, context);
-  if (!rating || !asker) return;
+  if (!rating || !asker) return false;
   try {
-    scope.state().markDone(id, *rating);
+    scope.state().markDone(id, *rating, focusedMinutes);
   } catch (const std::exception& error) {
     reportFailure(scope, asker, scope.text("Could not save: ", "No se pudo guardar: "), error);
   }
+  return true;
 }
 
 void skipSession(AppScope& scope, QWidget* context, const StudySession& session) {

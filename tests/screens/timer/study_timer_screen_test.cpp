@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <functional>
 
 #include "screens/timer/countdown_digits.h"
 #include "timer_fixture.h"
@@ -191,12 +193,12 @@ TEST(StudyTimerScreen, TheCloseButtonAndAConfirmedEscCancelWithNothingRecorded) 
     TimerFixture t(1);
     t.open();
     t.advance(seconds{30});
-    if (byKey) {
-      ui::queueDialogAnswer(QVariant(true));
+    ui::queueDialogAnswer(QVariant(true));
+    if (byKey)
       QTest::keyClick(t.page, Qt::Key_Escape);
-    } else {
+    else
       QTest::mouseClick(t.window.find<QToolButton>("timerClose"), Qt::LeftButton);
-    }
+    EXPECT_TRUE(ui::lastDialogAsked().startsWith(QStringLiteral("Stop this focus session?\n"))) << byKey;
     EXPECT_EQ(t.pagesOpen(), 0) << byKey;
     t.advance(minutes{1});
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -209,15 +211,23 @@ TEST(StudyTimerScreen, TheCloseButtonAndAConfirmedEscCancelWithNothingRecorded) 
 TEST(StudyTimerScreen, BackKeysOnARunningTimerAskBeforeAbandoningIt) {
   struct Case {
     const char* what;
-    QKeyCombination key;
+    std::function<void(TimerFixture&)> leave;
   };
-  for (const Case& c : {Case{"Esc", QKeyCombination(Qt::Key_Escape)},
-                        Case{"Alt+Left", QKeyCombination(Qt::AltModifier, Qt::Key_Left)}}) {
+  const auto key = [](QKeyCombination combination) {
+    return [combination](TimerFixture& t) {
+      QTest::keyClick(t.page, combination.key(), combination.keyboardModifiers());
+    };
+  };
+  for (const Case& c : {Case{"Esc", key(QKeyCombination(Qt::Key_Escape))},
+                        Case{"Alt+Left", key(QKeyCombination(Qt::AltModifier, Qt::Key_Left))},
+                        Case{"the close button", [](TimerFixture& t) {
+                               QTest::mouseClick(t.window.find<QToolButton>("timerClose"), Qt::LeftButton);
+                             }}}) {
     TimerFixture t(6);
     t.open();
     t.advance(seconds{30});
     ui::queueDialogAnswer(QVariant(false));
-    QTest::keyClick(t.page, c.key.key(), c.key.keyboardModifiers());
+    c.leave(t);
     EXPECT_EQ(ui::queuedDialogAnswers(), 0) << c.what << " asked";
     EXPECT_EQ(ui::lastDialogAsked(), QStringLiteral("Stop this focus session?\n"
                                                     "The time so far is not recorded and the session stays "
@@ -253,6 +263,96 @@ TEST(StudyTimerScreen, EscAsksInSpanishToo) {
   EXPECT_EQ(t.pagesOpen(), 0);
 }
 
+QPushButton* control(TimerFixture& t, const char* name) {
+  return t.window.find<QPushButton>(name);
+}
+
+TEST(StudyTimerScreen, APauseCountsNothingUntilItResumesASuspendIncluded) {
+  TimerFixture t(6);
+  t.open();
+  t.advance(seconds{30});
+  EXPECT_EQ(control(t, "timerPause")->text(), QStringLiteral("Pause"));
+  QTest::mouseClick(control(t, "timerPause"), Qt::LeftButton);
+  EXPECT_TRUE(t.page->isPaused());
+  EXPECT_EQ(control(t, "timerPause")->text(), QStringLiteral("Resume"));
+  EXPECT_FALSE(t.page->findChild<QTimer*>(QStringLiteral("focusTicker"))->isActive());
+  t.advance(seconds{10});
+  t.advance(hours{8});  // the machine slept meanwhile
+  EXPECT_EQ(digits(t), QStringLiteral("05:30"));
+  QTest::mouseClick(control(t, "timerPause"), Qt::LeftButton);
+  EXPECT_FALSE(t.page->isPaused());
+  t.advance(seconds{1});
+  EXPECT_EQ(digits(t), QStringLiteral("05:29"));
+  EXPECT_TRUE(t.shown().empty());
+}
+
+TEST(StudyTimerScreen, SpaceOnThePagePausesAndResumes) {
+  TimerFixture t(6);
+  t.state().setLanguage("es");
+  t.open();
+  QTest::keyClick(t.page, Qt::Key_Space);
+  EXPECT_TRUE(t.page->isPaused());
+  EXPECT_EQ(control(t, "timerPause")->accessibleName(), QStringLiteral("Reanudar"));
+  QTest::keyClick(t.page, Qt::Key_Space);
+  EXPECT_FALSE(t.page->isPaused());
+  EXPECT_EQ(control(t, "timerPause")->accessibleName(), QStringLiteral("Pausar"));
+}
+
+TEST(StudyTimerScreen, FiveMinutesMoreWarnAgainAndTheLengthBecomesTheTimeFocused) {
+  TimerFixture t(6);
+  t.open();
+  t.advance(minutes{1});
+  EXPECT_EQ(t.shown(), (Shown{{"5 min left", ""}}));
+  QTest::mouseClick(control(t, "timerAddFive"), Qt::LeftButton);
+  EXPECT_EQ(digits(t), QStringLiteral("10:00"));
+  t.advance(minutes{5});
+  EXPECT_EQ(t.shown(), (Shown{{"5 min left", ""}, {"5 min left", ""}}));
+  ui::queueDialogAnswer(QVariant(4));
+  t.advance(minutes{5});
+  EXPECT_EQ(t.stored().status, SessionStatus::done);
+  EXPECT_EQ(t.stored().durationMinutes, 11);
+  EXPECT_EQ(t.pagesOpen(), 0);
+}
+
+TEST(StudyTimerScreen, FinishAfterAboutAMinuteStoresTheMinutesFocused) {
+  TimerFixture t(50);
+  t.open();
+  t.advance(seconds{61});
+  ui::queueDialogAnswer(QVariant(3));
+  QTest::mouseClick(control(t, "timerFinish"), Qt::LeftButton);
+  EXPECT_EQ(ui::lastDialogAsked(), QStringLiteral("recall rating"));
+  EXPECT_EQ(t.stored().status, SessionStatus::done);
+  EXPECT_EQ(t.stored().selfAssessment, 3);
+  EXPECT_EQ(t.stored().durationMinutes, 2);
+  EXPECT_EQ(t.pagesOpen(), 0);
+  EXPECT_TRUE(t.shown().empty());
+}
+
+TEST(StudyTimerScreen, FinishRightAwayCountsOneMinute) {
+  TimerFixture t(50);
+  t.open();
+  ui::queueDialogAnswer(QVariant(5));
+  QTest::mouseClick(control(t, "timerFinish"), Qt::LeftButton);
+  EXPECT_EQ(t.stored().durationMinutes, 1);
+}
+
+TEST(StudyTimerScreen, ADismissedFinishGoesOnAsBefore) {
+  for (const bool pausedBefore : {false, true}) {
+    TimerFixture t(6);
+    t.open();
+    t.advance(seconds{30});
+    if (pausedBefore) t.page->togglePause();
+    ui::queueDialogAnswer(std::nullopt);
+    QTest::mouseClick(control(t, "timerFinish"), Qt::LeftButton);
+    EXPECT_EQ(ui::queuedDialogAnswers(), 0);
+    EXPECT_EQ(t.stored().status, SessionStatus::planned);
+    EXPECT_EQ(t.pagesOpen(), 1);
+    EXPECT_EQ(t.page->isPaused(), pausedBefore);
+    t.advance(seconds{1});
+    EXPECT_EQ(digits(t), pausedBefore ? QStringLiteral("05:30") : QStringLiteral("05:29")) << pausedBefore;
+  }
+}
+
 TEST(StudyTimerScreen, TicksOnTheRealClockOnlyWhileRunning) {
   TimerFixture t(6);
   EXPECT_TRUE(t.window.window->findChildren<QTimer*>(QStringLiteral("focusTicker")).isEmpty());
@@ -263,6 +363,7 @@ TEST(StudyTimerScreen, TicksOnTheRealClockOnlyWhileRunning) {
   EXPECT_EQ(page->session().id, t.session.id);
   EXPECT_TRUE(page->findChild<QTimer*>(QStringLiteral("focusTicker"))->isActive());
   EXPECT_TRUE(testing::waitUntil([&] { return digits(t) == QStringLiteral("05:59"); }));
+  ui::queueDialogAnswer(QVariant(true));
   QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("timerClose")), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(t.window.window->findChildren<QTimer*>(QStringLiteral("focusTicker")).isEmpty());
