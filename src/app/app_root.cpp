@@ -39,6 +39,11 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   shell_->pages()->setFocus();
   // A child of the window, not of the page stack: a stack shows assistive technologies its top page only.
   messageBar_ = new ui::MessageBar(scope_, this, shell_->bottomNavBar());
+  connect(messageBar_, &ui::MessageBar::roomChanged, this, [this](int pixels) {
+    messageRoom_ = pixels;
+    keepClearOfMessages();
+  });
+  connect(pageStack_, &ui::PageStack::topChanged, this, &AppRoot::keepClearOfMessages);
   scope_.setWindowServices(this);
   // The window's, not the shell's: the list opens over the pages on top of the shell too.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -70,6 +75,13 @@ void AppRoot::closeEvent(QCloseEvent* event) {
 
 void AppRoot::showMessage(const QString& message) {
   messageBar_->enqueue(message);
+}
+
+void AppRoot::keepClearOfMessages() {
+  // Over the bottom bar the message covers the shell's pages only; elsewhere the whole window's bottom.
+  const bool overBottomBar = pageStack_->top() == shell_ && shell_->bottomNavBar()->isVisible();
+  shell_->pages()->setContentsMargins(0, 0, 0, overBottomBar ? messageRoom_ : 0);
+  pageStack_->setContentsMargins(0, 0, 0, overBottomBar ? 0 : messageRoom_);
 }
 
 void AppRoot::pushPage(QWidget* page) {

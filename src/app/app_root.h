@@ -54,6 +54,8 @@ class AppRoot : public QMainWindow, private ui::WindowServices {
   void applyLanguage();
   ui::Brightness brightnessInEffect() const;
   void fadeFromSnapshot();
+  // Keeps the last controls of the page in front clear of a message: the page area ends above it.
+  void keepClearOfMessages();
 
   AppScope& scope_;
   platform::SystemColorScheme& systemScheme_;
@@ -61,6 +63,7 @@ class AppRoot : public QMainWindow, private ui::WindowServices {
   ui::PageStack* pageStack_ = nullptr;
   ui::MessageBar* messageBar_ = nullptr;
   QPointer<QLabel> fade_;
+  int messageRoom_ = 0;
   bool themed_ = false;
   QTranslator qtTexts_;
   bool qtTextsInSpanish_ = false;

@@ -92,7 +92,13 @@ void MessageBar::showNext() {
   place();
   show();
   raise();
+  Q_EMIT roomChanged(height() + 2 * kMargin);
   announce(*this);
+}
+
+void MessageBar::hideEvent(QHideEvent* event) {
+  QFrame::hideEvent(event);
+  Q_EMIT roomChanged(0);
 }
 
 void MessageBar::applyTheme() {
@@ -114,6 +120,7 @@ void MessageBar::place() {
   const int height = heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height();
   const int bottom = below_ && below_->isVisible() ? below_->mapTo(host, QPoint(0, 0)).y() : host->height();
   setGeometry((host->width() - width) / 2, bottom - height - kMargin, width, height);
+  if (isVisible()) Q_EMIT roomChanged(height + 2 * kMargin);
 }
 
 bool MessageBar::eventFilter(QObject* watched, QEvent* event) {

@@ -2,7 +2,8 @@
 // The transient message bar at the bottom of the window: one message at a time with a "Close"
 // action; later messages wait their turn. It floats above a bottom navigation bar when one shows.
 // Screen readers hear it as a notification when it appears; F6 moves the focus to its action and Esc there
-// closes it, giving the focus back.
+// closes it, giving the focus back. It tells how much room it takes at the bottom, so that the window can
+// keep the page's last controls clear of it.
 
 #include <QFrame>
 #include <QPointer>
@@ -36,9 +37,14 @@ class MessageBar : public QFrame {
   // Moves the keyboard focus to the message's action, when a message shows.
   void focusAction();
 
+ Q_SIGNALS:
+  // The height of the strip the bar covers above the bottom edge (or the bottom bar); 0 when hidden.
+  void roomChanged(int pixels);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void showNext();

@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -16,6 +17,7 @@
 #include "ui/date_picker.h"
 #include "ui/goal_ring.h"
 #include "ui/message_bar.h"
+#include "ui/page_stack.h"
 #include "ui/plan_action.h"
 #include "ui/switch_toggle.h"
 #include "window_fixture.h"
@@ -54,6 +56,31 @@ TEST(MessageBar, FloatsAboveTheBottomBarAndTakesMessagesFromDialogs) {
   EXPECT_LE(messageBar(f)->geometry().bottom(), bottomBar->y());
   f.resize(1000, 860);  // wide: no bottom bar, the message goes down to the window's edge
   EXPECT_GT(messageBar(f)->geometry().bottom(), f.shell().height() - 40);
+}
+
+// The area the page in front lays itself out in, in the window's coordinates.
+QRect pageArea(WindowFixture& f) {
+  QWidget* top = f.window->pageStack()->top();
+  QWidget* area = top == &f.shell() ? static_cast<QWidget*>(f.shell().pages()) : f.window->pageStack();
+  const QRect contents = area->contentsRect();
+  return QRect(area->mapTo(f.window.get(), contents.topLeft()), contents.size());
+}
+
+TEST(MessageBar, ThePageInFrontEndsAboveItInEveryLayout) {
+  for (const auto& [width, height] : {std::pair(1280, 800), std::pair(420, 860)}) {
+    for (const bool pageOnTop : {false, true}) {
+      WindowFixture f(width, height);
+      if (pageOnTop) f.window->pageStack()->push(new QWidget);
+      QApplication::processEvents();
+      const int fullBottom = pageArea(f).bottom();
+      f.scope->showMessage(QStringLiteral("Course added. Add its classes, exams and topics next."));
+      QApplication::processEvents();
+      EXPECT_LT(pageArea(f).bottom(), messageBar(f)->geometry().top()) << width << " " << pageOnTop;
+      messageBar(f)->closeCurrent();
+      QApplication::processEvents();
+      EXPECT_EQ(pageArea(f).bottom(), fullBottom) << width << " " << pageOnTop;
+    }
+  }
 }
 
 TEST(MessageBar, IsANotificationThatScreenReadersHearAndReachByKeyboard) {

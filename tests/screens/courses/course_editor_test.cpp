@@ -73,6 +73,20 @@ QString errorUnder(QLineEdit* edit) {
   return qobject_cast<FormField*>(edit->parentWidget())->error();
 }
 
+TEST(CourseEditor, AMessageNeverCoversSaveCourseScrolledIntoView) {
+  for (const auto& [width, height] : {std::pair(1280, 800), std::pair(420, 860)}) {
+    EditorFixture f(width, height);
+    CourseEditScreen* editor = f.open();
+    f.scope->showMessage(QStringLiteral("Course added. Add its classes, exams and topics next."));
+    EditorFixture::settle();
+    auto* save = f.find<QPushButton>("saveCourse");
+    editor->findChild<QScrollArea*>()->ensureWidgetVisible(save);
+    EditorFixture::settle();
+    const QRect onWindow(save->mapTo(f.window.get(), QPoint(0, 0)), save->size());
+    EXPECT_FALSE(onWindow.intersects(f.window->messageBar()->geometry())) << width;
+  }
+}
+
 TEST(CourseEditor, ANewCourseSavesItsDefaults) {
   EditorFixture f;
   CourseEditScreen* editor = f.open();
