@@ -128,6 +128,38 @@ std::string ProgramRun::errorOutput() const {
   return contentOf(errFile_);
 }
 
+std::vector<pid_t> programsOn(const std::filesystem::path& dataHome, const std::string& program) {
+  const std::string wanted = "XDG_DATA_HOME=" + dataHome.string();
+  std::vector<pid_t> found;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::string comm = contentOf(entry.path() / "comm");
+    if (!comm.empty()) comm.pop_back();  // the line's end
+    // The kernel keeps the first 15 characters of a program's name.
+    if (comm.empty() || comm != program.substr(0, 15)) continue;
+    const std::string environment = contentOf(entry.path() / "environ");
+    std::size_t at = 0;
+    for (std::size_t end; (end = environment.find('\0', at)) != std::string::npos; at = end + 1)
+      if (environment.compare(at, end - at, wanted) == 0)
+        found.push_back(static_cast<pid_t>(std::stol(name)));
+  }
+  return found;
+}
+
+void endProgramsOn(const std::filesystem::path& dataHome, const std::string& program) {
+  const std::vector<pid_t> running = programsOn(dataHome, program);
+  for (const pid_t pid : running) ::kill(pid, SIGKILL);
+  // A child of this program stays a zombie until its run collects it; the others' parents collect them.
+  waitWithEvents([&] {
+    return std::none_of(running.begin(), running.end(), [](pid_t pid) {
+      const std::string state = contentOf("/proc/" + std::to_string(pid) + "/stat");
+      return !state.empty() && state.find(") Z") == std::string::npos;
+    });
+  });
+}
+
 bool waitForFile(const std::filesystem::path& file) {
   return waitWithEvents([&file] { return std::filesystem::exists(file); });
 }
