@@ -1,5 +1,7 @@
 #include "host/program_run.h"
 
+#include "host/programs_on.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -126,26 +128,6 @@ std::string ProgramRun::output() const {
 
 std::string ProgramRun::errorOutput() const {
   return contentOf(errFile_);
-}
-
-std::vector<pid_t> programsOn(const std::filesystem::path& dataHome, const std::string& program) {
-  const std::string wanted = "XDG_DATA_HOME=" + dataHome.string();
-  std::vector<pid_t> found;
-  std::error_code ignored;
-  for (const auto& entry : std::filesystem::directory_iterator("/proc", ignored)) {
-    const std::string name = entry.path().filename().string();
-    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-    std::string comm = contentOf(entry.path() / "comm");
-    if (!comm.empty()) comm.pop_back();  // the line's end
-    // The kernel keeps the first 15 characters of a program's name.
-    if (comm.empty() || comm != program.substr(0, 15)) continue;
-    const std::string environment = contentOf(entry.path() / "environ");
-    std::size_t at = 0;
-    for (std::size_t end; (end = environment.find('\0', at)) != std::string::npos; at = end + 1)
-      if (environment.compare(at, end - at, wanted) == 0)
-        found.push_back(static_cast<pid_t>(std::stol(name)));
-  }
-  return found;
 }
 
 void endProgramsOn(const std::filesystem::path& dataHome, const std::string& program) {

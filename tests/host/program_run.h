@@ -36,10 +36,8 @@ class ProgramRun {
   int status_ = -1;
 };
 
-// The processes of `program` (its name as the kernel keeps it) on the data under `dataHome`: what a test
-// started, and what those started in turn.
-std::vector<pid_t> programsOn(const std::filesystem::path& dataHome, const std::string& program);
-// Kills them and waits until they are gone.
+// Kills the processes of `program` on the data under `dataHome` (see programsOn) and waits until they
+// are gone.
 void endProgramsOn(const std::filesystem::path& dataHome, const std::string& program);
 
 // Waits, with the event loop running, until `file` exists; false when it never comes.
