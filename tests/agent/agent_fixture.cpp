@@ -114,6 +114,17 @@ bool AgentTest::waitUntilFiringIn(const Session& on) const {
   return named;
 }
 
+bool AgentTest::waitUntilStartedIn(const Session& on) const {
+  const bool started = QTest::qWaitFor(
+      [&] {
+        return on.connection.interface()->isServiceRegistered(platform::agentNameFor(dataDir())).value() ||
+               on.connection.interface()->isServiceRegistered(platform::windowNameFor(dataDir())).value();
+      },
+      kArrivalTimeoutMs);
+  settle();
+  return started;
+}
+
 void AgentTest::settle() const {
   // A program answers a call to its objects from its event loop, once done with what it was doing.
   // Two rounds: events that arrived together with the first call may be handled just after it.

@@ -63,6 +63,8 @@ class AgentTest : public ::testing::Test {
 
   // Waits until a program of `on` has taken the reminders and scheduled them.
   bool waitUntilFiringIn(const Session& on) const;
+  // Waits until the agent or the window of `on` is on its bus and has fired or stood by.
+  bool waitUntilStartedIn(const Session& on) const;
   // Every program on every session's bus has handled what came before (a clock moved, a change).
   void settle() const;
 

@@ -66,24 +66,22 @@ TEST_F(AgentTest, AfterALogOutTheNextLoginShowsTheRemindersOnce) {
 TEST_F(AgentTest, ASecondLoginStandsByUntilTheFirstEndsOrCrashes) {
   struct Case {
     const char* what;
-    std::function<void(AgentTest&, testing::ProgramRun& firstAgent)> end;
+    bool crash;   // the first login's agent is killed, rather than its session logged out
+    bool window;  // the second login has the window open (its agent turned off), not an agent
   };
-  const Case cases[] = {
-      {"log-out", [](AgentTest& t, testing::ProgramRun&) { t.logOut(t.sessions().size() - 2); }},
-      {"crash", [](AgentTest&, testing::ProgramRun& agent) { agent.kill(SIGKILL); }},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{"log-out, agent", false, false}, Case{"crash, agent", true, false},
+                        Case{"log-out, window", false, true}, Case{"crash, window", true, true}}) {
     std::filesystem::remove_all(dataDir());
+    std::filesystem::remove_all(configHome());
     AppDatabase::open(dataDir());
+    if (c.window) turnAgentOff(configHome());
     const std::size_t first = sessions().size();
     const testing::Session& seatOne = logIn();
     const testing::Session& seatTwo = logIn();
     const auto one = startAgent(seatOne);
     ASSERT_TRUE(waitUntilFiringIn(seatOne)) << c.what;
-    const auto two = startAgent(seatTwo);
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return two->errorOutput().find("takes over") != std::string::npos; }, 15'000))
-        << c.what;
+    const auto two = c.window ? startWindow(seatTwo) : startAgent(seatTwo);
+    ASSERT_TRUE(waitUntilStartedIn(seatTwo)) << c.what;
     addTaskDueIn("Reading", minutes{1});
     addTaskDueIn("Lab", minutes{2});
     settle();
@@ -92,7 +90,10 @@ TEST_F(AgentTest, ASecondLoginStandsByUntilTheFirstEndsOrCrashes) {
     settle();
     EXPECT_EQ(seatTwo.timesShown("Task due: Reading"), 0) << c.what;
 
-    c.end(*this, *one);
+    if (c.crash)
+      one->kill(SIGKILL);
+    else
+      logOut(first);
     ASSERT_TRUE(waitUntilFiringIn(seatTwo)) << c.what;
     advanceClock(minutes{1});
 
