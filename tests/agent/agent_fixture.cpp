@@ -21,11 +21,19 @@ constexpr int kArrivalTimeoutMs = 15'000;  // a hang guard: the machine may be b
 // An ordinary Monday morning, whatever the day the tests run on.
 const LocalDateTime kStart = local_days{2026y / 3 / 2} + 9h;
 
-std::string firstLines(const std::filesystem::path& file, int count) {
+std::vector<std::string> linesOf(const std::filesystem::path& file) {
   std::ifstream in(file);
-  std::string text;
-  for (std::string line; count-- > 0 && std::getline(in, line);) text += line + '\n';
-  return text;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Running, not killed and waiting to be collected.
+bool alive(const std::string& pid) {
+  std::ifstream in("/proc/" + pid + "/stat");
+  std::string stat;
+  std::getline(in, stat);
+  return !stat.empty() && stat.find(") Z") == std::string::npos;
 }
 
 }  // namespace
@@ -102,12 +110,13 @@ void AgentTest::addTaskDueIn(const std::string& title, milliseconds dueIn) const
 }
 
 bool AgentTest::waitUntilFiringIn(const Session& on) const {
-  // The record names the holder and its bus; the holder writes it just before it schedules.
+  // The record names the holder and its bus; the holder writes it just before it schedules. One that
+  // was killed stays named until the next holder writes itself in.
   const std::string bus = on.bus.address().toStdString();
   const bool named = QTest::qWaitFor(
       [&] {
-        const std::string record = firstLines(dataDir() / kReminderAgentLockFileName, 3);
-        return record.find('\n' + bus + '\n') != std::string::npos;
+        const auto record = linesOf(dataDir() / kReminderAgentLockFileName);
+        return record.size() > 2 && record[2] == bus && alive(record[0]);
       },
       kArrivalTimeoutMs);
   settle();
