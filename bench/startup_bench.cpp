@@ -9,6 +9,7 @@
 // the next, only starts taken side by side tell two builds apart.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "host/programs_on.h"
 #include "stored_term.h"
 
 extern char** environ;
@@ -56,16 +58,30 @@ struct Launch {
   std::vector<std::pair<std::string, double>> steps;  // each step's own duration
 };
 
-std::vector<char*> environmentWith(const std::string& dataHome, std::string& entry) {
+// The planner writes the reminder agent's autostart entry on its first start: into a folder of the
+// benchmark's own, never the desktop's.
+std::vector<char*> environmentWith(const std::string& dataHome, std::string& entry, std::string& config) {
   std::vector<char*> variables;
-  for (char** variable = environ; *variable; ++variable)
-    if (std::string_view(*variable).substr(0, 14) != "XDG_DATA_HOME=") variables.push_back(*variable);
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view name(*variable);
+    if (!name.starts_with("XDG_DATA_HOME=") && !name.starts_with("XDG_CONFIG_HOME="))
+      variables.push_back(*variable);
+  }
   if (!dataHome.empty()) {
     entry = "XDG_DATA_HOME=" + dataHome;
     variables.push_back(entry.data());
+    config = "XDG_CONFIG_HOME=" + dataHome + "/config";
+    variables.push_back(config.data());
   }
   variables.push_back(nullptr);
   return variables;
+}
+
+// With a session bus and a notification server the planner starts the reminder agent, which outlives
+// it: each start ends the one it started, so that every start finds none and none is left behind.
+void endRemindersAgents(const std::string& dataHome) {
+  if (dataHome.empty()) return;
+  for (const pid_t agent : orvane::testing::programsOn(dataHome, "orvane-reminders")) ::kill(agent, SIGKILL);
 }
 
 Output readOutput(int fd) {
@@ -103,7 +119,8 @@ Launch launch(const Program& program) {
   posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
   posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
   std::string entry;
-  std::vector<char*> variables = environmentWith(program.dataHome, entry);
+  std::string config;
+  std::vector<char*> variables = environmentWith(program.dataHome, entry, config);
   std::string flag = "--quit-after-first-frame";
   std::string trace = "--startup-trace";
   char* arguments[] = {const_cast<char*>(program.path.c_str()), flag.data(), trace.data(), nullptr};
@@ -120,6 +137,7 @@ Launch launch(const Program& program) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
+  endRemindersAgents(program.dataHome);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program.label + " failed");
 
   const long long startNs =

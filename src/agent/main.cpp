@@ -1,17 +1,19 @@
 // The reminder agent: a headless program, started with the desktop session and by the window, that
-// shows the reminders of the data directory while the window is closed. It only reads the data.
+// shows the reminders of the data directory while the window is closed. It only reads the data, and
+// lives no longer than its session: it ends with the session's bus.
 
 #include <QCoreApplication>
-#include <QLockFile>
 #include <iostream>
 #include <string_view>
 
 #include "agent/reminder_agent.h"
+#include "platform/bus_end_watch.h"
 #include "platform/companion_programs.h"
 #include "platform/dbus_notifications.h"
+#include "platform/program_clock.h"
+#include "platform/reminder_duty_lock.h"
 #include "platform/reminder_hand_over.h"
 #include "project_version.h"
-#include "reminders/agent_presence.h"
 #include "reminders/notif_log.h"
 #include "reminders/notification_service.h"
 #include "state/app_state.h"
@@ -26,8 +28,10 @@ int fail(const std::string& why) {
   return 1;
 }
 
-QString pathText(const std::filesystem::path& path) {
-  return QString::fromStdString(path.string());
+// Ends the agent, after a "[notif]" line saying why.
+void stopBecause(const std::string& why) {
+  orvane::logNotif(why + "; the reminder agent stops.");
+  QCoreApplication::quit();
 }
 
 }  // namespace
@@ -47,13 +51,6 @@ int main(int argc, char* argv[]) {
     return fail(error.what());
   }
   if (!std::filesystem::is_directory(dataDir)) return fail("no data directory at " + dataDir.string());
-  // One agent per data directory. A lock whose agent is gone (killed) is taken over.
-  QLockFile lock(pathText(dataDir / orvane::kReminderAgentLockFileName));
-  lock.setStaleLockTime(0);
-  if (!lock.tryLock(0) && lock.error() == QLockFile::LockFailedError) {
-    orvane::logNotif("A reminder agent already runs for " + dataDir.string());
-    return 0;
-  }
 
   std::unique_ptr<orvane::AppDatabase> database;
   try {
@@ -62,7 +59,7 @@ int main(int argc, char* argv[]) {
     return fail(error.what());
   }
   orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
-  orvane::AppState state(*database, preferences, nullptr);
+  orvane::AppState state(*database, preferences, nullptr, orvane::platform::programClock());
   try {
     state.load();
   } catch (const std::exception& error) {
@@ -73,10 +70,12 @@ int main(int argc, char* argv[]) {
     return 0;
   }
 
-  auto backend = std::make_unique<orvane::platform::DBusNotifications>();
+  auto backend = std::make_unique<orvane::platform::DBusNotifications>(QDBusConnection::sessionBus(),
+                                                                       orvane::platform::programMsecs());
   orvane::platform::DBusNotifications& notifications = *backend;
   // Absent, after a "[notif]" line, when the desktop has no notification server.
-  const auto service = orvane::NotificationService::init(std::move(backend), nullptr);
+  const auto service =
+      orvane::NotificationService::init(std::move(backend), nullptr, orvane::platform::programClock());
   if (!service) return 0;
   orvane::platform::AgentReminderDuty duty;
   if (!duty.take(dataDir)) {
@@ -91,7 +90,25 @@ int main(int argc, char* argv[]) {
   QObject::connect(&duty, &orvane::platform::AgentReminderDuty::stopRequested, &app, &QCoreApplication::quit);
   QObject::connect(&notifications, &orvane::platform::DBusNotifications::activated, &app,
                    [] { orvane::platform::startWindowProgram(); });
-  agent.start();
+  // A session logged out leaves its programs running on many desktops: this one must not go on
+  // holding the reminders that the next session's agent is to show.
+  orvane::platform::BusEndWatch sessionEnd(QDBusConnection::sessionBus());
+  QObject::connect(&sessionEnd, &orvane::platform::BusEndWatch::ended, &app,
+                   [] { stopBecause("The session bus has closed"); });
+  QObject::connect(&notifications, &orvane::platform::DBusNotifications::unreachable, &app,
+                   [](const QString& why) {
+                     stopBecause("No notification service can be reached (" + why.toStdString() + ")");
+                   });
+  agent.watch();
+  // Another session's program may have the reminders: this agent then takes over when that one ends.
+  orvane::platform::ReminderDutyLock reminderDuty(dataDir, orvane::platform::ReminderDutyLock::Role::agent);
+  QObject::connect(&reminderDuty, &orvane::platform::ReminderDutyLock::tookOver, &agent,
+                   &orvane::ReminderAgent::start);
+  if (reminderDuty.claim())
+    agent.start();
+  else
+    orvane::logNotif("Another session shows the reminders of " + dataDir.string() +
+                     "; this agent takes over when it ends.");
   // For the benchmark: the time to a set schedule, without the wait for reminders.
   if (QCoreApplication::arguments().contains(QStringLiteral("--exit-when-scheduled"))) return 0;
   return QCoreApplication::exec();

@@ -20,6 +20,8 @@ class LiveCalendarFile : public QObject {
 
   // For tests: how long after the last change the file is written.
   void setDelay(int milliseconds) { debounce_.setInterval(milliseconds); }
+  // For tests: a rewrite waits for its moment or runs; when not, nothing more is written until a change.
+  bool busy() const { return writing_ || debounce_.isActive(); }
 
  Q_SIGNALS:
   // A rewrite ended (on the window's thread); for tests.

@@ -3,6 +3,8 @@
 #include <clocale>
 #include <utility>
 
+#include "platform/program_clock.h"
+
 namespace orvane {
 
 BackgroundLoad::BackgroundLoad(std::filesystem::path dataDir)
@@ -28,7 +30,8 @@ void BackgroundLoad::run() {
     step_ = Step::readData;
     loaded_.preferences =
         std::make_unique<JsonFilePreferenceStore>(dataDir_ / JsonFilePreferenceStore::kFileName);
-    loaded_.state = std::make_unique<AppState>(*loaded_.database, *loaded_.preferences, nullptr);
+    loaded_.state = std::make_unique<AppState>(*loaded_.database, *loaded_.preferences, nullptr,
+                                               platform::programClock());
     loaded_.restorePoints = std::make_unique<RestorePoints>(*loaded_.database, dataDir_);
     loaded_.state->setRestorePoints(loaded_.restorePoints.get());
     loaded_.state->load();

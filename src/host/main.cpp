@@ -25,6 +25,7 @@
 #include "platform/first_frame_probe.h"
 #include "platform/font_configuration.h"
 #include "platform/painted_notification_artwork.h"
+#include "platform/program_clock.h"
 #include "platform/single_instance.h"
 #include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
@@ -91,10 +92,12 @@ struct DeferredServices {
              QWidget& window) {
     using orvane::platform::startupMark;
     // Absent, after a "[notif]" line, when the desktop has no notification server.
-    auto backend = std::make_unique<orvane::platform::DBusNotifications>();
+    auto backend = std::make_unique<orvane::platform::DBusNotifications>(QDBusConnection::sessionBus(),
+                                                                         orvane::platform::programMsecs());
     orvane::platform::DBusNotifications& notifications = *backend;
     reminders = orvane::NotificationService::init(
-        std::move(backend), std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir));
+        std::move(backend), std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir),
+        orvane::platform::programClock());
     startupMark("notification-service");
     scope.setNotifications(reminders.get());
     if (reminders) startReminders(state, scope, dataDir, window, notifications);

@@ -39,6 +39,14 @@ QDBusMessage methodCall(const QString& method) {
   return QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
 }
 
+// The bus's answers when there is nobody to show a notification, rather than a server that failed once.
+bool noServerCanAnswer(const QDBusMessage& reply) {
+  const QDBusError::ErrorType kind = QDBusError(reply).type();
+  return kind == QDBusError::ServiceUnknown || kind == QDBusError::Disconnected ||
+         kind == QDBusError::NoServer ||
+         reply.errorName() == QStringLiteral("org.freedesktop.DBus.Error.NameHasNoOwner");
+}
+
 QVariantMap hintsFor(const std::optional<std::filesystem::path>& picture) {
   QVariantMap hints;
   if (picture)
@@ -101,8 +109,10 @@ void DBusNotifications::show(const Notification& notification,
          << QString::fromStdString(notification.body) << QStringList{kDefaultAction, kAppName}
          << hintsFor(picture) << qint32{-1};
   const QDBusMessage reply = bus_.call(notify, QDBus::Block, kCallTimeoutMs);
-  if (reply.type() != QDBusMessage::ReplyMessage)
+  if (reply.type() != QDBusMessage::ReplyMessage) {
+    if (noServerCanAnswer(reply)) Q_EMIT unreachable(reply.errorMessage());
     throw std::runtime_error(reply.errorMessage().toStdString());
+  }
   onScreen_[notification.id] = reply.arguments().value(0).toUInt();
 }
 

@@ -37,6 +37,9 @@ class DBusNotifications : public QObject, public LocalNotifications {
   void activated();
   // Waiting reminders were shown (or dropped, their event begun).
   void delivered();
+  // A notification could not be shown because no server is on the bus, nor can one be started there,
+  // or the bus itself has gone: `why` is the bus's word for it.
+  void unreachable(const QString& why);
 
  private Q_SLOTS:
   // A remote D-Bus signal can only reach a slot named by its signature.

@@ -8,9 +8,9 @@
 namespace orvane::platform {
 namespace {
 
-const QString kPath = QStringLiteral("/org/orvane/Study/ReminderHandOver");
+const QString kPath = kWindowReminderPath;
 const QString kInterface = QStringLiteral("org.orvane.Study.ReminderHandOver");
-const QString kAgentPath = QStringLiteral("/org/orvane/Study/ReminderAgent");
+const QString kAgentPath = kAgentReminderPath;
 const QString kAgentInterface = QStringLiteral("org.orvane.Study.ReminderAgent");
 
 // A window answers at once; one that hangs must not keep the agent from starting for long.
@@ -26,6 +26,8 @@ QString nameFor(const std::filesystem::path& dataDir, const char* role) {
       .arg(QString::fromLatin1(digest), QString::fromLatin1(role));
 }
 
+}  // namespace
+
 QString agentNameFor(const std::filesystem::path& dataDir) {
   return nameFor(dataDir, "Reminders");
 }
@@ -33,8 +35,6 @@ QString agentNameFor(const std::filesystem::path& dataDir) {
 QString windowNameFor(const std::filesystem::path& dataDir) {
   return nameFor(dataDir, "Window");
 }
-
-}  // namespace
 
 WindowReminderHandOver::WindowReminderHandOver(const std::filesystem::path& dataDir,
                                                const QDBusConnection& bus)

@@ -11,6 +11,12 @@
 
 namespace orvane::platform {
 
+// The names the agent and the window hold on the bus for a data directory, and their objects' paths.
+QString agentNameFor(const std::filesystem::path& dataDir);
+QString windowNameFor(const std::filesystem::path& dataDir);
+inline const QString kAgentReminderPath = QStringLiteral("/org/orvane/Study/ReminderAgent");
+inline const QString kWindowReminderPath = QStringLiteral("/org/orvane/Study/ReminderHandOver");
+
 // The window's side.
 class WindowReminderHandOver : public QObject {
   Q_OBJECT

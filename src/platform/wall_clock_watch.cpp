@@ -11,6 +11,8 @@
 #include <ctime>
 #include <limits>
 
+#include "platform/program_clock.h"
+
 namespace orvane::platform {
 
 WallClockWatch& WallClockWatch::instance() {
@@ -30,6 +32,18 @@ WallClockWatch::WallClockWatch(QObject* parent) : QObject(parent) {
       QStringLiteral("org.freedesktop.timedate1"), QStringLiteral("/org/freedesktop/timedate1"),
       QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
       SLOT(onTimeDatePropertiesChanged(QString, QVariantMap, QStringList)));
+  watchClockFile();
+}
+
+void WallClockWatch::watchClockFile() {
+  const auto file = clockFile();
+  if (!file) return;
+  clockFileWatch_.addPath(QString::fromStdString(file->string()));
+  connect(&clockFileWatch_, &QFileSystemWatcher::fileChanged, this, [this](const QString& path) {
+    // A file put in its place by a rename is a new one to watch.
+    if (!clockFileWatch_.files().contains(path)) clockFileWatch_.addPath(path);
+    Q_EMIT jumped();
+  });
 }
 
 WallClockWatch::~WallClockWatch() {

@@ -1,8 +1,10 @@
 #pragma once
 // The wall clock moving other than by ticking: the machine resumed from suspend, the clock was set, or
 // the time zone changed. Qt's timers run on a clock that stands still in suspend and ignores such
-// changes, so whatever waits for a wall-clock moment must work out its wait again then.
+// changes, so whatever waits for a wall-clock moment must work out its wait again then. Under a
+// test's clock (program_clock.h), a rewrite of its file is such a jump.
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -31,9 +33,11 @@ class WallClockWatch : public QObject {
   explicit WallClockWatch(QObject* parent);
   void armClockTimer();
   void onClockTimer();
+  void watchClockFile();
 
   int clockTimer_ = -1;  // a timer that the kernel cancels whenever the wall clock jumps
   QSocketNotifier* clockNotifier_ = nullptr;
+  QFileSystemWatcher clockFileWatch_;
 };
 
 }  // namespace orvane::platform

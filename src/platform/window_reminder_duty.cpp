@@ -13,10 +13,15 @@ WindowReminderDuty::WindowReminderDuty(AppState& state, ReminderGate& gate,
       gate_(gate),
       dataDir_(dataDir),
       handOver_(dataDir),
+      duty_(dataDir, ReminderDutyLock::Role::window, [this] { return handOver_.agentRunning(); }),
       listener_(state.addListener([this] { onStateChanged(); })),
       notificationsWereEnabled_(state.notificationsEnabled()) {
-  connect(&handOver_, &WindowReminderHandOver::agentStarted, this, [this] { gate_.standDown(); });
-  connect(&handOver_, &WindowReminderHandOver::agentStopped, this, [this] { gate_.fire(state_); });
+  connect(&handOver_, &WindowReminderHandOver::agentStarted, this, [this] {
+    gate_.standDown();
+    duty_.release();
+  });
+  connect(&handOver_, &WindowReminderHandOver::agentStopped, this, &WindowReminderDuty::claim);
+  connect(&duty_, &ReminderDutyLock::tookOver, this, [this] { gate_.fire(state_); });
 }
 
 WindowReminderDuty::~WindowReminderDuty() {
@@ -27,8 +32,12 @@ void WindowReminderDuty::start() {
   // On by default: the first start writes the entry, so reminders come from the next login on.
   if (!agentAutostartEnabled()) writeAgentAutostart(true);
   if (handOver_.agentRunning()) return;
-  gate_.fire(state_);
+  claim();
   startAgentIfWanted();
+}
+
+void WindowReminderDuty::claim() {
+  if (duty_.claim()) gate_.fire(state_);
 }
 
 bool WindowReminderDuty::enabled() const {

@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "agent/agent_fixture.h"
-#include "platform/agent_autostart.h"
+#include "reminders/agent_presence.h"
+#include "storage/app_database.h"
 
 namespace orvane {
 namespace {
@@ -15,41 +17,50 @@ using namespace std::chrono;
 using testing::AgentTest;
 
 TEST_F(AgentTest, WindowAndAgentHandOverWithoutDuplicateOrLoss) {
-  startServer();
+  const testing::Session& desktop = logIn();
   AppDatabase::open(dataDir());
-  addTaskDueIn("First", seconds{5});
-  addTaskDueIn("Second", seconds{14});
-  addTaskDueIn("Third", seconds{23});
+  addTaskDueIn("First", minutes{5});
+  addTaskDueIn("Second", minutes{14});
+  addTaskDueIn("Third", minutes{23});
 
   // The window fires at once, starts the agent, and hands over to it.
-  const auto window = startWindow();
-  ASSERT_TRUE(waitForAgent(true));
-  ASSERT_TRUE(waitForSummary("Task due: First"));
+  const auto window = startWindow(desktop);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runningReminderAgent(dataDir()).has_value(); }, 15'000));
+  ASSERT_TRUE(waitUntilFiringIn(desktop));
+  advanceClock(minutes{5});
+  ASSERT_TRUE(desktop.waitForSummary("Task due: First"));
   // The agent killed: the window takes over at once.
   ::kill(static_cast<pid_t>(*runningReminderAgent(dataDir())), SIGKILL);
-  ASSERT_TRUE(waitForSummary("Task due: Second"));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !runningReminderAgent(dataDir()).has_value(); }, 15'000));
+  ASSERT_TRUE(waitUntilFiringIn(desktop));
+  advanceClock(minutes{9});
+  ASSERT_TRUE(desktop.waitForSummary("Task due: Second"));
   // An agent started again (a new login): the window stands down before it fires.
-  const auto agent = startAgent();
-  ASSERT_TRUE(waitForAgent(true));
-  ASSERT_TRUE(waitForSummary("Task due: Third"));
-  QTest::qWait(1500);
+  const auto agent = startAgent(desktop);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return runningReminderAgent(dataDir()).has_value(); }, 15'000));
+  ASSERT_TRUE(waitUntilFiringIn(desktop));
+  advanceClock(minutes{9});
+  ASSERT_TRUE(desktop.waitForSummary("Task due: Third"));
+  settle();
 
   for (const char* title : {"Task due: First", "Task due: Second", "Task due: Third"})
-    EXPECT_EQ(timesShown(title), 1) << title;
+    EXPECT_EQ(desktop.timesShown(title), 1) << title;
 }
 
 TEST_F(AgentTest, AfterTheWindowClosesTheAgentFiresAndTheAutostartEntryIsWritten) {
-  startServer();
+  const testing::Session& desktop = logIn();
   AppDatabase::open(dataDir());
-  addTaskDueIn("Lab report", seconds{6});
+  addTaskDueIn("Lab report", minutes{6});
   {
-    const auto window = startWindow();
-    ASSERT_TRUE(waitForAgent(true));
+    const auto window = startWindow(desktop);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return runningReminderAgent(dataDir()).has_value(); }, 15'000));
     window->kill(SIGTERM);
     window->waitForExit();
   }
+  ASSERT_TRUE(waitUntilFiringIn(desktop));
+  advanceClock(minutes{6});
 
-  ASSERT_TRUE(waitForSummary("Task due: Lab report"));
+  ASSERT_TRUE(desktop.waitForSummary("Task due: Lab report"));
   const std::filesystem::path entry = configHome() / "autostart" / "orvane-study.desktop";
   ASSERT_TRUE(std::filesystem::exists(entry));
   std::ifstream in(entry);

@@ -1,5 +1,7 @@
 #include "host/program_run.h"
 
+#include "host/programs_on.h"
+
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -126,6 +128,18 @@ std::string ProgramRun::output() const {
 
 std::string ProgramRun::errorOutput() const {
   return contentOf(errFile_);
+}
+
+void endProgramsOn(const std::filesystem::path& dataHome, const std::string& program) {
+  const std::vector<pid_t> running = programsOn(dataHome, program);
+  for (const pid_t pid : running) ::kill(pid, SIGKILL);
+  // A child of this program stays a zombie until its run collects it; the others' parents collect them.
+  waitWithEvents([&] {
+    return std::none_of(running.begin(), running.end(), [](pid_t pid) {
+      const std::string state = contentOf("/proc/" + std::to_string(pid) + "/stat");
+      return !state.empty() && state.find(") Z") == std::string::npos;
+    });
+  });
 }
 
 bool waitForFile(const std::filesystem::path& file) {

@@ -36,6 +36,10 @@ class ProgramRun {
   int status_ = -1;
 };
 
+// Kills the processes of `program` on the data under `dataHome` (see programsOn) and waits until they
+// are gone.
+void endProgramsOn(const std::filesystem::path& dataHome, const std::string& program);
+
 // Waits, with the event loop running, until `file` exists; false when it never comes.
 bool waitForFile(const std::filesystem::path& file);
 

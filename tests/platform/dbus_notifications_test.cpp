@@ -54,11 +54,20 @@ class DBusNotificationsTest : public ::testing::Test {
 
   void startServer() { server = std::make_unique<FakeNotificationServer>(bus->address()); }
 
+  // On a clock of the test's own, which moves only when told.
   std::unique_ptr<DBusNotifications> connect() {
-    auto client =
-        std::make_unique<DBusNotifications>(QDBusConnection::connectToBus(bus->address(), kClientName));
+    auto client = std::make_unique<DBusNotifications>(
+        QDBusConnection::connectToBus(bus->address(), kClientName),
+        [this] { return duration_cast<milliseconds>(now.time_since_epoch()).count(); });
     client->initialise();
     return client;
+  }
+  // Time passing: a reminder scheduled a millisecond ahead comes on its own timer once its moment is past.
+  void tick(milliseconds step) { now += step; }
+  // The wall clock jumping (a resume from suspend, the clock set, a new zone): the wait is re-planned.
+  void jumpBy(minutes step) {
+    now += step;
+    Q_EMIT platform::WallClockWatch::instance().jumped();
   }
 
   // Waits until the server has received `count` notifications; false when they do not come.
@@ -79,6 +88,7 @@ class DBusNotificationsTest : public ::testing::Test {
   static inline const QString kClientName = QStringLiteral("orvane-client");
   std::unique_ptr<FakeNotificationServer> server;
   std::unique_ptr<DBusNotifications> notifications;
+  Instant now = instantNow();
 };
 
 TEST_F(DBusNotificationsTest, PermissionIsGrantedOnlyWhileAServerAnswers) {
@@ -151,12 +161,12 @@ TEST_F(DBusNotificationsTest, ShowWithoutAServerRaises) {
 TEST_F(DBusNotificationsTest, ScheduledReminderArrivesAtItsMomentAndLaterOnesKeepWaiting) {
   startServer();
   notifications = connect();
-  const Instant now = instantNow();
 
   notifications->schedule(reminder(2, "Later", now + hours{1}));
   notifications->schedule({{1, "Study time: Algebra", "50 min session starts at 6:00 PM"},
-                           now + milliseconds{800},
+                           now + milliseconds{1},
                            now + minutes{10}});
+  tick(milliseconds{1});
   ASSERT_TRUE(waitForNotified(1));
   QCoreApplication::processEvents();
 
@@ -170,10 +180,10 @@ TEST_F(DBusNotificationsTest, ScheduledReminderArrivesAtItsMomentAndLaterOnesKee
 TEST_F(DBusNotificationsTest, SchedulingUnderAnIdentifierInUseReplacesTheWaitingReminder) {
   startServer();
   notifications = connect();
-  const Instant now = instantNow();
 
-  notifications->schedule(reminder(1, "Old", now + milliseconds{500}));
-  notifications->schedule(reminder(1, "New", now + milliseconds{900}));
+  notifications->schedule(reminder(1, "Old", now + milliseconds{1}));
+  notifications->schedule(reminder(1, "New", now + milliseconds{2}));
+  tick(milliseconds{2});
   ASSERT_TRUE(waitForNotified(1));
 
   EXPECT_EQ(server->notified().at(0).summary, QStringLiteral("New"));
@@ -182,11 +192,11 @@ TEST_F(DBusNotificationsTest, SchedulingUnderAnIdentifierInUseReplacesTheWaiting
 TEST_F(DBusNotificationsTest, MomentsNotAheadAreRefused) {
   startServer();
   notifications = connect();
-  const Instant now = instantNow();
 
   EXPECT_THROW(notifications->schedule(reminder(1, "Past", now - minutes{1})), ArgumentError);
   EXPECT_THROW(notifications->schedule(reminder(2, "Now", now)), ArgumentError);
-  notifications->schedule(reminder(3, "Marker", now + milliseconds{500}));
+  notifications->schedule(reminder(3, "Marker", now + milliseconds{1}));
+  tick(milliseconds{1});
   ASSERT_TRUE(waitForNotified(1));
   EXPECT_EQ(server->notified().at(0).summary, QStringLiteral("Marker"));
 }
@@ -195,11 +205,12 @@ TEST_F(DBusNotificationsTest, CancelAllDropsWaitingRemindersAndClosesWhatIsShown
   startServer();
   notifications = connect();
   notifications->show({kImmediateNotificationId, "5 min left", ""}, std::nullopt);
-  notifications->schedule(reminder(1, "Cancelled", instantNow() + milliseconds{300}));
+  notifications->schedule(reminder(1, "Cancelled", now + milliseconds{1}));
 
   notifications->cancelAll();
   // Anything still waiting would arrive before this one.
-  notifications->schedule(reminder(2, "Marker", instantNow() + milliseconds{900}));
+  notifications->schedule(reminder(2, "Marker", now + milliseconds{2}));
+  tick(milliseconds{2});
   ASSERT_TRUE(waitForNotified(2));
 
   const auto notified = server->notified();
@@ -208,28 +219,9 @@ TEST_F(DBusNotificationsTest, CancelAllDropsWaitingRemindersAndClosesWhatIsShown
   EXPECT_THAT(server->closed(), ElementsAre(notified.at(0).id));
 }
 
-// The wall clock jumping (a resume from suspend, the clock set, a new zone) re-plans the wait. A clock
-// of the test's own stands in for the machine's, which a test cannot move.
-class DBusNotificationsClockTest : public DBusNotificationsTest {
- protected:
-  std::unique_ptr<DBusNotifications> connectWithFakeClock() {
-    auto client = std::make_unique<DBusNotifications>(
-        QDBusConnection::connectToBus(bus->address(), kClientName),
-        [this] { return duration_cast<milliseconds>(now.time_since_epoch()).count(); });
-    client->initialise();
-    return client;
-  }
-  void jumpBy(minutes step) {
-    now += step;
-    Q_EMIT platform::WallClockWatch::instance().jumped();
-  }
-
-  Instant now = instantNow();
-};
-
-TEST_F(DBusNotificationsClockTest, AfterAJumpWhatIsDueComesAtOnceAndTheRestKeepsWaiting) {
+TEST_F(DBusNotificationsTest, AfterAJumpWhatIsDueComesAtOnceAndTheRestKeepsWaiting) {
   startServer();
-  notifications = connectWithFakeClock();
+  notifications = connect();
   notifications->schedule(reminder(1, "Study time: Algebra", now + minutes{30}));
   notifications->schedule(reminder(2, "Study time: Physics", now + hours{3}));
 
@@ -242,9 +234,9 @@ TEST_F(DBusNotificationsClockTest, AfterAJumpWhatIsDueComesAtOnceAndTheRestKeeps
   EXPECT_EQ(notified[0].summary, QStringLiteral("Study time: Algebra"));
 }
 
-TEST_F(DBusNotificationsClockTest, AReminderMissedInSuspendIsShownOnlyWhileItsEventIsAhead) {
+TEST_F(DBusNotificationsTest, AReminderMissedInSuspendIsShownOnlyWhileItsEventIsAhead) {
   startServer();
-  notifications = connectWithFakeClock();
+  notifications = connect();
   const Instant start = now;
   notifications->schedule(reminder(1, "Session begun", start + minutes{5}, start + minutes{15}));
   notifications->schedule(reminder(2, "Session ahead", start + minutes{10}, start + minutes{40}));
@@ -284,7 +276,8 @@ TEST_F(DBusNotificationsTest, ShowNowOfTheServiceReachesTheServerWithItsPicture)
       connect(), std::make_unique<platform::PaintedNotificationArtwork>(dir.path()));
   ASSERT_NE(service, nullptr);
 
-  service->showNow("5 min left", "Next: Physics", {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE1E3E1, "Nunito Sans"});
+  service->showNow("5 min left", "Next: Physics",
+                   {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE1E3E1, "Nunito Sans"});
 
   const auto notified = server->notified();
   ASSERT_EQ(notified.size(), 1u);
@@ -314,16 +307,18 @@ TEST_F(DBusNotificationsTest, ShowNowWithAnUnwritableDirectoryShowsWithoutAPictu
 TEST_F(DBusNotificationsTest, SyncedReminderReachesTheBusInSpanishAtItsMoment) {
   startServer();
   auto service =
-      NotificationService::init(connect(), std::make_unique<platform::PaintedNotificationArtwork>("/"));
+      NotificationService::init(connect(), std::make_unique<platform::PaintedNotificationArtwork>("/"),
+                                [this] { return localTimeOf(now); });
   ASSERT_NE(service, nullptr);
   PlannerTask task;
   task.id = 3;
   task.title = "Entrega de física";
-  task.dueAt = systemNow() + minutes{1} + milliseconds{700};
+  task.dueAt = localTimeOf(now) + minutes{1} + milliseconds{1};
   task.reminderMinutesBefore = 1;
 
   service->setLanguage("es");
   service->syncSchedule({}, {}, PlannerSettings::defaults(), {task});
+  tick(milliseconds{1});
   ASSERT_TRUE(waitForNotified(1));
 
   const auto notified = server->notified();

@@ -1,7 +1,5 @@
 #include "platform/fake_portal.h"
 
-#include <QThread>
-
 namespace orvane::testing {
 namespace {
 
@@ -26,9 +24,22 @@ void FakePortal::changeSetting(const QString& group, const QString& key, uint va
       Qt::BlockingQueuedConnection);
 }
 
-void FakePortal::setReadDelay(int milliseconds) {
+FakePortal::~FakePortal() {
+  // A read still held would keep the portal's thread from ending.
+  answerHeldReads();
+}
+
+void FakePortal::holdReads() {
   const std::lock_guard lock(mutex_);
-  readDelayMs_ = milliseconds;
+  holding_ = true;
+}
+
+void FakePortal::answerHeldReads() {
+  {
+    const std::lock_guard lock(mutex_);
+    holding_ = false;
+  }
+  released_.notify_all();
 }
 
 QDBusVariant FakePortal::Read(const QString& group, const QString& key) {
@@ -37,13 +48,8 @@ QDBusVariant FakePortal::Read(const QString& group, const QString& key) {
                    QStringLiteral("Requested setting not found"));
     return {};
   }
-  int delay = 0;
-  {
-    const std::lock_guard lock(mutex_);
-    delay = readDelayMs_;
-  }
-  QThread::msleep(static_cast<unsigned long>(delay));
-  const std::lock_guard lock(mutex_);
+  std::unique_lock lock(mutex_);
+  released_.wait(lock, [this] { return !holding_; });
   return QDBusVariant(QVariant::fromValue(QDBusVariant(colorScheme_)));
 }
 

@@ -6,6 +6,7 @@
 #include <QDBusContext>
 #include <QDBusVariant>
 #include <QObject>
+#include <condition_variable>
 #include <mutex>
 
 #include "platform/service_thread.h"
@@ -24,8 +25,11 @@ class FakePortal : public QObject, protected QDBusContext {
   // As when the user changes a setting of the desktop: stores it when it is the color-scheme and
   // announces it either way.
   void changeSetting(const QString& group, const QString& key, uint value);
-  // As a portal still starting: Read answers only after `milliseconds`.
-  void setReadDelay(int milliseconds);
+  ~FakePortal() override;
+
+  // As a portal still starting: Read answers only once the test lets it.
+  void holdReads();
+  void answerHeldReads();
 
  public Q_SLOTS:
   // Wraps the value in a second variant, as the desktop's portals do.
@@ -37,7 +41,8 @@ class FakePortal : public QObject, protected QDBusContext {
  private:
   mutable std::mutex mutex_;
   uint colorScheme_ = 0;
-  int readDelayMs_ = 0;
+  bool holding_ = false;
+  std::condition_variable released_;
   ServiceThread thread_;  // last: the portal is on the bus only while everything above exists
 };
 

@@ -164,10 +164,11 @@ TEST_F(SystemColorSchemeTest, OtherSettingsAreIgnored) {
 TEST_F(SystemColorSchemeTest, APortalTooSlowForTheFirstFrameStillDecidesWhenItAnswers) {
   usePalette(false);
   startPortal(1);
-  portal->setReadDelay(1500);
+  portal->holdReads();
   scheme = connect();
   EXPECT_FALSE(scheme->prefersDark());  // the palette's hint, for now
   QSignalSpy announced(scheme.get(), &SystemColorScheme::changed);
+  portal->answerHeldReads();
   EXPECT_TRUE(announced.wait(10'000));
   EXPECT_TRUE(scheme->prefersDark());
 }

@@ -66,16 +66,17 @@ TEST(SettingsCalendarFile, TheSwitchKeepsTheFileUpToDateAfterEachChange) {
   f.click("liveCalendarFilePlace");
   ASSERT_TRUE(testing::waitUntil([&] { return std::filesystem::exists(file); }));
   addCourseWithExam(f.state(), "Geometry");
-  // The write for the new place may still be on its way: wait for the one with the change.
-  EXPECT_TRUE(testing::waitUntil(
-      [&] { return readTextFile(file).find("SUMMARY:Geometry · Final") != std::string::npos; }));
+  // The write for the new place may still be on its way: wait for the one with the change to end.
+  ASSERT_TRUE(testing::waitUntil([&] {
+    return !live.busy() && readTextFile(file).find("SUMMARY:Geometry · Final") != std::string::npos;
+  }));
 
-  // Off: changes write nothing more (a write begun before may still land).
+  // Off: a change leaves nothing waiting to be written, so nothing more comes.
   f.click("liveCalendarFile");
-  QTest::qWait(50);
   const qsizetype off = written.count();
   addCourseWithExam(f.state(), "Topology");
-  QTest::qWait(50);
+  QCoreApplication::sendPostedEvents();
+  EXPECT_FALSE(live.busy());
   EXPECT_EQ(written.count(), off);
   EXPECT_EQ(readTextFile(file).find("Topology"), std::string::npos);
 }
