@@ -32,7 +32,15 @@ struct ExamCandidate {
   CalendarDay day;
 };
 
-enum class SkipReason { allDay, longerThanADay, crossesMidnight, noEnd, tooFrequent };
+enum class SkipReason {
+  allDay,
+  longerThanADay,
+  crossesMidnight,
+  noEnd,  // no DTEND or DURATION, or an end not after the start
+  tooFrequent,
+  tooManyOccurrences,  // more than a term can hold, or the file's share of them is used up
+  dateOutOfRange,      // a start before 1900 or after 2199, or no real date
+};
 
 struct SkippedEvent {
   std::string summary;
