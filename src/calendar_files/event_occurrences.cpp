@@ -115,7 +115,8 @@ EventOccurrences occurrencesOf(icalcomponent* event, const std::set<std::time_t>
     const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
     const icaltimetype time =
         inZoneOf(icaltime_is_null_time(value.time) ? value.period.start : value.time, start);
-    if (!isSoundTime(time) || time.is_date) continue;
+    if (!isSoundTime(time) || time.is_date || instantOf(time) < instantOf(start) || instantOf(time) > last)
+      continue;
     candidates.push_back(time);
     if (tooMany(candidates)) return {{}, SkipReason::tooManyOccurrences};
   }

@@ -129,6 +129,10 @@ TEST(TimetableTest, BadInputIsRefusedNamingTheFileAndTheLine) {
       {"blank", " \r\n\n", CalendarFileProblem::empty, std::nullopt},
       {"json", R"({"app": "quessa", "version": 4})", CalendarFileProblem::notICalendar, std::nullopt},
       {"an event alone", event, CalendarFileProblem::notICalendar, std::nullopt},
+      // Every line indented reads as one folded line.
+      {"indented", " BEGIN:VCALENDAR\n VERSION:2.0\n END:VCALENDAR\n", CalendarFileProblem::notICalendar,
+       std::nullopt},
+      {"indented begin alone", " BEGIN:VCALENDAR\n", CalendarFileProblem::notICalendar, std::nullopt},
       {"cut short", "BEGIN:VCALENDAR\nVERSION:2.0\n" + event, CalendarFileProblem::damaged, 7},
       {"only a task", "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VTODO\nUID:t\nEND:VTODO\nEND:VCALENDAR\n",
        CalendarFileProblem::noEvents, std::nullopt},
