@@ -192,14 +192,14 @@ Timetable readTimetableText(std::string_view text, const std::string& fileName, 
 
 Timetable readTimetable(const std::filesystem::path& file, std::string_view examWord) {
   const std::string fileName = file.filename().string();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error)
-    throw CalendarFileError(CalendarFileProblem::unreadable, fileName, std::nullopt, error.message());
-  if (size > kLargestCalendarFile) throw CalendarFileError(CalendarFileProblem::tooLarge, fileName);
   std::string text;
   try {
-    text = readTextFile(file);
+    text = readTextFile(file, kLargestCalendarFile);
+  } catch (const FileRefusedError& refused) {
+    throw CalendarFileError(refused.reason() == FileRefusedError::Reason::tooLarge
+                                ? CalendarFileProblem::tooLarge
+                                : CalendarFileProblem::notARegularFile,
+                            fileName);
   } catch (const StorageError& failure) {
     throw CalendarFileError(CalendarFileProblem::unreadable, fileName, std::nullopt, failure.what());
   }

@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -176,6 +178,29 @@ TEST(TimetableTest, AFileTooLargeForATimetableIsRefusedBeforeItIsRead) {
               "huge.ics is larger than 10 MB, too large for a timetable.");
   }
   EXPECT_THROW(readTimetable(dir.path() / "missing.ics", "exam"), CalendarFileError);
+}
+
+// Reading any of these would never end or would fill the memory; opening the FIFO would wait for a writer.
+TEST(TimetableTest, ADeviceAFifoOrAFolderIsRefusedAtOnce) {
+  testing::TempDir dir;
+  const auto fifo = dir.path() / "pipe.ics";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), fifo, dir.path()}) {
+    SCOPED_TRACE(file.string());
+    try {
+      readTimetable(file, "exam");
+      ADD_FAILURE() << "read without an error";
+    } catch (const CalendarFileError& error) {
+      EXPECT_EQ(error.problem(), CalendarFileProblem::notARegularFile);
+    }
+  }
+  try {
+    readTimetable("/dev/zero", "exam");
+  } catch (const CalendarFileError& error) {
+    EXPECT_EQ(describeCalendarFileError(error, "en"), "zero is not a regular file, so it was not read.");
+    EXPECT_EQ(describeCalendarFileError(error, "es"),
+              "zero no es un archivo normal, así que no se ha leído.");
+  }
 }
 
 }  // namespace
