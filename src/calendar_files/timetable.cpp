@@ -103,7 +103,7 @@ void TimetableReader::read(icalcomponent* event) {
   if (icaltime_is_null_time(start)) return;
   const std::string summary = textOf(icalcomponent_get_summary(event));
   if (!isSoundTime(start))
-    return timetable_.notImported.push_back({summary, CalendarDay{}, SkipReason::dateOutOfRange});
+    return timetable_.notImported.push_back({summary, std::nullopt, SkipReason::dateOutOfRange});
   const EventZone zone = EventZone::of(event, start);
   if (!zone.unknownId.empty()) timetable_.unknownZones.push_back(zone.unknownId);
   const CalendarDay day =

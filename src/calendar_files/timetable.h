@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,7 @@ enum class SkipReason {
 
 struct SkippedEvent {
   std::string summary;
-  CalendarDay day;
+  std::optional<CalendarDay> day;  // none when the file's date is none that can be told
   SkipReason reason;
 };
 
