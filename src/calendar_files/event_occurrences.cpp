@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "calendar_files/ical_handle.h"
+#include "calendar_files/rule_days.h"
 
 namespace orvane {
 namespace {
@@ -24,16 +25,23 @@ bool repeatsWithinADay(const icalrecurrencetype& rule) {
                                                   1;
 }
 
-// The rule's starts from `start` up to `last`, and one more than `most` at the most, so that a
-// caller can tell that there were too many.
-std::vector<icaltimetype> ruleStarts(const icalrecurrencetype& rule, icaltimetype start, std::time_t last,
-                                     std::size_t most) {
+CalendarDay dayOf(const icaltimetype& time) {
+  return std::chrono::local_days{std::chrono::year{time.year} / time.month / time.day};
+}
+
+// The rule's starts from `start` up to `last` (the same time kLongestSeries later), and one more
+// than `most` at the most, so that a caller can tell that there were too many. The rule is given
+// `last` as its UNTIL: libical searches for a rule's next start as far as its UNTIL, or some five
+// centuries without one.
+std::vector<icaltimetype> ruleStarts(icalrecurrencetype rule, const icaltimetype& start,
+                                     const icaltimetype& last, std::size_t most) {
   std::vector<icaltimetype> starts;
+  if (!mayFallBetween(rule, start, dayOf(start), dayOf(last))) return starts;
+  if (icaltime_is_null_time(rule.until) || icaltime_compare(rule.until, last) > 0) rule.until = last;
   const ical::RecurIterator iterator(icalrecur_iterator_new(rule, start));
-  if (!iterator) return starts;
-  while (starts.size() <= most) {
+  while (iterator && starts.size() <= most) {
     const icaltimetype next = icalrecur_iterator_next(iterator.get());
-    if (icaltime_is_null_time(next) || !isSoundTime(next) || instantOf(next) > last) break;
+    if (icaltime_is_null_time(next) || !isSoundTime(next) || icaltime_compare(next, last) > 0) break;
     starts.push_back(next);
   }
   return starts;
@@ -57,7 +65,9 @@ struct Exclusions {
   }
 };
 
-Exclusions exclusionsOf(icalcomponent* event, const icaltimetype& start, std::time_t last) {
+// The exclusions of the event; none when its EXRULEs want more than the budget.
+std::optional<Exclusions> exclusionsOf(icalcomponent* event, const icaltimetype& start,
+                                       const icaltimetype& last, ExpansionBudget& budget) {
   Exclusions exclusions;
   for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY)) {
@@ -72,15 +82,12 @@ Exclusions exclusionsOf(icalcomponent* event, const icaltimetype& start, std::ti
        p = icalcomponent_get_next_property(event, ICAL_EXRULE_PROPERTY)) {
     const icalrecurrencetype rule = icalproperty_get_exrule(p);
     if (repeatsWithinADay(rule)) continue;
+    if (budget.rules == 0) return std::nullopt;
+    --budget.rules;
     for (const icaltimetype& time : ruleStarts(rule, start, last, kMostOccurrences))
       exclusions.instants.insert(instantOf(time));
   }
   return exclusions;
-}
-
-// Every rule gives DTSTART again as its first start.
-bool tooMany(const std::vector<icaltimetype>& candidates) {
-  return candidates.size() > kMostOccurrences + 1;
 }
 
 }  // namespace
@@ -97,39 +104,51 @@ std::time_t instantOf(icaltimetype time) {
   return icaltime_as_timet_with_zone(time, time.zone ? time.zone : icaltimezone_get_utc_timezone());
 }
 
-EventOccurrences occurrencesOf(icalcomponent* event, const std::set<std::time_t>& moved) {
+EventOccurrences occurrencesOf(icalcomponent* event, const std::set<std::time_t>& moved,
+                               ExpansionBudget& budget) {
+  constexpr EventOccurrences kTooMany{{}, SkipReason::tooManyOccurrences};
+  const std::size_t most = std::min(budget.occurrences, kMostOccurrences);
+  // Every rule gives DTSTART again as its first start.
+  const auto tooMany = [most](const std::vector<icaltimetype>& candidates) {
+    return candidates.size() > most + 1;
+  };
   const icaltimetype start = icalcomponent_get_dtstart(event);
-  const std::time_t last =
-      instantOf(start) + std::chrono::duration_cast<std::chrono::seconds>(kLongestSeries).count();
+  icaltimetype last = start;
+  icaltime_adjust(&last, static_cast<int>(kLongestSeries.count()), 0, 0, 0);
   std::vector<icaltimetype> candidates = {start};
   for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY); p;
        p = icalcomponent_get_next_property(event, ICAL_RRULE_PROPERTY)) {
     const icalrecurrencetype rule = icalproperty_get_rrule(p);
     if (repeatsWithinADay(rule)) return {{}, SkipReason::tooFrequent};
-    const std::vector<icaltimetype> starts = ruleStarts(rule, start, last, kMostOccurrences);
+    if (budget.rules == 0) return kTooMany;
+    --budget.rules;
+    const std::vector<icaltimetype> starts = ruleStarts(rule, start, last, most + 1 - candidates.size());
     candidates.insert(candidates.end(), starts.begin(), starts.end());
-    if (tooMany(candidates)) return {{}, SkipReason::tooManyOccurrences};
+    if (tooMany(candidates)) return kTooMany;
   }
   for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_RDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(event, ICAL_RDATE_PROPERTY)) {
     const icaldatetimeperiodtype value = icalproperty_get_rdate(p);
     const icaltimetype time =
         inZoneOf(icaltime_is_null_time(value.time) ? value.period.start : value.time, start);
-    if (!isSoundTime(time) || time.is_date || instantOf(time) < instantOf(start) || instantOf(time) > last)
+    if (!isSoundTime(time) || time.is_date || icaltime_compare(time, start) < 0 ||
+        icaltime_compare(time, last) > 0)
       continue;
     candidates.push_back(time);
-    if (tooMany(candidates)) return {{}, SkipReason::tooManyOccurrences};
+    if (tooMany(candidates)) return kTooMany;
   }
 
-  const Exclusions excluded = exclusionsOf(event, start, last);
+  const std::optional<Exclusions> excluded = exclusionsOf(event, start, last, budget);
+  if (!excluded) return kTooMany;
   EventOccurrences occurrences;
   std::set<std::time_t> seen;
   for (const icaltimetype& time : candidates) {
     const std::time_t instant = instantOf(time);
-    if (excluded.contains(time) || moved.contains(instant) || !seen.insert(instant).second) continue;
+    if (excluded->contains(time) || moved.contains(instant) || !seen.insert(instant).second) continue;
     occurrences.starts.push_back(instant);
   }
-  if (occurrences.starts.size() > kMostOccurrences) return {{}, SkipReason::tooManyOccurrences};
+  if (occurrences.starts.size() > most) return kTooMany;
+  budget.occurrences -= occurrences.starts.size();
   return occurrences;
 }
 

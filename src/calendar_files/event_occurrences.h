@@ -36,9 +36,18 @@ struct EventOccurrences {
   std::optional<SkipReason> refused;
 };
 
+// What the reader may still follow for one file: occurrences found, and rules followed (a rule that
+// seldom or never falls costs libical a search through every day of the span).
+struct ExpansionBudget {
+  std::size_t occurrences = 0;
+  std::size_t rules = 0;
+};
+
 // The starts of `event` (DTSTART, its RRULEs and RDATEs, less its EXDATEs, EXRULEs and `moved`)
-// within kLongestSeries of DTSTART, which must be sound. Refused as tooFrequent when a rule falls
-// more than once a day, as tooManyOccurrences beyond kMostOccurrences.
-EventOccurrences occurrencesOf(icalcomponent* event, const std::set<std::time_t>& moved);
+// within kLongestSeries of DTSTART, which must be sound; what they take is taken from `budget`.
+// Refused as tooFrequent when a rule falls more than once a day, as tooManyOccurrences beyond
+// kMostOccurrences or beyond the budget, which are never all followed.
+EventOccurrences occurrencesOf(icalcomponent* event, const std::set<std::time_t>& moved,
+                               ExpansionBudget& budget);
 
 }  // namespace orvane

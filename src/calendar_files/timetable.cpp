@@ -21,9 +21,9 @@ namespace {
 
 using namespace std::chrono;
 
-// Beyond this many occurrences in a file the further events are left out: a term of forty courses
-// with five classes a week over two years has a fifth of them.
-constexpr std::size_t kMostOccurrencesInAFile = 100'000;
+// What one file may make the reader follow; beyond it the further events are left out. A term of
+// forty courses with five weekly classes each has a fifth of the occurrences and of the rules.
+constexpr ExpansionBudget kFileBudget{.occurrences = 100'000, .rules = 1'000};
 constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
 
 std::string textOf(const char* value) {
@@ -92,7 +92,7 @@ class TimetableReader {
 
   std::string examWord_;
   MovedOccurrences moved_;
-  std::size_t occurrences_ = 0;  // of the whole file so far
+  ExpansionBudget budget_ = kFileBudget;
   std::map<PatternKey, ClassPattern> patterns_;
   Timetable timetable_;
 };
@@ -120,10 +120,8 @@ void TimetableReader::read(icalcomponent* event) {
   if (*length >= kSecondsInADay) return skip(SkipReason::longerThanADay);
   const auto moved = moved_.find(textOf(icalcomponent_get_uid(event)));
   const EventOccurrences found =
-      occurrencesOf(event, moved == moved_.end() ? std::set<std::time_t>{} : moved->second);
+      occurrencesOf(event, moved == moved_.end() ? std::set<std::time_t>{} : moved->second, budget_);
   if (found.refused) return skip(*found.refused);
-  if ((occurrences_ += found.starts.size()) > kMostOccurrencesInAFile)
-    return skip(SkipReason::tooManyOccurrences);
   addOccurrences(event, zone, summary, found.starts, *length / 60);
 }
 

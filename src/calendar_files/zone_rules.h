@@ -8,8 +8,8 @@
 namespace orvane {
 
 // Removes from `calendar` each VTIMEZONE with a rule that is not yearly, that falls more than once a
-// day, or that changes more often than any real zone does; the events in it are then read as in a
-// zone the file does not define.
+// day, or that changes more often than any real zone does, and the zones beyond what a file of a
+// score of zones holds; the events in them are then read as in a zone the file does not define.
 void dropUnboundedZones(icalcomponent* calendar);
 
 }  // namespace orvane

@@ -92,6 +92,10 @@ TEST(HostileTimetableTest, EachFileIsReadWithinBoundsAndWhatItLeavesOutIsSaidWhy
       {"zone changing at every minute of a year",
        calendar(zoneChangingEvery("YEARLY;BYHOUR=0,1,2,3,4,5,6,7,8,9,10,11,12;BYMINUTE=0,1,2,3,4,5")),
        {{"Seminar"}, {}, {"Fast"}}},
+      // libical would search for its next change up to the year 2582.
+      {"zone rule that never falls",
+       calendar(zoneChangingEvery("YEARLY;BYMONTH=2;BYMONTHDAY=30")),
+       {{"Seminar"}, {}, {"Fast"}}},
       {"daily at many hours, minutes and seconds",
        calendar(kClass + event("Drill",
                                "DTSTART:20250303T080000\nDTEND:20250303T080100\n"
