@@ -53,6 +53,19 @@ struct ParserFree {
   void operator()(icalparser* parser) const { icalparser_free(parser); }
 };
 
+// Deeper than any calendar nests its components (a zone's rules, an event's alarm): libical frees
+// nested components by recursion, and some hundred thousand BEGIN lines would overflow the stack.
+constexpr int kDeepestNesting = 8;
+
+bool isProperty(const char* line, std::string_view name) {
+  return strncasecmp(line, name.data(), name.size()) == 0 &&
+         (line[name.size()] == ':' || line[name.size()] == ';');
+}
+
+int nestingStep(const char* line) {
+  return isProperty(line, "BEGIN") ? 1 : isProperty(line, "END") ? -1 : 0;
+}
+
 bool beginsACalendar(const char* line) {
   return strncasecmp(line, "BEGIN:VCALENDAR", 15) == 0 && isBlank(line + 15);
 }
@@ -69,12 +82,15 @@ ical::Component parseCalendar(std::string_view text, const std::string& fileName
   const std::unique_ptr<icalparser, ParserFree> parser(icalparser_new());
   icalparser_set_gen_data(parser.get(), &source);
   std::size_t index = 0;  // of the unfolded, non-empty line
+  int depth = 0;
   while (char* raw = icalparser_get_line(parser.get(), &LineSource::next)) {
     const std::unique_ptr<char, decltype(&std::free)> line(raw, &std::free);
     if (isBlank(line.get())) continue;
     const std::int64_t number = lineNumber(starts, index);
     if (index++ == 0 && !beginsACalendar(line.get()))
       throw CalendarFileError(CalendarFileProblem::notICalendar, fileName);
+    if ((depth += nestingStep(line.get())) > kDeepestNesting)
+      throw CalendarFileError(CalendarFileProblem::damaged, fileName, number, "components nested too deeply");
     ical::Component calendar(icalparser_add_line(parser.get(), line.get()));
     if (icalparser_get_state(parser.get()) == ICALPARSER_ERROR)
       throw CalendarFileError(CalendarFileProblem::damaged, fileName, number, line.get());

@@ -116,6 +116,12 @@ TEST(TimetableTest, AnUnknownZoneIsNamedForAWarning) {
   EXPECT_THAT(readTimetable(kFixtures / "weekly_series.ics", "exam").unknownZones, IsEmpty());
 }
 
+std::string repeated(std::string_view text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
 struct BadInput {
   const char* name;
   std::string text;
@@ -135,6 +141,11 @@ TEST(TimetableTest, BadInputIsRefusedNamingTheFileAndTheLine) {
       {"indented", " BEGIN:VCALENDAR\n VERSION:2.0\n END:VCALENDAR\n", CalendarFileProblem::notICalendar,
        std::nullopt},
       {"indented begin alone", " BEGIN:VCALENDAR\n", CalendarFileProblem::notICalendar, std::nullopt},
+      // Nested as deeply as this, libical's recursion overflowed the stack.
+      {"nested too deeply",
+       "BEGIN:VCALENDAR\n" + repeated("BEGIN:VEVENT\n", 300'000) + repeated("END:VEVENT\n", 300'000) +
+           "END:VCALENDAR\n",
+       CalendarFileProblem::damaged, 9},
       {"cut short", "BEGIN:VCALENDAR\nVERSION:2.0\n" + event, CalendarFileProblem::damaged, 7},
       {"only a task", "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VTODO\nUID:t\nEND:VTODO\nEND:VCALENDAR\n",
        CalendarFileProblem::noEvents, std::nullopt},
