@@ -1,7 +1,8 @@
 // Calendar files over the large term (40 courses, 120 exams, 20,000 sessions): the export's text
 // beside the backup's text of the same records (the floor: one walk over the records into a text),
 // and the live file's rewrite after one change, as the window's worker thread does it (stamps read,
-// export, atomic write, stamps written).
+// export, atomic write, stamps written). `export-ics -` over 20,000, 40,000 and 80,000 sessions
+// (the term's sessions again under other ids) shows whether the time grows with the records alone.
 
 #include <benchmark/benchmark.h>
 
@@ -76,9 +77,33 @@ void BM_LiveFileRewriteAfterOneChange(benchmark::State& state) {
   }
 }
 
+// The term's sessions, and copies of them under other ids, up to `count`.
+CalendarContent withSessions(const CalendarContent& content, std::size_t count) {
+  std::vector<StudySession> sessions;
+  for (std::int64_t copy = 0; sessions.size() < count; ++copy)
+    for (StudySession session : *content.sessions) {
+      if (sessions.size() == count) break;
+      session.id += copy * 10'000'000;
+      sessions.push_back(std::move(session));
+    }
+  CalendarContent more = content;
+  more.sessions = std::make_shared<const std::vector<StudySession>>(std::move(sessions));
+  return more;
+}
+
+void BM_ExportIcsWithStamps(benchmark::State& state) {
+  const CalendarContent content = withSessions(termContent(), static_cast<std::size_t>(state.range(0)));
+  const std::filesystem::path directory = makeTemporaryDirectory();
+  exportCalendarText(content, morningOf(storedTerm()), directory);
+  for (auto _ : state)
+    benchmark::DoNotOptimize(exportCalendarText(content, morningOf(storedTerm()), directory));
+  std::filesystem::remove_all(directory);
+}
+
 BENCHMARK(BM_EncodeBackupFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportCalendar)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LiveFileRewriteAfterOneChange)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportIcsWithStamps)->Arg(20'000)->Arg(40'000)->Arg(80'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench

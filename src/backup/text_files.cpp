@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -51,20 +52,48 @@ void replaceAtomically(const std::filesystem::path& file, std::string_view text)
   }
 }
 
+// Reads until the end, or until more than `largest` bytes came, whichever is first.
+std::string readAll(int fd, const std::filesystem::path& file, std::uintmax_t largest) {
+  std::string text;
+  char buffer[65536];
+  while (text.size() <= largest) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) fail("read", file, errno);
+    if (count == 0) break;
+    text.append(buffer, static_cast<std::size_t>(count));
+  }
+  return text;
+}
+
+std::string refusalText(FileRefusedError::Reason reason, const std::filesystem::path& file) {
+  return "Could not read " + file.string() +
+         (reason == FileRefusedError::Reason::tooLarge ? ": too large" : ": not a regular file");
+}
+
 }  // namespace
+
+FileRefusedError::FileRefusedError(Reason reason, const std::filesystem::path& file)
+    : StorageError(refusalText(reason, file)), reason_(reason) {}
 
 std::string readTextFile(const std::filesystem::path& file) {
   FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (in.get() < 0) fail("read", file, errno);
-  std::string text;
-  char buffer[65536];
-  for (;;) {
-    const ssize_t count = ::read(in.get(), buffer, sizeof buffer);
-    if (count < 0 && errno == EINTR) continue;
-    if (count < 0) fail("read", file, errno);
-    if (count == 0) return text;
-    text.append(buffer, static_cast<std::size_t>(count));
-  }
+  return readAll(in.get(), file, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::string readTextFile(const std::filesystem::path& file, std::uintmax_t largest) {
+  // Without O_NONBLOCK, opening a FIFO waits for a writer.
+  FileDescriptor in(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (in.get() < 0) fail("read", file, errno);
+  struct stat status {};
+  if (::fstat(in.get(), &status) != 0) fail("read", file, errno);
+  using Reason = FileRefusedError::Reason;
+  if (!S_ISREG(status.st_mode)) throw FileRefusedError(Reason::notARegularFile, file);
+  if (static_cast<std::uintmax_t>(status.st_size) > largest) throw FileRefusedError(Reason::tooLarge, file);
+  std::string text = readAll(in.get(), file, largest);
+  if (text.size() > largest) throw FileRefusedError(Reason::tooLarge, file);
+  return text;
 }
 
 void writeTextFile(const std::filesystem::path& file, std::string_view text) {

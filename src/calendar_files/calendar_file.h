@@ -17,7 +17,9 @@ inline constexpr const char* kLiveCalendarFileName = "orvane-study.ics";
 std::filesystem::path liveCalendarFile(const std::filesystem::path& dataDirectory,
                                        const std::string& chosenPath);
 
-// The export's text; the stamps in `dataDirectory` (none when it is empty) are updated once it is made.
+// The export's text; the stamps in `dataDirectory` (none when it is empty) are updated once it is
+// made, when they can be: the text is whole either way, so a data directory that cannot be written
+// (read-only, full) keeps the stamps it had and the next export counts from them.
 // Several threads may export at once: each reads and writes the stamps in turn.
 std::string exportCalendarText(const CalendarContent& content, LocalDateTime now,
                                const std::filesystem::path& dataDirectory);

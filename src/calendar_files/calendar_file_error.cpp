@@ -10,6 +10,9 @@ std::string_view sentence(CalendarFileProblem problem, std::string_view language
   switch (problem) {
     case CalendarFileProblem::unreadable:
       return pick(languageCode, "{file} could not be read.", "No se pudo leer {file}.");
+    case CalendarFileProblem::notARegularFile:
+      return pick(languageCode, "{file} is not a regular file, so it was not read.",
+                  "{file} no es un archivo normal, así que no se ha leído.");
     case CalendarFileProblem::tooLarge:
       return pick(languageCode, "{file} is larger than 10 MB, too large for a timetable.",
                   "{file} ocupa más de 10 MB, demasiado para un horario.");

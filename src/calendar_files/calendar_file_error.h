@@ -9,7 +9,15 @@
 
 namespace orvane {
 
-enum class CalendarFileProblem { unreadable, tooLarge, empty, notICalendar, damaged, noEvents };
+enum class CalendarFileProblem {
+  unreadable,
+  notARegularFile,
+  tooLarge,
+  empty,
+  notICalendar,
+  damaged,
+  noEvents
+};
 
 class CalendarFileError : public std::runtime_error {
  public:

@@ -1,9 +1,10 @@
 #include "calendar_files/event_stamps.h"
 
+#include <nlohmann/json.hpp>
+
 #include <string_view>
 
 #include "backup/text_files.h"
-#include "models/json_fields.h"
 
 namespace orvane {
 
@@ -12,7 +13,9 @@ EventStamps EventStamps::read(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) return stamps;
   try {
-    const Json object = Json::parse(readTextFile(file));
+    // Parsed into a sorted map: the member order of the file does not matter here, and keeping it
+    // costs a search of all the members read so far for each one.
+    const nlohmann::json object = nlohmann::json::parse(readTextFile(file));
     for (const auto& [uid, value] : object.items())
       stamps.byUid_[uid] =
           EventStamp{value.at("digest").get<std::uint64_t>(), value.at("sequence").get<std::int64_t>(),
@@ -23,12 +26,16 @@ EventStamps EventStamps::read(const std::filesystem::path& file) {
   return stamps;
 }
 
+// Written member by member, in the order of the UIDs, as one object with one member per event.
 void EventStamps::write(const std::filesystem::path& file) const {
-  Json object = Json::object();
-  for (const auto& [uid, stamp] : byUid_)
-    object[uid] =
-        Json{{"digest", stamp.digest}, {"sequence", stamp.sequence}, {"modifiedAt", stamp.modifiedAt}};
-  writeTextFile(file, object.dump());
+  std::string text = "{";
+  for (const auto& [uid, stamp] : byUid_) {
+    if (text.size() > 1) text += ',';
+    text += nlohmann::json(uid).dump() + ":{\"digest\":" + std::to_string(stamp.digest) +
+            ",\"sequence\":" + std::to_string(stamp.sequence) +
+            ",\"modifiedAt\":" + std::to_string(stamp.modifiedAt) + '}';
+  }
+  writeTextFile(file, text + '}');
 }
 
 const EventStamp& EventStamps::stamp(const std::string& uid, std::uint64_t digest, std::int64_t now) {

@@ -1,5 +1,6 @@
 #pragma once
-// Ownership of libical's components and strings, so that every way out of a function frees them.
+// Ownership of libical's components, rule iterators and strings, so that every way out of a function frees
+// them.
 
 #include <libical/ical.h>
 
@@ -13,6 +14,11 @@ struct ComponentFree {
   void operator()(icalcomponent* component) const { icalcomponent_free(component); }
 };
 using Component = std::unique_ptr<icalcomponent, ComponentFree>;
+
+struct RecurIteratorFree {
+  void operator()(icalrecur_iterator* iterator) const { icalrecur_iterator_free(iterator); }
+};
+using RecurIterator = std::unique_ptr<icalrecur_iterator, RecurIteratorFree>;
 
 // The component's text form; libical folds long lines and escapes the values.
 inline std::string textOf(icalcomponent* component) {

@@ -9,6 +9,8 @@
 #include "backup/text_files.h"
 #include "calendar_files/calendar_file_error.h"
 #include "calendar_files/calendar_parsing.h"
+#include "calendar_files/event_occurrences.h"
+#include "calendar_files/zone_rules.h"
 #include "i18n/language.h"
 #include "i18n/text_folding.h"
 #include "models/errors.h"
@@ -19,16 +21,13 @@ namespace {
 
 using namespace std::chrono;
 
-// Rules without an end are followed this far: far beyond any term.
-constexpr days kLongestSeries{2 * 366};
-
-struct Occurrence {
-  LocalDateTime start;
-  std::int64_t minutes = 0;
-};
+// What one file may make the reader follow; beyond it the further events are left out. A term of
+// forty courses with five weekly classes each has a fifth of the occurrences and of the rules.
+constexpr ExpansionBudget kFileBudget{.occurrences = 100'000, .rules = 1'000};
+constexpr std::int64_t kSecondsInADay = 24 * 60 * 60;
 
 std::string textOf(const char* value) {
-  return value ? trimmed(value) : std::string();
+  return value ? validUtf8(trimmed(value)) : std::string();
 }
 
 // How an event's times become local wall times.
@@ -41,7 +40,7 @@ struct EventZone {
     icalparameter* tzid =
         property ? icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER) : nullptr;
     if (start.zone || icaltime_is_utc(start)) return {};
-    if (tzid) return EventZone{false, icalparameter_get_tzid(tzid)};
+    if (tzid) return EventZone{false, textOf(icalparameter_get_tzid(tzid))};
     return EventZone{true, {}};
   }
 
@@ -53,25 +52,24 @@ struct EventZone {
   }
 };
 
-time_t instantOf(icaltimetype time) {
-  return icaltime_as_timet_with_zone(time, time.zone ? time.zone : icaltimezone_get_utc_timezone());
-}
-
-struct Expansion {
-  const EventZone* zone;
-  const std::set<time_t>* moved;
-  std::vector<Occurrence> occurrences;
-};
-
-void collect(icalcomponent*, icaltime_span* span, void* data) {
-  Expansion& expansion = *static_cast<Expansion*>(data);
-  if (expansion.moved->contains(span->start)) return;
-  expansion.occurrences.push_back({expansion.zone->wallTime(span->start), (span->end - span->start) / 60});
-}
-
-bool repeatsWithinADay(icalcomponent* event) {
-  icalproperty* rule = icalcomponent_get_first_property(event, ICAL_RRULE_PROPERTY);
-  return rule && icalproperty_get_rrule(rule).freq < ICAL_DAILY_RECURRENCE;
+// The event's length in seconds: from DTEND, else from DURATION; none without either, or when the
+// end is not after the start.
+std::optional<std::int64_t> lengthOf(icalcomponent* event, const icaltimetype& start) {
+  if (icalproperty* end = icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY)) {
+    icaltimetype time = icalproperty_get_datetime_with_component(end, event);
+    if (!time.zone && !icaltime_is_utc(time)) time.zone = start.zone;
+    if (!isSoundTime(time)) return std::nullopt;
+    const std::int64_t length = instantOf(time) - instantOf(start);
+    return length > 0 ? std::optional(length) : std::nullopt;
+  }
+  if (icalproperty* duration = icalcomponent_get_first_property(event, ICAL_DURATION_PROPERTY)) {
+    // Summed here in 64 bits: libical's own sum of a duration of millions of weeks overflows.
+    const icaldurationtype d = icalproperty_get_duration(duration);
+    const std::int64_t length = ((std::int64_t{d.weeks} * 7 + d.days) * 24 + d.hours) * 3600 +
+                                std::int64_t{d.minutes} * 60 + d.seconds;
+    return length > 0 && !d.is_neg ? std::optional(length) : std::nullopt;
+  }
+  return std::nullopt;
 }
 
 using PatternKey =
@@ -79,7 +77,7 @@ using PatternKey =
 
 class TimetableReader {
  public:
-  TimetableReader(std::string_view examWord, std::set<std::pair<std::string, time_t>> moved)
+  TimetableReader(std::string_view examWord, MovedOccurrences moved)
       : examWord_(foldedForMatching(examWord)), moved_(std::move(moved)) {}
 
   void read(icalcomponent* event);
@@ -89,10 +87,12 @@ class TimetableReader {
   bool isExam(const std::string& summary) const {
     return !examWord_.empty() && foldedForMatching(summary).find(examWord_) != std::string::npos;
   }
-  void addOccurrences(icalcomponent* event, const EventZone& zone, const std::string& summary);
+  void addOccurrences(icalcomponent* event, const EventZone& zone, const std::string& summary,
+                      const std::vector<std::time_t>& starts, std::int64_t minutes);
 
   std::string examWord_;
-  std::set<std::pair<std::string, time_t>> moved_;  // occurrences of a series given as events of their own
+  MovedOccurrences moved_;
+  ExpansionBudget budget_ = kFileBudget;
   std::map<PatternKey, ClassPattern> patterns_;
   Timetable timetable_;
 };
@@ -102,6 +102,8 @@ void TimetableReader::read(icalcomponent* event) {
   const icaltimetype start = icalcomponent_get_dtstart(event);
   if (icaltime_is_null_time(start)) return;
   const std::string summary = textOf(icalcomponent_get_summary(event));
+  if (!isSoundTime(start))
+    return timetable_.notImported.push_back({summary, std::nullopt, SkipReason::dateOutOfRange});
   const EventZone zone = EventZone::of(event, start);
   if (!zone.unknownId.empty()) timetable_.unknownZones.push_back(zone.unknownId);
   const CalendarDay day =
@@ -111,27 +113,20 @@ void TimetableReader::read(icalcomponent* event) {
 
   if (start.is_date)
     return isExam(summary) ? timetable_.exams.push_back({summary, day}) : skip(SkipReason::allDay);
-  const icaltimetype end = icalcomponent_get_dtend(event);
-  if (icaltime_is_null_time(end)) return skip(SkipReason::noEnd);
   if (isExam(summary)) return timetable_.exams.push_back({summary, day});
-  if (instantOf(end) - instantOf(start) >= 24 * 60 * 60) return skip(SkipReason::longerThanADay);
-  if (repeatsWithinADay(event)) return skip(SkipReason::tooFrequent);
-  addOccurrences(event, zone, summary);
+  const std::optional<std::int64_t> length = lengthOf(event, start);
+  // Less than a minute is no class either: a meeting lasts whole minutes.
+  if (!length || *length < 60) return skip(SkipReason::noEnd);
+  if (*length >= kSecondsInADay) return skip(SkipReason::longerThanADay);
+  const auto moved = moved_.find(textOf(icalcomponent_get_uid(event)));
+  const EventOccurrences found =
+      occurrencesOf(event, moved == moved_.end() ? std::set<std::time_t>{} : moved->second, budget_);
+  if (found.refused) return skip(*found.refused);
+  addOccurrences(event, zone, summary, found.starts, *length / 60);
 }
 
-void TimetableReader::addOccurrences(icalcomponent* event, const EventZone& zone,
-                                     const std::string& summary) {
-  const std::string uid = textOf(icalcomponent_get_uid(event));
-  std::set<time_t> moved;
-  for (const auto& [movedUid, instant] : moved_)
-    if (movedUid == uid) moved.insert(instant);
-  Expansion expansion{&zone, &moved, {}};
-  icaltimetype from = icalcomponent_get_dtstart(event);
-  icaltimetype until = from;
-  icaltime_adjust(&from, -1, 0, 0, 0);
-  icaltime_adjust(&until, static_cast<int>(kLongestSeries.count()), 0, 0, 0);
-  icalcomponent_foreach_recurrence(event, from, until, &collect, &expansion);
-
+void TimetableReader::addOccurrences(icalcomponent* event, const EventZone& zone, const std::string& summary,
+                                     const std::vector<std::time_t>& starts, std::int64_t minutes) {
   std::string location = textOf(icalcomponent_get_location(event));
   icalproperty* url = icalcomponent_get_first_property(event, ICAL_URL_PROPERTY);
   std::string link = url ? textOf(icalproperty_get_url(url)) : std::string();
@@ -139,28 +134,21 @@ void TimetableReader::addOccurrences(icalcomponent* event, const EventZone& zone
   if (link.empty() && location.find("://") != std::string::npos) std::swap(link, location);
 
   bool crossingListed = false;
-  for (const Occurrence& occurrence : expansion.occurrences) {
-    const std::int64_t minute = minuteOfDay(occurrence.start);
-    if (minute + occurrence.minutes > 24 * 60) {
+  for (const std::time_t instant : starts) {
+    const LocalDateTime start = zone.wallTime(instant);
+    const std::int64_t minute = minuteOfDay(start);
+    if (minute + minutes > 24 * 60) {
       if (!std::exchange(crossingListed, true))
-        timetable_.notImported.push_back({summary, dateOnly(occurrence.start), SkipReason::crossesMidnight});
+        timetable_.notImported.push_back({summary, dateOnly(start), SkipReason::crossesMidnight});
       continue;
     }
-    const std::int64_t weekday = weekdayOf(occurrence.start);
-    ClassPattern& pattern = patterns_[{weekday, minute, occurrence.minutes, summary, location, link}];
-    if (pattern.occurrences++ == 0) {
-      pattern = ClassPattern{weekday,
-                             minute,
-                             occurrence.minutes,
-                             summary,
-                             location,
-                             link,
-                             1,
-                             dateOnly(occurrence.start),
-                             dateOnly(occurrence.start)};
-    }
-    pattern.firstDay = std::min(pattern.firstDay, dateOnly(occurrence.start));
-    pattern.lastDay = std::max(pattern.lastDay, dateOnly(occurrence.start));
+    const std::int64_t weekday = weekdayOf(start);
+    ClassPattern& pattern = patterns_[{weekday, minute, minutes, summary, location, link}];
+    if (pattern.occurrences++ == 0)
+      pattern = ClassPattern{weekday, minute, minutes,         summary,        location,
+                             link,    1,      dateOnly(start), dateOnly(start)};
+    pattern.firstDay = std::min(pattern.firstDay, dateOnly(start));
+    pattern.lastDay = std::max(pattern.lastDay, dateOnly(start));
   }
 }
 
@@ -173,16 +161,15 @@ Timetable TimetableReader::finish() {
   return std::move(timetable_);
 }
 
-// The occurrences of series that the file gives as events of their own (RECURRENCE-ID), by series.
-std::set<std::pair<std::string, time_t>> movedOccurrences(icalcomponent* calendar) {
-  std::set<std::pair<std::string, time_t>> moved;
+MovedOccurrences movedOccurrences(icalcomponent* calendar) {
+  MovedOccurrences moved;
   for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
        event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
     // Read with its zone, as the start is: the plain getter leaves a zone-named time as UTC.
     icalproperty* id = icalcomponent_get_first_property(event, ICAL_RECURRENCEID_PROPERTY);
-    if (id)
-      moved.emplace(textOf(icalcomponent_get_uid(event)),
-                    instantOf(icalproperty_get_datetime_with_component(id, event)));
+    if (!id) continue;
+    const icaltimetype time = icalproperty_get_datetime_with_component(id, event);
+    if (isSoundTime(time)) moved[textOf(icalcomponent_get_uid(event))].insert(instantOf(time));
   }
   return moved;
 }
@@ -193,6 +180,7 @@ Timetable readTimetableText(std::string_view text, const std::string& fileName, 
   const ical::Component calendar = parseCalendar(text, fileName);
   if (!icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT))
     throw CalendarFileError(CalendarFileProblem::noEvents, fileName);
+  dropUnboundedZones(calendar.get());
   TimetableReader reader(examWord, movedOccurrences(calendar.get()));
   for (icalcomponent* event = icalcomponent_get_first_component(calendar.get(), ICAL_VEVENT_COMPONENT); event;
        event = icalcomponent_get_next_component(calendar.get(), ICAL_VEVENT_COMPONENT))
@@ -202,14 +190,14 @@ Timetable readTimetableText(std::string_view text, const std::string& fileName, 
 
 Timetable readTimetable(const std::filesystem::path& file, std::string_view examWord) {
   const std::string fileName = file.filename().string();
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  if (error)
-    throw CalendarFileError(CalendarFileProblem::unreadable, fileName, std::nullopt, error.message());
-  if (size > kLargestCalendarFile) throw CalendarFileError(CalendarFileProblem::tooLarge, fileName);
   std::string text;
   try {
-    text = readTextFile(file);
+    text = readTextFile(file, kLargestCalendarFile);
+  } catch (const FileRefusedError& refused) {
+    throw CalendarFileError(refused.reason() == FileRefusedError::Reason::tooLarge
+                                ? CalendarFileProblem::tooLarge
+                                : CalendarFileProblem::notARegularFile,
+                            fileName);
   } catch (const StorageError& failure) {
     throw CalendarFileError(CalendarFileProblem::unreadable, fileName, std::nullopt, failure.what());
   }
@@ -228,6 +216,10 @@ std::string_view skipReasonText(SkipReason reason, std::string_view languageCode
       return pick(languageCode, "No end time", "Sin hora de fin");
     case SkipReason::tooFrequent:
       return pick(languageCode, "Repeats more than once a day", "Se repite más de una vez al día");
+    case SkipReason::tooManyOccurrences:
+      return pick(languageCode, "Too many occurrences", "Demasiadas repeticiones");
+    case SkipReason::dateOutOfRange:
+      return pick(languageCode, "Date out of range", "Fecha fuera de rango");
   }
   return {};
 }

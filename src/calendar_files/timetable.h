@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,11 +33,19 @@ struct ExamCandidate {
   CalendarDay day;
 };
 
-enum class SkipReason { allDay, longerThanADay, crossesMidnight, noEnd, tooFrequent };
+enum class SkipReason {
+  allDay,
+  longerThanADay,
+  crossesMidnight,
+  noEnd,  // no DTEND or DURATION, or an end not after the start
+  tooFrequent,
+  tooManyOccurrences,  // more than a term can hold, or the file's share of them is used up
+  dateOutOfRange,      // a start before 1900 or after 2199, or no real date
+};
 
 struct SkippedEvent {
   std::string summary;
-  CalendarDay day;
+  std::optional<CalendarDay> day;  // none when the file's date is none that can be told
   SkipReason reason;
 };
 

@@ -1,6 +1,8 @@
 #include "calendar_files/timetable_plan.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 
 #include "i18n/language.h"
 #include "i18n/text_folding.h"
@@ -9,9 +11,12 @@
 namespace orvane {
 namespace {
 
-bool sameSlot(const ClassMeeting& a, const ClassMeeting& b) {
-  return a.courseId == b.courseId && a.weekday == b.weekday && a.startMinute == b.startMinute &&
-         a.durationMinutes == b.durationMinutes;
+// Meetings in the same slot are the same class; kept in sets, so that a file of thousands of
+// classes is planned in a moment.
+using Slot = std::tuple<std::int64_t, std::int64_t, std::int64_t, std::int64_t>;
+
+Slot slotOf(const ClassMeeting& m) {
+  return {m.courseId, m.weekday, m.startMinute, m.durationMinutes};
 }
 
 // Where `name` stands in `text`, letters compared without their case ("ALGEBRA - Tutorial").
@@ -19,7 +24,22 @@ std::string::size_type findIgnoringCase(std::string_view text, std::string_view 
   const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
   const auto at = std::search(text.begin(), text.end(), name.begin(), name.end(),
                               [&](char a, char b) { return lower(a) == lower(b); });
-  return at == text.end() || name.empty() ? std::string::npos : static_cast<std::string::size_type>(at - text.begin());
+  return at == text.end() || name.empty() ? std::string::npos
+                                          : static_cast<std::string::size_type>(at - text.begin());
+}
+
+// `text` without the separators a title puts between a course and its kind of class at both ends,
+// each taken whole: several are more than one byte, and their bytes alone are no text.
+std::string withoutSeparatorsAround(std::string_view text) {
+  constexpr std::string_view kSeparators[] = {" ", "\t", "-", "–", "—", ":", "·", "|", ",", "/"};
+  const auto separatorAt = [&](bool front) {
+    for (const std::string_view separator : kSeparators)
+      if (front ? text.starts_with(separator) : text.ends_with(separator)) return separator.size();
+    return std::size_t{0};
+  };
+  while (const std::size_t size = separatorAt(true)) text.remove_prefix(size);
+  while (const std::size_t size = separatorAt(false)) text.remove_suffix(size);
+  return std::string(text);
 }
 
 // The title without the course's name ("Chemistry – Lab" gives "Lab"); the kind of class the student
@@ -31,10 +51,7 @@ std::string labelFor(std::string_view title, const Course* course, std::string_v
       label.erase(at, course->name.size());
     if (foldedForMatching(trimmed(title)) == foldedForMatching(trimmed(course->name))) label.clear();
   }
-  constexpr std::string_view kSeparators = " \t-–—:·|,/";
-  const auto first = label.find_first_not_of(kSeparators);
-  label = first == std::string::npos ? std::string()
-                                     : label.substr(first, label.find_last_not_of(kSeparators) - first + 1);
+  label = withoutSeparatorsAround(label);
   return label.empty() ? std::string(pick(languageCode, "Lecture", "Clase")) : label;
 }
 
@@ -65,6 +82,8 @@ TimetablePlan planTimetable(const Timetable& timetable, const std::vector<Course
   const auto courseFor = [&](std::string_view title) {
     return courseNamedIn(title, courses).value_or(fallbackCourseId.value_or(0));
   };
+  std::set<Slot> taken;
+  for (const ClassMeeting& meeting : existing) taken.insert(slotOf(meeting));
   TimetablePlan plan;
   for (const ClassPattern& pattern : timetable.patterns) {
     const std::int64_t courseId = courseFor(pattern.summary);
@@ -76,8 +95,7 @@ TimetablePlan planTimetable(const Timetable& timetable, const std::vector<Course
     meeting.label = labelFor(pattern.summary, courseById(courses, courseId), languageCode);
     meeting.location = pattern.location;
     meeting.link = pattern.link;
-    const bool there =
-        std::ranges::any_of(existing, [&](const ClassMeeting& m) { return sameSlot(m, meeting); });
+    const bool there = taken.contains(slotOf(meeting));
     plan.classes.push_back({pattern, meeting, there});
   }
   for (const ExamCandidate& candidate : timetable.exams)
@@ -88,11 +106,11 @@ TimetablePlan planTimetable(const Timetable& timetable, const std::vector<Course
 
 std::vector<ClassMeeting> meetingsToAdd(const std::vector<PlannedClass>& classes) {
   std::vector<ClassMeeting> meetings;
-  for (const PlannedClass& planned : classes) {
-    const bool twice =
-        std::ranges::any_of(meetings, [&](const ClassMeeting& m) { return sameSlot(m, planned.meeting); });
-    if (planned.meeting.courseId != 0 && !planned.alreadyThere && !twice) meetings.push_back(planned.meeting);
-  }
+  std::set<Slot> added;
+  for (const PlannedClass& planned : classes)
+    if (planned.meeting.courseId != 0 && !planned.alreadyThere &&
+        added.insert(slotOf(planned.meeting)).second)
+      meetings.push_back(planned.meeting);
   return meetings;
 }
 

@@ -62,7 +62,7 @@ void printPlan(std::ostream& out, const AppState& state, const Timetable& timeta
   if (!timetable.notImported.empty()) {
     out << "Not imported:\n";
     for (const SkippedEvent& event : timetable.notImported)
-      out << "  " << dayText(event.day) << "  " << event.summary << ": "
+      out << "  " << (event.day ? dayText(*event.day) + "  " : "") << event.summary << ": "
           << skipReasonText(event.reason, languageCode) << '\n';
   }
   for (const std::string& zone : timetable.unknownZones)

@@ -18,7 +18,8 @@ struct CodePoint {
   std::size_t length;
 };
 
-// Decodes the UTF-8 sequence starting at `pos`; nullopt for a malformed one (never white space).
+// Decodes the UTF-8 sequence starting at `pos`; nullopt for a malformed one (never white space): cut
+// short, overlong, a surrogate or beyond U+10FFFF.
 std::optional<CodePoint> decodeAt(std::string_view text, std::size_t pos) {
   const auto lead = static_cast<unsigned char>(text[pos]);
   std::size_t length = lead < 0x80           ? 1
@@ -33,6 +34,9 @@ std::optional<CodePoint> decodeAt(std::string_view text, std::size_t pos) {
     if ((next & 0xC0) != 0x80) return std::nullopt;
     value = (value << 6) | (next & 0x3F);
   }
+  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (value < kSmallest[length] || (value >= 0xD800 && value <= 0xDFFF) || value > 0x10FFFF)
+    return std::nullopt;
   return CodePoint{value, length};
 }
 
@@ -68,6 +72,27 @@ std::string trimmed(std::string_view text) {
 
 bool isBlank(std::string_view text) {
   return leadingWhiteSpace(text) == text.size();
+}
+
+bool isValidUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto cp = decodeAt(text, pos);
+    if (!cp) return false;
+    pos += cp->length;
+  }
+  return true;
+}
+
+std::string validUtf8(std::string_view text) {
+  if (isValidUtf8(text)) return std::string(text);
+  std::string valid;
+  valid.reserve(text.size());
+  for (std::size_t pos = 0; pos < text.size();) {
+    const auto cp = decodeAt(text, pos);
+    valid.append(cp ? text.substr(pos, cp->length) : std::string_view("\xEF\xBF\xBD"));
+    pos += cp ? cp->length : 1;
+  }
+  return valid;
 }
 
 }  // namespace orvane

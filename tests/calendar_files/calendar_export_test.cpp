@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "backup/text_files.h"
 #include "calendar_files/parsed_calendar.h"
 #include "support/records.h"
 #include "support/temp_dir.h"
@@ -230,6 +231,23 @@ TEST(CalendarExportTest, StampsOfRemovedRecordsAreForgotten) {
   EXPECT_EQ(property(calendar.byUid(ICAL_VEVENT_COMPONENT).at(uid("session", 10)).component,
                      ICAL_SEQUENCE_PROPERTY),
             "0");
+}
+
+// The stamps file as the earlier writer left it (one compact object, members in UID order) reads,
+// and is written back byte for byte.
+TEST(CalendarExportTest, StampsKeptEarlierReadAndAreWrittenInTheSameForm) {
+  testing::TempDir dir;
+  const auto earlier = dir.path() / "earlier.json";
+  const auto again = dir.path() / EventStamps::kFileName;
+  const std::string stored =
+      R"({"a\"b":{"digest":18446744073709551615,"sequence":3,"modifiedAt":1742468400},)"
+      R"("session-11-x@orvane-study":{"digest":42,"sequence":0,"modifiedAt":-5},)"
+      R"("ü":{"digest":1,"sequence":1,"modifiedAt":0}})";
+  std::ofstream(earlier) << stored;
+  EventStamps stamps = EventStamps::read(earlier);
+  stamps.write(again);
+  EXPECT_EQ(readTextFile(again), stored);
+  EXPECT_EQ(stamps.stamp("a\"b", 18446744073709551615ull, 0).sequence, 3);
 }
 
 TEST(CalendarExportTest, UnreadableStampsStartAfresh) {

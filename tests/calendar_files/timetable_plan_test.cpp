@@ -50,6 +50,23 @@ TEST(TimetablePlanTest, EachPatternBecomesAMeetingOfItsCourseLabelledByWhatTheTi
   EXPECT_EQ(planTimetable(timetable, kCourses, {}, std::nullopt, "en").classes[2].meeting.courseId, 0);
 }
 
+// Separators of more than one byte are taken whole, so what is left is whole characters.
+TEST(TimetablePlanTest, ALabelLosesTheSeparatorsAroundItWholeAndKeepsTheRest) {
+  const std::vector<Course> courses = {makeCourse("Linear Algebra", 1)};
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Linear Algebra: “Problem class”", "“Problem class”"},
+      {"Linear Algebra – Tutorial —", "Tutorial"},
+      {"Linear Algebra · Lab · ", "Lab"},
+      {"Linear Algebra — ‘Übung’ –", "‘Übung’"},
+      {"„Linear Algebra“", "„“"},
+  };
+  for (const auto& [title, label] : cases) {
+    Timetable timetable;
+    timetable.patterns = {pattern(title)};
+    EXPECT_EQ(planTimetable(timetable, courses, {}, 1, "en").classes[0].meeting.label, label) << title;
+  }
+}
+
 TEST(TimetablePlanTest, MeetingsAlreadyThereOrWithoutACourseAreNotAdded) {
   Timetable timetable;
   timetable.patterns = {pattern("Chemistry", 1, 540), pattern("Chemistry", 2, 600), pattern("History", 4)};

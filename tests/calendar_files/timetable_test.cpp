@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -114,6 +116,12 @@ TEST(TimetableTest, AnUnknownZoneIsNamedForAWarning) {
   EXPECT_THAT(readTimetable(kFixtures / "weekly_series.ics", "exam").unknownZones, IsEmpty());
 }
 
+std::string repeated(std::string_view text, int count) {
+  std::string all;
+  for (int i = 0; i < count; ++i) all += text;
+  return all;
+}
+
 struct BadInput {
   const char* name;
   std::string text;
@@ -129,6 +137,15 @@ TEST(TimetableTest, BadInputIsRefusedNamingTheFileAndTheLine) {
       {"blank", " \r\n\n", CalendarFileProblem::empty, std::nullopt},
       {"json", R"({"app": "quessa", "version": 4})", CalendarFileProblem::notICalendar, std::nullopt},
       {"an event alone", event, CalendarFileProblem::notICalendar, std::nullopt},
+      // Every line indented reads as one folded line.
+      {"indented", " BEGIN:VCALENDAR\n VERSION:2.0\n END:VCALENDAR\n", CalendarFileProblem::notICalendar,
+       std::nullopt},
+      {"indented begin alone", " BEGIN:VCALENDAR\n", CalendarFileProblem::notICalendar, std::nullopt},
+      // Nested as deeply as this, libical's recursion overflowed the stack.
+      {"nested too deeply",
+       "BEGIN:VCALENDAR\n" + repeated("BEGIN:VEVENT\n", 300'000) + repeated("END:VEVENT\n", 300'000) +
+           "END:VCALENDAR\n",
+       CalendarFileProblem::damaged, 9},
       {"cut short", "BEGIN:VCALENDAR\nVERSION:2.0\n" + event, CalendarFileProblem::damaged, 7},
       {"only a task", "BEGIN:VCALENDAR\nVERSION:2.0\nBEGIN:VTODO\nUID:t\nEND:VTODO\nEND:VCALENDAR\n",
        CalendarFileProblem::noEvents, std::nullopt},
@@ -172,6 +189,29 @@ TEST(TimetableTest, AFileTooLargeForATimetableIsRefusedBeforeItIsRead) {
               "huge.ics is larger than 10 MB, too large for a timetable.");
   }
   EXPECT_THROW(readTimetable(dir.path() / "missing.ics", "exam"), CalendarFileError);
+}
+
+// Reading any of these would never end or would fill the memory; opening the FIFO would wait for a writer.
+TEST(TimetableTest, ADeviceAFifoOrAFolderIsRefusedAtOnce) {
+  testing::TempDir dir;
+  const auto fifo = dir.path() / "pipe.ics";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::filesystem::path& file : {std::filesystem::path("/dev/zero"), fifo, dir.path()}) {
+    SCOPED_TRACE(file.string());
+    try {
+      readTimetable(file, "exam");
+      ADD_FAILURE() << "read without an error";
+    } catch (const CalendarFileError& error) {
+      EXPECT_EQ(error.problem(), CalendarFileProblem::notARegularFile);
+    }
+  }
+  try {
+    readTimetable("/dev/zero", "exam");
+  } catch (const CalendarFileError& error) {
+    EXPECT_EQ(describeCalendarFileError(error, "en"), "zero is not a regular file, so it was not read.");
+    EXPECT_EQ(describeCalendarFileError(error, "es"),
+              "zero no es un archivo normal, así que no se ha leído.");
+  }
 }
 
 }  // namespace

@@ -45,6 +45,20 @@ TEST_F(CliTest, ExportIcsWritesTheFileAndTheSameTextToStandardOutput) {
   EXPECT_THAT(run({"--lang", "es", "export-ics", "-"}).out, HasSubstr("CATEGORIES:Examen"));
 }
 
+// A folder where the stamps file goes cannot be written by anyone, root included, as a read-only
+// data directory cannot; the text printed does not need the stamps kept.
+TEST_F(CliTest, ExportIcsToStandardOutputWorksWhereTheStampsCannotBeWritten) {
+  importSmallTerm();
+  std::filesystem::create_directory(dataDir() / "calendar-stamps.json");
+  const CliRun printed = run({"export-ics", "-"}, "2025-03-07T08:00");
+  ASSERT_EQ(printed.status, 0) << printed.err;
+  EXPECT_THAT(printed.out, HasSubstr("SUMMARY:Algebra · Final"));
+  // To a file, the stamps belong to what was written: their failure is told.
+  const CliRun written = run({"export-ics", (home.path() / "plan.ics").string()}, "2025-03-07T08:00");
+  EXPECT_EQ(written.status, 1);
+  EXPECT_THAT(written.err, HasSubstr("calendar-stamps.json"));
+}
+
 TEST_F(CliTest, ImportIcsShowsTheClassesAddsThemOnceAndListsWhatItLeavesOut) {
   importSmallTerm();
   const auto file = writeFile("timetable.ics", kTimetable);
@@ -67,6 +81,22 @@ TEST_F(CliTest, ImportIcsShowsTheClassesAddsThemOnceAndListsWhatItLeavesOut) {
   EXPECT_THAT(again.out, HasSubstr("already there"));
   EXPECT_THAT(again.out, HasSubstr("Nothing to add."));
   EXPECT_THAT(run({"export", "-"}).out, HasSubstr("\"label\": \"Tutorial\""));
+}
+
+// The event without an end was once listed as 13:00–13:00 and then failed the whole import.
+TEST_F(CliTest, ImportIcsSkipsAnEventWithoutAnEndAndAddsTheOthers) {
+  importSmallTerm();
+  std::string text = kTimetable;
+  text.insert(text.rfind("END:VCALENDAR"),
+              "BEGIN:VEVENT\r\nUID:c@test\r\nSUMMARY:Algebra office hour\r\nDTSTART:20250304T130000\r\n"
+              "END:VEVENT\r\n");
+  const auto file = writeFile("timetable.ics", text);
+  const CliRun dry = run({"import-ics", file.string(), "--dry-run"});
+  EXPECT_THAT(dry.out, HasSubstr("2025-03-04  Algebra office hour: No end time"));
+  EXPECT_THAT(dry.out, Not(HasSubstr("13:00–13:00")));
+  const CliRun added = run({"import-ics", file.string(), "--yes"});
+  ASSERT_EQ(added.status, 0) << added.err;
+  EXPECT_THAT(added.out, HasSubstr("Added 1 class meeting."));
 }
 
 TEST_F(CliTest, ImportIcsRefusesBadInputAndChangesNothing) {

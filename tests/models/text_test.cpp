@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace orvane {
 namespace {
 
@@ -17,6 +21,26 @@ TEST(Text, BlankMeansOnlyWhiteSpace) {
   EXPECT_TRUE(isBlank(" \t\u00a0\ufeff"));
   EXPECT_FALSE(isBlank(" x "));
   EXPECT_FALSE(isBlank("\xff"));  // malformed bytes are content, not space
+}
+
+// Each byte outside a well-formed sequence stands alone as U+FFFD; whole characters stay as they are.
+TEST(Text, BytesThatAreNoUtf8BecomeTheReplacementCharacter) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Álgebra · “Lab” — 𝔸", "Álgebra · “Lab” — 𝔸"},
+      {"cut \xE2\x80", "cut \uFFFD\uFFFD"},  // a sequence cut short
+      {"\x9C"
+       "class",
+       "\uFFFD"
+       "class"},                                         // a continuation byte alone
+      {"\xC0\xAF", "\uFFFD\uFFFD"},                      // an overlong slash
+      {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"},            // a surrogate
+      {"\xF4\x90\x80\x80", "\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
+  };
+  for (const auto& [text, valid] : cases) {
+    EXPECT_EQ(validUtf8(text), valid) << text;
+    EXPECT_EQ(isValidUtf8(text), text == valid) << text;
+    EXPECT_TRUE(isValidUtf8(validUtf8(text)));
+  }
 }
 
 }  // namespace

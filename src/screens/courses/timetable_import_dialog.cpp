@@ -111,8 +111,8 @@ TimetableImportDialog::TimetableImportDialog(AppScope& scope, const Timetable& t
 
   QStringList notes;
   for (const SkippedEvent& event : timetable.notImported)
-    notes << dayText(scope, event.day) + QStringLiteral(" • ") + QString::fromStdString(event.summary) +
-                 QStringLiteral(": ") +
+    notes << (event.day ? dayText(scope, *event.day) + QStringLiteral(" • ") : QString()) +
+                 QString::fromStdString(event.summary) + QStringLiteral(": ") +
                  QString::fromUtf8(skipReasonText(event.reason, scope.state().languageCode()));
   if (!notes.isEmpty()) {
     layout->addWidget(plainLabel(scope.text("Not imported", "No importado")));
