@@ -1,6 +1,7 @@
 #include "cli/stats_report.h"
 
 #include "state/app_state.h"
+#include "state/progress_pictures.h"
 
 namespace orvane::cli {
 namespace {
@@ -34,6 +35,18 @@ Json perCourse(const AppState& state, Answer answer) {
   return byCourse;
 }
 
+Json outlooks(const AppState& state) {
+  Json list = Json::array();
+  for (const ExamOutlook& outlook : examOutlooks(state))
+    list.push_back({{"examId", outlook.examId},
+                    {"outlook", nameOf(outlook.outlook)},
+                    {"plannedMinutes", outlook.plannedMinutes},
+                    {"neededMinutes", outlook.neededMinutes},
+                    {"topicsCovered", outlook.topicsCovered},
+                    {"topicsTotal", outlook.topicsTotal}});
+  return list;
+}
+
 }  // namespace
 
 Json statsReport(const AppState& state) {
@@ -58,6 +71,7 @@ Json statsReport(const AppState& state) {
       {"courseById", perCourse(state, [&](std::int64_t id) { return idOrNull(state.courseById(id)); })},
       {"upcomingPlanned", ids(state.upcomingPlanned())},
       {"upcomingTaskReminders", ids(state.upcomingTaskReminders())},
+      {"examOutlooks", outlooks(state)},
   };
 }
 

@@ -112,7 +112,7 @@ TEST_F(CliTest, StatsNameEveryFigureAndGiveRecordsById) {
                                  "averageRecall", "averageFocusMinutes", "masteredTopicCount", "upNext",
                                  "upcomingExams", "nextExamFor", "weeklyStudyDemandMinutes", "sessionsOn",
                                  "meetingsOn", "classMeetingsFor", "courseById", "upcomingPlanned",
-                                 "upcomingTaskReminders"));
+                                 "upcomingTaskReminders", "examOutlooks"));
   const std::int64_t next = figures["upNext"];
   EXPECT_EQ(figures["today"], "2025-03-07T00:00:00.000");
   EXPECT_EQ(figures["streak"], 0);
@@ -128,6 +128,9 @@ TEST_F(CliTest, StatsNameEveryFigureAndGiveRecordsById) {
   EXPECT_EQ(figures["courseById"], Json({{"3", 3}}));
   EXPECT_EQ(figures["upcomingPlanned"].size(), 3u);
   EXPECT_EQ(figures["upcomingTaskReminders"], Json::array());
+  // 100 of the 891 minutes that 8 hours a week ask over the 13 days to the exam.
+  EXPECT_EQ(figures["examOutlooks"], Json::parse(R"([{"examId": 5, "outlook": "atRisk", "plannedMinutes": 100,
+      "neededMinutes": 891, "topicsCovered": 1, "topicsTotal": 1}])"));
 
   // Without --json the same figures, one per line.
   const CliRun lines = run({"stats"}, "2025-03-07T09:00");
