@@ -36,6 +36,13 @@ std::vector<ExamOutlook> examOutlooks(const AppState& state) {
   return examOutlooks(*state.exams(), *state.courses(), *state.topics(), *state.sessions(), state.today());
 }
 
+std::optional<ExamOutlook> examOutlookFor(const AppState& state, const Exam& exam) {
+  const std::vector<ExamOutlook> outlooks =
+      examOutlooks({exam}, *state.courses(), *state.topics(), *state.sessions(), state.today());
+  if (outlooks.empty()) return std::nullopt;
+  return outlooks.front();
+}
+
 StudyHeatmap studyHeatmap(const AppState& state) {
   StudyHeatmap map;
   map.today = state.today();

@@ -17,6 +17,8 @@ class AppState;
 
 // The outlook of every exam ahead (today included), nearest first.
 std::vector<ExamOutlook> examOutlooks(const AppState& state);
+// The outlook of one exam; none when it is past or its course is gone.
+std::optional<ExamOutlook> examOutlookFor(const AppState& state, const Exam& exam);
 
 // Minutes done on each day of the term, Monday to Sunday weeks: the first day is the Monday on or
 // before the first course's start, the last the Sunday on or after the last course's end (today's week
