@@ -49,8 +49,21 @@ void BM_ExamOutlooks(benchmark::State& run) {
   for (auto _ : run) benchmark::DoNotOptimize(examOutlooks(state));
 }
 
+// Everything the Progress page reads: the outlooks and the data of its four pictures.
+void BM_ProgressPictures(benchmark::State& run) {
+  const AppState& state = planned().state;
+  for (auto _ : run) {
+    benchmark::DoNotOptimize(examOutlooks(state));
+    benchmark::DoNotOptimize(studyHeatmap(state));
+    benchmark::DoNotOptimize(weeklyCourseMinutes(state));
+    benchmark::DoNotOptimize(recallByWeek(state));
+    benchmark::DoNotOptimize(comingDays(state));
+  }
+}
+
 BENCHMARK(BM_SessionPassFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ExamOutlooks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ProgressPictures)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace orvane::bench
@@ -59,7 +72,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   orvane::bench::RatioReporter reporter(
-      {{"BM_ExamOutlooks", "BM_SessionPassFloor", "outlooks of every exam / one pass over the sessions"}});
+      {{"BM_ExamOutlooks", "BM_SessionPassFloor", "outlooks of every exam / one pass over the sessions"},
+       {"BM_ProgressPictures", "BM_SessionPassFloor",
+        "all the progress page reads / one pass over the sessions"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

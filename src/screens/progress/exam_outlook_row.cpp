@@ -8,6 +8,7 @@
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/course_colors.h"
+#include "ui/elided_label.h"
 #include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
@@ -16,14 +17,13 @@ namespace orvane::screens::progress {
 ExamOutlookRow::ExamOutlookRow(AppScope& scope, QWidget* parent)
     : QFrame(parent),
       scope_(scope),
-      title_(new QLabel),
-      detail_(new QLabel),
-      view_(new ExamOutlookView(scope)) {
+      title_(new ui::ElidedLabel),
+      detail_(new ui::ElidedLabel),
+      view_(new ExamOutlookView(scope, ExamOutlookView::Lines::cut)) {
   setObjectName(QStringLiteral("examOutlookRow"));
   // A row is read as one entry: the exam, then its outlook.
   setFocusPolicy(Qt::StrongFocus);
   ui::setAccessibleRole(*this, QAccessible::ListItem);
-  title_->setWordWrap(true);
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(14, 10, 14, 10);
   column->setSpacing(4);

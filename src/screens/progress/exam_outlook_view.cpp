@@ -7,19 +7,33 @@
 #include "screens/progress/progress_rules.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
+#include "ui/elided_label.h"
 #include "ui/label_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::screens::progress {
 
-ExamOutlookView::ExamOutlookView(AppScope& scope, QWidget* parent)
-    : QWidget(parent), scope_(scope), word_(new QLabel), numbers_(new QLabel), advice_(new QLabel) {
+namespace {
+
+QLabel* lineLabel(ExamOutlookView::Lines lines) {
+  if (lines == ExamOutlookView::Lines::cut) return new ui::ElidedLabel;
+  auto* label = new QLabel;
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+ExamOutlookView::ExamOutlookView(AppScope& scope, Lines lines, QWidget* parent)
+    : QWidget(parent),
+      scope_(scope),
+      word_(new QLabel),
+      numbers_(lineLabel(lines)),
+      advice_(lineLabel(lines)) {
   setObjectName(QStringLiteral("examOutlook"));
   word_->setObjectName(QStringLiteral("outlookWord"));
   numbers_->setObjectName(QStringLiteral("outlookNumbers"));
   advice_->setObjectName(QStringLiteral("outlookAdvice"));
-  numbers_->setWordWrap(true);
-  advice_->setWordWrap(true);
   auto* row = new QHBoxLayout;
   row->setContentsMargins(0, 0, 0, 0);
   row->setSpacing(8);
@@ -49,6 +63,8 @@ void ExamOutlookView::setOutlook(const ExamOutlook& outlook) {
   ui::styleText(*numbers_, theme.text.bodySmall, theme.scheme.onSurfaceVariant);
   const auto advice = outlookAdvice(outlook, formatting);
   advice_->setText(advice ? QString::fromStdString(*advice) : QString());
+  numbers_->setToolTip(numbers_->text());
+  advice_->setToolTip(advice_->text());
   ui::styleText(*advice_, theme.text.bodySmall, theme.scheme.onSurface);
   advice_->setVisible(advice.has_value());
   setAccessibleName(QString::fromStdString(outlookSpoken(outlook, formatting)));

@@ -1,6 +1,8 @@
 #pragma once
 // The outlook of one exam ahead, as the deadline card, the course's exam rows and the Progress page
 // show it: the word in a coloured pill, the numbers beside it, and what would help when not on track.
+// In a long list the lines are cut to one each (the whole text in their tooltips), which keeps the
+// list's layout cheap; elsewhere they wrap.
 
 #include <QWidget>
 
@@ -18,7 +20,8 @@ class ExamOutlookView : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ExamOutlookView(AppScope& scope, QWidget* parent = nullptr);
+  enum class Lines { wrap, cut };
+  explicit ExamOutlookView(AppScope& scope, Lines lines = Lines::wrap, QWidget* parent = nullptr);
 
   void setOutlook(const ExamOutlook& outlook);
   QString wordText() const;
