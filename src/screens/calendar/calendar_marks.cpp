@@ -27,6 +27,19 @@ std::vector<DayMarks> marksByDay(const AppState& state, CalendarDay first, int c
   return result;
 }
 
+HourWindow withTaskTimes(HourWindow window, const std::vector<DayMarks>& days) {
+  constexpr std::int64_t kMarkerMinutes = 30;
+  for (const DayMarks& day : days) {
+    for (const PlannerTask& task : day.tasks) {
+      const std::int64_t minute = minuteOfDay(task.dueAt);
+      window.start = std::min(window.start, std::max<std::int64_t>(minute - kMarkerMinutes / 2, 0) / 60 * 60);
+      window.end =
+          std::max(window.end, std::min<std::int64_t>((minute + kMarkerMinutes / 2 + 59) / 60 * 60, 1440));
+    }
+  }
+  return window;
+}
+
 QString examSpokenName(const QString& exam, const QString& course, bool spanish) {
   QStringList parts{exam};
   if (!course.isEmpty()) parts << course;

@@ -10,6 +10,7 @@
 #include "models/calendar.h"
 #include "models/exam.h"
 #include "models/planner_task.h"
+#include "screens/calendar/calendar_rules.h"
 
 namespace orvane {
 class AppState;
@@ -26,6 +27,9 @@ struct DayMarks {
 // One entry per day from `first`. A task without a course is never hidden.
 std::vector<DayMarks> marksByDay(const AppState& state, CalendarDay first, int count,
                                  const std::set<std::int64_t>& hiddenCourseIds);
+
+// `window` grown to whole hours around the half hour of each task's marker, so that it shows at its time.
+HourWindow withTaskTimes(HourWindow window, const std::vector<DayMarks>& days);
 
 // "Midterm, Calculus II, exam".
 QString examSpokenName(const QString& exam, const QString& course, bool spanish);

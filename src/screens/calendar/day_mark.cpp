@@ -78,10 +78,8 @@ QColor DayMark::color() const {
 QString DayMark::titleText() const {
   if (exam_) return QString::fromStdString(exam_->name);
   if (!task_) return {};
-  const QString title = QString::fromStdString(task_->title);
-  return style_ == DayMarkStyle::chip
-             ? ui::formatMinute(scope_, minuteOfDay(task_->dueAt)) + QLatin1Char(' ') + title
-             : title;
+  // Both a chip, which stands at its time, and a row, which says the time under it, give the title.
+  return QString::fromStdString(task_->title);
 }
 
 QString DayMark::detailText() const {

@@ -61,7 +61,8 @@ void DayStripView::setDays(const std::vector<CalendarDay>& days,
     countMarks(scope_, state, marks[i]);
     pills_[i]->setState(state);
   }
-  timeline_->setDay(selected, selectedEntries, hourWindow({selectedEntries}), selected == today, nowMinute);
+  timeline_->setDay(selected, selectedEntries, withTaskTimes(hourWindow({selectedEntries}), {selectedMarks}),
+                    selected == today, nowMinute);
   timeline_->setTasks(selectedMarks.tasks);
   showMarks(banners_, DayMarks{selectedMarks.exams, {}}, scope_, DayMarkStyle::chip, actions_, this);
   for (DayMark* banner : banners_)

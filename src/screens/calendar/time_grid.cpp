@@ -37,7 +37,7 @@ void TimeGrid::setDays(const std::vector<CalendarDay>& days,
                        CalendarDay today, std::int64_t nowMinute) {
   days_ = days;
   today_ = today;
-  window_ = hourWindow(entries);
+  window_ = withTaskTimes(hourWindow(entries), marks);
   while (columns_.size() < days.size()) {
     columns_.push_back(new DayColumn(scope_, EntryStyle::grid, actions_, this));
     columns_.back()->show();

@@ -59,6 +59,11 @@ TEST(CalendarMarks, TheWeekShowsExamsAsBannersAndOpenTasksAtTheirTime) {
   const screens::MinuteScale scale = thursday->scale();
   EXPECT_NEAR(thursday->taskMarks()[1]->geometry().center().y(), scale.yOf(18 * 60), 2);
 
+  // A task late in the evening grows the hours shown to hold its marker.
+  EXPECT_EQ(f.screen->timeGrid()->window().end, 21 * 60);
+  f.state().addTask(makeTask("Upload", LocalDateTime{kWednesday + days{2}} + 22h + 50min));
+  EXPECT_EQ(f.screen->timeGrid()->window().end, 24 * 60);
+
   f.screen->toggleCourse(f.physics);
   EXPECT_TRUE(f.screen->timeGrid()->banners()[3].empty());
   EXPECT_EQ(f.gridColumn(kWednesday + days{1})->taskMarks().size(), 1u);
