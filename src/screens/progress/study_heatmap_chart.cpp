@@ -20,12 +20,23 @@ constexpr double kLargestCell = 16;
 
 StudyHeatmapChart::StudyHeatmapChart(AppScope& scope, QWidget* parent) : ProgressChart(scope, parent) {
   setObjectName(QStringLiteral("studyHeatmap"));
-  setFixedHeight(static_cast<int>(kMonthLabels + 7 * (kLargestCell + kGap)) + kReadoutHeight + 6);
+  fitHeight();
+}
+
+// As tall as seven rows of the cells that the width allows.
+void StudyHeatmapChart::fitHeight() {
+  setFixedHeight(static_cast<int>(kMonthLabels + 7 * (cell() + kGap)) + kReadoutHeight + 6);
+}
+
+void StudyHeatmapChart::resizeEvent(QResizeEvent* event) {
+  ProgressChart::resizeEvent(event);
+  fitHeight();
 }
 
 void StudyHeatmapChart::setHeatmap(const StudyHeatmap& map) {
   map_ = map;
   most_ = mostMinutes(map);
+  fitHeight();
   const LocalizedFormatting& formatting = scope_.formatting();
   dataChanged();
   setTexts(scope_.text("Study minutes per day", "Minutos de estudio por día"),

@@ -21,9 +21,11 @@ class StudyHeatmapChart : public ProgressChart {
   int partAfterKey(int index, int key) const override;
   int firstPart() const override;
   void paintChart(QPainter& painter, const ui::Theme& theme) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   double cell() const;
+  void fitHeight();
 
   StudyHeatmap map_;
   std::int64_t most_ = 0;
