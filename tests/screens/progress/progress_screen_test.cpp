@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QStackedWidget>
 
 #include "screens/courses/course_card.h"
@@ -114,6 +115,13 @@ TEST(ProgressScreen, TabReachesEachPictureAndTheArrowsMoveItsValue) {
   EXPECT_EQ(weeks->currentValue(), QStringLiteral("Calculus II, Week of Mar 9: 0.8 of 7 h"));
   QTest::keyClick(weeks, Qt::Key_Left);
   EXPECT_EQ(weeks->currentValue(), QStringLiteral("Calculus II, Week of Mar 2: 0 of 7 h"));
+
+  // The pointer picks too: the first cell is the Monday the term starts.
+  const QPointF at(38, 22);
+  QMouseEvent move(QEvent::MouseMove, at, heatmap->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(heatmap, &move);
+  EXPECT_EQ(heatmap->currentValue(), QStringLiteral("Mon, Jan 5: 0 min studied"));
 
   ProgressChart* coming = f.page->coming();
   coming->setFocus();
