@@ -1,6 +1,7 @@
 // The dashboard following the state over the large stored term (40 courses, 400 topics, 120 exams,
 // 20,000 sessions, a generated plan on top): a session skipped with the dashboard shown, refreshed and
-// laid out again (and once more painted), beside the same state change with nobody listening. And one
+// laid out again (and once more painted), beside the same state change with nobody listening; the
+// same with the Progress page shown. And one
 // minute tick of the app's clock in the main window, on the dashboard and on the calendar, beside
 // reading what the dashboard shows at a moment.
 
@@ -14,6 +15,7 @@
 #include "ratio_reporter.h"
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/dashboard_screen.h"
+#include "screens/progress/progress_screen.h"
 #include "screens/shell/home_shell.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
@@ -88,6 +90,33 @@ void BM_ChangeWithDashboardPainted(benchmark::State& run) {
   changeWithDashboard(run, true);
 }
 
+// The same change with the Progress page shown: its outlooks and four pictures read again, laid out
+// and, with `paint`, drawn.
+void changeWithProgressPage(benchmark::State& run, bool paint) {
+  PlannedTerm term;
+  AppScope scope(term.state);
+  scope.setTheme(ui::buildAppTheme(ui::Brightness::light, AppThemeFlavor::emerald));
+  qApp->setPalette(ui::paletteFor(scope.theme()));
+  qApp->setStyleSheet(ui::styleSheetFor(scope.theme()));
+  screens::progress::ProgressScreen page(scope);
+  page.resize(1040, 800);
+  page.show();
+  QApplication::processEvents();
+  for (auto _ : run) {
+    if (!term.skipNext()) run.SkipWithError("the plan is used up");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (paint) benchmark::DoNotOptimize(page.grab());
+  }
+}
+
+void BM_ChangeWithProgressPage(benchmark::State& run) {
+  changeWithProgressPage(run, false);
+}
+
+void BM_ChangeWithProgressPagePainted(benchmark::State& run) {
+  changeWithProgressPage(run, true);
+}
+
 void BM_MomentAlone(benchmark::State& run) {
   PlannedTerm term;
   for (auto _ : run) {
@@ -125,6 +154,8 @@ void BM_MinuteTickOnCalendar(benchmark::State& run) {
 BENCHMARK(BM_StateChangeAlone)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 BENCHMARK(BM_ChangeWithDashboard)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 BENCHMARK(BM_ChangeWithDashboardPainted)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ChangeWithProgressPage)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
+BENCHMARK(BM_ChangeWithProgressPagePainted)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 // Ticks from 10:00 on, past the sessions of the morning and the afternoon.
 BENCHMARK(BM_MomentAlone)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 BENCHMARK(BM_MinuteTickOnDashboard)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
@@ -143,6 +174,9 @@ int main(int argc, char** argv) {
   orvane::bench::RatioReporter reporter(
       {{"BM_ChangeWithDashboard", "BM_StateChangeAlone", "change + dashboard refresh / change alone"},
        {"BM_ChangeWithDashboardPainted", "BM_StateChangeAlone", "change + refresh + paint / change alone"},
+       {"BM_ChangeWithProgressPage", "BM_StateChangeAlone", "change + progress page refresh / change alone"},
+       {"BM_ChangeWithProgressPagePainted", "BM_StateChangeAlone",
+        "change + progress page refresh + paint / change alone"},
        {"BM_MinuteTickOnDashboard", "BM_MomentAlone", "minute tick on the dashboard / moment read alone"},
        {"BM_MinuteTickOnCalendar", "BM_MomentAlone", "minute tick on the calendar / moment read alone"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);

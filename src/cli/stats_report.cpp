@@ -1,6 +1,7 @@
 #include "cli/stats_report.h"
 
 #include "state/app_state.h"
+#include "state/progress_pictures.h"
 
 namespace orvane::cli {
 namespace {
@@ -34,6 +35,57 @@ Json perCourse(const AppState& state, Answer answer) {
   return byCourse;
 }
 
+Json outlooks(const AppState& state) {
+  Json list = Json::array();
+  for (const ExamOutlook& outlook : examOutlooks(state))
+    list.push_back({{"examId", outlook.examId},
+                    {"outlook", nameOf(outlook.outlook)},
+                    {"plannedMinutes", outlook.plannedMinutes},
+                    {"neededMinutes", outlook.neededMinutes},
+                    {"topicsCovered", outlook.topicsCovered},
+                    {"topicsTotal", outlook.topicsTotal}});
+  return list;
+}
+
+Json heatmap(const AppState& state) {
+  const StudyHeatmap map = studyHeatmap(state);
+  return {{"firstDay", toDateText(LocalDateTime(map.firstDay))},
+          {"minutes", map.minutes},
+          {"streak", map.streak},
+          {"streakEnd", map.streakEnd ? Json(toDateText(LocalDateTime(*map.streakEnd))) : Json(nullptr)}};
+}
+
+Json courseWeeks(const AppState& state) {
+  const WeeklyCourseMinutes weeks = weeklyCourseMinutes(state);
+  Json mondays = Json::array();
+  for (const CalendarDay monday : weeks.mondays) mondays.push_back(toDateText(LocalDateTime(monday)));
+  Json courses = Json::array();
+  for (const CourseWeeks& course : weeks.courses)
+    courses.push_back({{"courseId", course.courseId},
+                       {"targetMinutes", course.targetMinutes},
+                       {"doneMinutes", course.doneMinutes}});
+  return {{"mondays", mondays}, {"courses", courses}};
+}
+
+Json recallWeeks(const AppState& state) {
+  Json list = Json::array();
+  for (const RecallWeek& week : recallByWeek(state))
+    list.push_back({{"monday", toDateText(LocalDateTime(week.monday))},
+                    {"averageRating", valueOrNull(week.averageRating)},
+                    {"ratedSessions", week.ratedSessions},
+                    {"topicsInBox", week.topicsInBox}});
+  return list;
+}
+
+Json coming(const AppState& state) {
+  Json list = Json::array();
+  for (const ComingDay& day : comingDays(state))
+    list.push_back({{"day", toDateText(LocalDateTime(day.day))},
+                    {"plannedMinutes", day.plannedMinutes},
+                    {"reviewsDue", day.reviewsDue}});
+  return list;
+}
+
 }  // namespace
 
 Json statsReport(const AppState& state) {
@@ -58,6 +110,11 @@ Json statsReport(const AppState& state) {
       {"courseById", perCourse(state, [&](std::int64_t id) { return idOrNull(state.courseById(id)); })},
       {"upcomingPlanned", ids(state.upcomingPlanned())},
       {"upcomingTaskReminders", ids(state.upcomingTaskReminders())},
+      {"examOutlooks", outlooks(state)},
+      {"studyHeatmap", heatmap(state)},
+      {"weeklyCourseMinutes", courseWeeks(state)},
+      {"recallByWeek", recallWeeks(state)},
+      {"comingDays", coming(state)},
   };
 }
 

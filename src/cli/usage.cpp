@@ -13,7 +13,8 @@ Commands:
   import-ics FILE [--course NAME] [--dry-run|--yes]
                        add the weekly classes of an iCalendar file after asking; --dry-run only
                        prints them, --yes adds them without asking
-  stats [--json]       the figures of the dashboard and the reminder feeds
+  stats [--json]       the figures of the dashboard and the reminder feeds, the outlook of each
+                       exam ahead and the data of the progress pictures
   sessions [--json] [--from DAY] [--to DAY]
                        the study sessions, from and to a day (YYYY-MM-DD) when given
   done ID RATING       mark a planned session done, with a recall rating of 1 to 5
@@ -31,6 +32,9 @@ Works on the data of Orvane Study without its window.
 stats --json prints one object with a member per figure. Records are given by their id; the
 figures that take a course (nextExamFor, classMeetingsFor, courseById) are given for every course,
 keyed by its id; those that take a day (weekProgress, sessionsOn, meetingsOn) are for today.
+examOutlooks gives each exam ahead as onTrack, tight or atRisk with its planned and needed minutes
+and its covered topics; studyHeatmap, weeklyCourseMinutes, recallByWeek and comingDays are what the
+Progress page draws.
 sessions --json prints the sessions in the form a backup file holds them.
 
 reminders prints whether the reminder agent (orvane-reminders) runs for the data directory, then

@@ -112,7 +112,8 @@ TEST_F(CliTest, StatsNameEveryFigureAndGiveRecordsById) {
                                  "averageRecall", "averageFocusMinutes", "masteredTopicCount", "upNext",
                                  "upcomingExams", "nextExamFor", "weeklyStudyDemandMinutes", "sessionsOn",
                                  "meetingsOn", "classMeetingsFor", "courseById", "upcomingPlanned",
-                                 "upcomingTaskReminders"));
+                                 "upcomingTaskReminders", "examOutlooks", "studyHeatmap",
+                                 "weeklyCourseMinutes", "recallByWeek", "comingDays"));
   const std::int64_t next = figures["upNext"];
   EXPECT_EQ(figures["today"], "2025-03-07T00:00:00.000");
   EXPECT_EQ(figures["streak"], 0);
@@ -128,6 +129,15 @@ TEST_F(CliTest, StatsNameEveryFigureAndGiveRecordsById) {
   EXPECT_EQ(figures["courseById"], Json({{"3", 3}}));
   EXPECT_EQ(figures["upcomingPlanned"].size(), 3u);
   EXPECT_EQ(figures["upcomingTaskReminders"], Json::array());
+  // 100 of the 891 minutes that 8 hours a week ask over the 13 days to the exam.
+  EXPECT_EQ(figures["examOutlooks"], Json::parse(R"([{"examId": 5, "outlook": "atRisk", "plannedMinutes": 100,
+      "neededMinutes": 891, "topicsCovered": 1, "topicsTotal": 1}])"));
+  // The pictures' data: the session done on Wednesday, the plan's three Fridays.
+  EXPECT_EQ(figures["studyHeatmap"]["minutes"].size() % 7, 0u);
+  EXPECT_EQ(figures["weeklyCourseMinutes"]["courses"][0]["doneMinutes"], Json({0, 0, 0, 0, 0, 0, 0, 50}));
+  EXPECT_EQ(figures["recallByWeek"][7]["averageRating"], 3.0);
+  EXPECT_EQ(figures["comingDays"].size(), 14u);
+  EXPECT_EQ(figures["comingDays"][7]["plannedMinutes"], 50);
 
   // Without --json the same figures, one per line.
   const CliRun lines = run({"stats"}, "2025-03-07T09:00");

@@ -67,8 +67,10 @@ TEST(HomeShell, NavigationByTapAndKeyboard) {
   EXPECT_TRUE(f.find<screens::NavItem>("sideBarItem2")->isSelected());
   EXPECT_FALSE(f.find<screens::NavItem>("sideBarItem0")->isSelected());
   QTest::keyClick(f.window.get(), Qt::Key_5, Qt::ControlModifier);
+  EXPECT_EQ(f.shell().selected(), ui::Destination::progress);
+  QTest::keyClick(f.window.get(), Qt::Key_6, Qt::ControlModifier);
   EXPECT_EQ(f.shell().selected(), ui::Destination::settings);
-  EXPECT_EQ(f.shell().pages()->currentIndex(), 4);
+  EXPECT_EQ(f.shell().pages()->currentIndex(), 5);
 }
 
 TEST(HomeShell, LanguageAndPaletteSwitchEverythingAtOnce) {

@@ -70,6 +70,11 @@ void renderCalendarViews(const GalleryShot& shot) {
     }
   }
   shot.resize(kWindowSizes[0]);
+  // The next week holds the midterm: its banner over Friday.
+  calendar->switchView(CalendarView::week);
+  calendar->step(1);
+  GalleryShot::settle();
+  shot.save(shot.window, shot.fileName(QStringLiteral("calendar-week-exam"), kWindowSizes[0].name));
   calendar->switchView(CalendarView::week);
   QApplication::processEvents();
   renderDrag(shot, *calendar);

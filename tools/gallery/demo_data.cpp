@@ -107,6 +107,11 @@ void fillDemoData(AppDatabase& db) {
   lab.courseId = chemistry;
   lab.dueAt = kToday - days{1} + hours{23};
   db.insertTask(lab);
+  PlannerTask problems;
+  problems.title = "Problem set 3";
+  problems.courseId = algebra;
+  problems.dueAt = kToday + hours{18};
+  db.insertTask(problems);
 }
 
 }  // namespace orvane::gallery

@@ -50,5 +50,6 @@ void renderTimerViews(const GalleryShot& shot);
 void renderCalendarViews(const GalleryShot& shot);
 // In every palette, not only the first: `flavor` names it in the file name.
 void renderFocusRings(const GalleryShot& shot, const QString& flavor);
+void renderProgressViews(const GalleryShot& shot, const QString& flavor);
 
 }  // namespace orvane::gallery

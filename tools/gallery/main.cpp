@@ -61,6 +61,7 @@ class Gallery {
       window.shell()->select(ui::Destination::dashboard);
     }
     gallery::renderFocusRings(shot, QString::fromUtf8(nameOf(flavor).data()));
+    gallery::renderProgressViews(shot, QString::fromUtf8(nameOf(flavor).data()));
     if (everyView) {
       renderMessageBar(shot, flavor);
       gallery::renderDashboardViews(shot);

@@ -6,6 +6,7 @@
 
 #include "models/calendar.h"
 #include "models/class_meeting.h"
+#include "models/planner_task.h"
 #include "models/study_session.h"
 
 namespace orvane::screens {
@@ -16,6 +17,7 @@ struct CalendarActions {
   SessionDrag* drag = nullptr;
   std::function<void(const StudySession&)> openSession;
   std::function<void(const ClassMeeting&)> openMeeting;
+  std::function<void(const PlannerTask&)> openTask;
   // Moves a planned session to `day` at `startMinute` and tells the outcome.
   std::function<void(const StudySession&, CalendarDay, std::int64_t)> dropSession;
   std::function<void(CalendarDay)> selectDay;

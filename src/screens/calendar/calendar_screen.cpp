@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "i18n/localized_error.h"
+#include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_column.h"
 #include "screens/calendar/day_strip_view.h"
 #include "screens/calendar/month_view.h"
@@ -18,6 +19,7 @@
 #include "screens/calendar/session_sheet.h"
 #include "screens/calendar/side_rail.h"
 #include "screens/calendar/time_grid.h"
+#include "screens/tasks/task_editor_dialog.h"
 #include "ui/app_scope.h"
 #include "ui/cards/class_meeting_sheet.h"
 #include "ui/cards/format_minute.h"
@@ -78,6 +80,7 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
   actions_.dropSession = [this](const StudySession& session, CalendarDay day, std::int64_t minute) {
     dropSession(session, day, minute);
   };
+  actions_.openTask = [this](const PlannerTask& task) { showTaskEditor(scope_, this, task); };
   actions_.selectDay = [this](CalendarDay day) { selectDay(day); };
   grid_ = new TimeGrid(scope, actions_);
   strip_ = new DayStripView(scope, actions_);
@@ -306,22 +309,25 @@ void CalendarScreen::refreshBody() {
   const CalendarDay selected = anchors_.selectedDay;
   if (view_ == CalendarView::month) {
     const std::vector<CalendarDay> days = monthGridDays(anchors_.month);
-    const auto entries = entriesByDay(state, days.front(), static_cast<int>(days.size()), hiddenCourseIds_);
-    month_->setMonth(anchors_.month, entries, selected, entriesByDay(state, selected, 1, hiddenCourseIds_)[0],
-                     today);
+    const int count = static_cast<int>(days.size());
+    month_->setMonth(anchors_.month, entriesByDay(state, days.front(), count, hiddenCourseIds_),
+                     marksByDay(state, days.front(), count, hiddenCourseIds_), selected,
+                     entriesByDay(state, selected, 1, hiddenCourseIds_)[0],
+                     marksByDay(state, selected, 1, hiddenCourseIds_)[0], today);
     body_->setCurrentWidget(month_);
     return;
   }
   const int count = spanDays(view_);
   const std::vector<CalendarDay> days = daysFrom(anchors_.anchor, count);
   const auto entries = entriesByDay(state, anchors_.anchor, count, hiddenCourseIds_);
+  const auto marks = marksByDay(state, anchors_.anchor, count, hiddenCourseIds_);
   if (view_ == CalendarView::week && bodyWidth() < kWeekGridMinWidth) {
-    strip_->setDays(days, entries, selected, entriesByDay(state, selected, 1, hiddenCourseIds_)[0], today,
-                    nowMinute);
+    strip_->setDays(days, entries, marks, selected, entriesByDay(state, selected, 1, hiddenCourseIds_)[0],
+                    marksByDay(state, selected, 1, hiddenCourseIds_)[0], today, nowMinute);
     body_->setCurrentWidget(strip_);
     return;
   }
-  grid_->setDays(days, entries, today, nowMinute);
+  grid_->setDays(days, entries, marks, today, nowMinute);
   body_->setCurrentWidget(grid_);
 }
 

@@ -6,9 +6,11 @@
 #include <QPainterPath>
 
 #include "screens/calendar/calendar_actions.h"
+#include "screens/calendar/calendar_marks.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
+#include "ui/course_colors.h"
 
 namespace orvane::screens {
 
@@ -33,6 +35,9 @@ QString spokenName(const AppScope& scope, const DayButtonState& state) {
   if (state.sessions > 0)
     parts << counted(scope, state.sessions, "1 session", "sessions", "1 sesión", "sesiones");
   if (state.classes > 0) parts << counted(scope, state.classes, "1 class", "classes", "1 clase", "clases");
+  if (!state.exams.empty())
+    parts << counted(scope, state.exams.size(), "1 exam", "exams", "1 examen", "exámenes");
+  if (state.tasks > 0) parts << counted(scope, state.tasks, "1 task", "tasks", "1 tarea", "tareas");
   if (state.today) parts << scope.text("today", "hoy");
   return parts.join(QStringLiteral(", "));
 }
@@ -42,6 +47,27 @@ QString spokenName(const AppScope& scope, const DayButtonState& state) {
 void countEntries(DayButtonState& state, const std::vector<DayEntry>& entries) {
   for (const DayEntry& entry : entries) ++(entry.session() ? state.sessions : state.classes);
 }
+
+void countMarks(const AppScope& scope, DayButtonState& state, const DayMarks& marks) {
+  for (const Exam& exam : marks.exams) {
+    const auto course = scope.state().courseById(exam.courseId);
+    state.exams.push_back(course ? ui::courseColor(course->colorIndex) : scope.theme().accents.accent);
+  }
+  state.tasks += marks.tasks.size();
+}
+
+namespace {
+
+// A ring around the day's number in the colour of its (first) exam.
+void paintExamRing(QPainter& painter, const DayButtonState& state, QPointF centre, double radius,
+                   const QColor& selectedInk) {
+  if (state.exams.empty()) return;
+  painter.setPen(QPen(state.selected ? selectedInk : state.exams.front(), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(centre, radius, radius);
+}
+
+}  // namespace
 
 DayButton::DayButton(AppScope& scope, DayButtonStyle style, const CalendarActions& actions, QWidget* parent)
     : QWidget(parent), scope_(scope), style_(style), actions_(actions) {
@@ -142,6 +168,7 @@ void DayButton::paintEvent(QPaintEvent*) {
     painter.setFont(number);
     painter.setPen(ink);
     painter.drawText(QRectF(0, 26, width(), 24), Qt::AlignHCenter, dayNumber(state_.day));
+    paintExamRing(painter, state_, QPointF(width() / 2.0, 38), 13, theme.accents.onAction);
     if (!state_.dots.empty()) {
       painter.setPen(Qt::NoPen);
       painter.setBrush(state_.selected ? theme.accents.onAction : theme.scheme.primary);
@@ -152,6 +179,7 @@ void DayButton::paintEvent(QPaintEvent*) {
   painter.setFont(number);
   painter.setPen(ink);
   painter.drawText(QRectF(0, 6, width(), 20), Qt::AlignHCenter, dayNumber(state_.day));
+  paintExamRing(painter, state_, QPointF(width() / 2.0, 16), 12, theme.accents.onAction);
   painter.setPen(Qt::NoPen);
   const double gap = 3;
   const double total = static_cast<double>(state_.dots.size()) * (kDot + gap) - gap;

@@ -29,10 +29,15 @@ struct DayButtonState {
   // What the day holds, for its spoken name.
   std::size_t sessions = 0;
   std::size_t classes = 0;
+  std::size_t tasks = 0;
+  std::vector<QColor> exams = {};  // the course colour of each exam of the day, ringing its number
 };
 
 // Counts the sessions and classes of `entries` into `state`.
 void countEntries(DayButtonState& state, const std::vector<DayEntry>& entries);
+struct DayMarks;
+// Adds the exams (in their course's colour) and the open tasks of `marks` to `state`.
+void countMarks(const AppScope& scope, DayButtonState& state, const DayMarks& marks);
 
 class DayButton : public QWidget, public SessionDropTarget {
   Q_OBJECT

@@ -8,6 +8,8 @@
 #include <cmath>
 
 #include "screens/calendar/calendar_actions.h"
+#include "screens/calendar/calendar_marks.h"
+#include "screens/calendar/day_mark.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/colors.h"
@@ -18,6 +20,7 @@ namespace orvane::screens {
 namespace {
 
 constexpr double kGhostMinHeight = 22;
+constexpr int kTaskMarkHeight = 20;
 constexpr int kAutoScrollInterval = 16;
 constexpr int kAutoScrollVelocity = 50;  // the most a step scrolls
 const QColor kGhostLabelText{0x09, 0x0B, 0x0A};
@@ -86,8 +89,22 @@ void DayColumn::resizeEvent(QResizeEvent* event) {
   placeEntries();
 }
 
+void DayColumn::setTasks(const std::vector<PlannerTask>& tasks) {
+  showMarks(taskMarks_, DayMarks{{}, tasks}, scope_, DayMarkStyle::chip, actions_, this);
+  placeEntries();
+  overlay_->raise();
+}
+
 void DayColumn::placeEntries() {
   const MinuteScale s = scale();
+  // Over the sessions, centred on the due time; a time outside the hours shown sits at their edge.
+  const int left = style_ == EntryStyle::grid ? 2 : static_cast<int>(kTimelineInset);
+  for (DayMark* mark : taskMarks_) {
+    const double y = s.yOf(static_cast<double>(minuteOfDay(mark->task()->dueAt))) - kTaskMarkHeight / 2.0;
+    const int top = std::clamp(static_cast<int>(std::lround(y)), 0, std::max(0, height() - kTaskMarkHeight));
+    mark->setGeometry(left, top, std::max(width() - left - 2, 10), kTaskMarkHeight);
+    mark->raise();
+  }
   for (std::size_t i = 0; i < laidOut_.size(); ++i) {
     const LaidOutEntry& laid = laidOut_[i];
     const double startY = s.yOf(static_cast<double>(laid.entry.startMinute()));

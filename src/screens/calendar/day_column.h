@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "models/planner_task.h"
 #include "screens/calendar/calendar_rules.h"
 #include "screens/calendar/entry_block.h"
 #include "screens/calendar/session_drag.h"
@@ -19,6 +20,8 @@ class AppScope;
 
 namespace orvane::screens {
 
+class DayMark;
+
 class DayColumn : public QWidget, public SessionDropTarget {
   Q_OBJECT
 
@@ -28,6 +31,9 @@ class DayColumn : public QWidget, public SessionDropTarget {
   // `nowMinute` is used only when the day is today.
   void setDay(CalendarDay day, const std::vector<DayEntry>& entries, HourWindow window, bool isToday,
               std::int64_t nowMinute);
+  // The open tasks due this day, marked at their due time (kept inside the hours shown).
+  void setTasks(const std::vector<PlannerTask>& tasks);
+  const std::vector<DayMark*>& taskMarks() const { return taskMarks_; }
   // Moves the now-marker; it is drawn only when the day is today.
   void setNowMinute(std::int64_t nowMinute);
   // The minute the now-marker is drawn at; none when the day is not today or the minute outside its hours.
@@ -68,6 +74,7 @@ class DayColumn : public QWidget, public SessionDropTarget {
   std::int64_t nowMinute_ = 0;
   std::vector<LaidOutEntry> laidOut_;
   std::vector<EntryBlock*> blocks_;
+  std::vector<DayMark*> taskMarks_;
 
   std::optional<StudySession> previewSession_;
   std::optional<std::int64_t> previewMinute_;

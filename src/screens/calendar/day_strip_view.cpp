@@ -4,8 +4,10 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_button.h"
 #include "screens/calendar/day_column.h"
+#include "screens/calendar/day_mark.h"
 
 namespace orvane::screens {
 
@@ -17,6 +19,9 @@ constexpr int kStripHeight = 76;
 
 DayStripView::DayStripView(AppScope& scope, const CalendarActions& actions, QWidget* parent)
     : QWidget(parent),
+      scope_(scope),
+      actions_(actions),
+      bannerList_(new QVBoxLayout),
       timeline_(new DayColumn(scope, EntryStyle::timeline, actions)),
       area_(new QScrollArea) {
   auto* strip = new QHBoxLayout;
@@ -39,20 +44,29 @@ DayStripView::DayStripView(AppScope& scope, const CalendarActions& actions, QWid
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(12);
   column->addLayout(strip);
+  bannerList_->setSpacing(2);
+  column->addLayout(bannerList_);
   column->addWidget(area_, 1);
 }
 
 void DayStripView::setDays(const std::vector<CalendarDay>& days,
-                           const std::vector<std::vector<DayEntry>>& entries, CalendarDay selected,
-                           const std::vector<DayEntry>& selectedEntries, CalendarDay today,
-                           std::int64_t nowMinute) {
+                           const std::vector<std::vector<DayEntry>>& entries,
+                           const std::vector<DayMarks>& marks, CalendarDay selected,
+                           const std::vector<DayEntry>& selectedEntries, const DayMarks& selectedMarks,
+                           CalendarDay today, std::int64_t nowMinute) {
   for (std::size_t i = 0; i < pills_.size() && i < days.size(); ++i) {
     DayButtonState state{days[i], days[i] == selected, days[i] == today, false, {}};
-    if (!entries[i].empty()) state.dots.emplace_back();
+    if (!entries[i].empty() || !marks[i].empty()) state.dots.emplace_back();
     countEntries(state, entries[i]);
+    countMarks(scope_, state, marks[i]);
     pills_[i]->setState(state);
   }
-  timeline_->setDay(selected, selectedEntries, hourWindow({selectedEntries}), selected == today, nowMinute);
+  timeline_->setDay(selected, selectedEntries, withTaskTimes(hourWindow({selectedEntries}), {selectedMarks}),
+                    selected == today, nowMinute);
+  timeline_->setTasks(selectedMarks.tasks);
+  showMarks(banners_, DayMarks{selectedMarks.exams, {}}, scope_, DayMarkStyle::chip, actions_, this);
+  for (DayMark* banner : banners_)
+    if (bannerList_->indexOf(banner) < 0) bannerList_->addWidget(banner);
 }
 
 }  // namespace orvane::screens

@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_button.h"
+#include "screens/calendar/day_mark.h"
 #include "screens/calendar/entry_interaction.h"
 #include "ui/app_scope.h"
 #include "ui/cards/class_meeting_card.h"
@@ -39,7 +41,8 @@ MonthView::MonthView(AppScope& scope, const CalendarActions& actions, QWidget* p
       actions_(actions),
       listTitle_(new QLabel),
       list_(new QWidget),
-      listLayout_(new QVBoxLayout(list_)) {
+      listLayout_(new QVBoxLayout(list_)),
+      marksLayout_(new QVBoxLayout) {
   setObjectName(QStringLiteral("monthView"));
   // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
   setFocusPolicy(Qt::NoFocus);
@@ -76,13 +79,16 @@ MonthView::MonthView(AppScope& scope, const CalendarActions& actions, QWidget* p
   column->addLayout(grid);
   column->addWidget(divider);
   column->addWidget(listTitle_);
+  marksLayout_->setSpacing(8);
+  column->addLayout(marksLayout_);
   column->addWidget(list_);
   column->addStretch(1);
   setWidget(page);
 }
 
 void MonthView::setMonth(CalendarDay month, const std::vector<std::vector<DayEntry>>& entries,
-                         CalendarDay selected, const std::vector<DayEntry>& selectedEntries,
+                         const std::vector<DayMarks>& marks, CalendarDay selected,
+                         const std::vector<DayEntry>& selectedEntries, const DayMarks& selectedMarks,
                          CalendarDay today) {
   const ui::Theme& theme = scope_.theme();
   const std::vector<CalendarDay> days = monthGridDays(month);
@@ -95,15 +101,19 @@ void MonthView::setMonth(CalendarDay month, const std::vector<std::vector<DayEnt
     DayButtonState state{days[i], days[i] == selected, days[i] == today, !isSameMonth(days[i], month),
                          dotsOf(scope_, entries[i])};
     countEntries(state, entries[i]);
+    countMarks(scope_, state, marks[i]);
     cells_[i]->setState(state);
   }
-  fillList(selected, selectedEntries);
+  fillList(selected, selectedEntries, selectedMarks);
 }
 
-void MonthView::fillList(CalendarDay selected, const std::vector<DayEntry>& entries) {
+void MonthView::fillList(CalendarDay selected, const std::vector<DayEntry>& entries, const DayMarks& marks) {
   const ui::Theme& theme = scope_.theme();
   const LocalDateTime day(selected);
-  if (entries.empty()) {
+  showMarks(listMarks_, marks, scope_, DayMarkStyle::row, actions_, widget());
+  for (DayMark* mark : listMarks_)
+    if (marksLayout_->indexOf(mark) < 0) marksLayout_->addWidget(mark);
+  if (entries.empty() && marks.empty()) {
     ui::styleText(*listTitle_, theme.text.bodyMedium.font, theme.scheme.onSurfaceVariant);
     listTitle_->setAlignment(Qt::AlignCenter);
     listTitle_->setText(scope_.text("Nothing on %1", "Nada el %1")

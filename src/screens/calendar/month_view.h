@@ -18,6 +18,8 @@ namespace orvane::screens {
 
 struct CalendarActions;
 class DayButton;
+class DayMark;
+struct DayMarks;
 class EntryInteraction;
 
 class MonthView : public QScrollArea {
@@ -26,14 +28,19 @@ class MonthView : public QScrollArea {
  public:
   MonthView(AppScope& scope, const CalendarActions& actions, QWidget* parent = nullptr);
 
-  // `entries` has one list per day of `monthGridDays(month)`; `selectedEntries` are the selected day's.
-  void setMonth(CalendarDay month, const std::vector<std::vector<DayEntry>>& entries, CalendarDay selected,
-                const std::vector<DayEntry>& selectedEntries, CalendarDay today);
+  // `entries` and `marks` have one entry per day of `monthGridDays(month)`; `selectedEntries` and
+  // `selectedMarks` are the selected day's.
+  void setMonth(CalendarDay month, const std::vector<std::vector<DayEntry>>& entries,
+                const std::vector<DayMarks>& marks, CalendarDay selected,
+                const std::vector<DayEntry>& selectedEntries, const DayMarks& selectedMarks,
+                CalendarDay today);
+  // The selected day's exams, then its open tasks, over its entries.
+  const std::vector<DayMark*>& listMarks() const { return listMarks_; }
   const std::vector<DayButton*>& cells() const { return cells_; }
   QWidget* dayList() const { return list_; }
 
  private:
-  void fillList(CalendarDay selected, const std::vector<DayEntry>& entries);
+  void fillList(CalendarDay selected, const std::vector<DayEntry>& entries, const DayMarks& marks);
   void dropListCard(std::size_t index);
 
   AppScope& scope_;
@@ -43,6 +50,8 @@ class MonthView : public QScrollArea {
   QLabel* listTitle_;
   QWidget* list_;
   QVBoxLayout* listLayout_;
+  QVBoxLayout* marksLayout_;
+  std::vector<DayMark*> listMarks_;
   struct ListCard {
     QWidget* card;
     EntryInteraction* interaction;

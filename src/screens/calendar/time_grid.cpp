@@ -4,7 +4,9 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_column.h"
+#include "screens/calendar/day_mark.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 
@@ -15,6 +17,8 @@ namespace {
 constexpr int kLabelWidth = 48;
 constexpr int kHeaderHeight = 56;
 constexpr int kBottomGap = 8;
+constexpr int kBannerHeight = 22;
+constexpr int kBannerGap = 2;
 
 }  // namespace
 
@@ -29,11 +33,11 @@ void TimeGrid::setNowMinute(std::int64_t nowMinute) {
 }
 
 void TimeGrid::setDays(const std::vector<CalendarDay>& days,
-                       const std::vector<std::vector<DayEntry>>& entries, CalendarDay today,
-                       std::int64_t nowMinute) {
+                       const std::vector<std::vector<DayEntry>>& entries, const std::vector<DayMarks>& marks,
+                       CalendarDay today, std::int64_t nowMinute) {
   days_ = days;
   today_ = today;
-  window_ = hourWindow(entries);
+  window_ = withTaskTimes(hourWindow(entries), marks);
   while (columns_.size() < days.size()) {
     columns_.push_back(new DayColumn(scope_, EntryStyle::grid, actions_, this));
     columns_.back()->show();
@@ -43,21 +47,40 @@ void TimeGrid::setDays(const std::vector<CalendarDay>& days,
     columns_.back()->deleteLater();
     columns_.pop_back();
   }
-  for (std::size_t i = 0; i < days.size(); ++i)
+  banners_.resize(days.size());
+  for (std::size_t i = 0; i < days.size(); ++i) {
     columns_[i]->setDay(days[i], entries[i], window_, days[i] == today, nowMinute);
+    columns_[i]->setTasks(marks[i].tasks);
+    showMarks(banners_[i], DayMarks{marks[i].exams, {}}, scope_, DayMarkStyle::chip, actions_, this);
+  }
   placeColumns();
   update();
+}
+
+// The day headers, then one row of banners for each exam of the busiest day.
+int TimeGrid::headerHeight() const {
+  std::size_t rows = 0;
+  for (const auto& day : banners_) rows = std::max(rows, day.size());
+  return kHeaderHeight + static_cast<int>(rows) * (kBannerHeight + kBannerGap);
 }
 
 QRect TimeGrid::columnRect(std::size_t index) const {
   const double width = static_cast<double>(this->width() - kLabelWidth) / static_cast<double>(days_.size());
   const int left = kLabelWidth + static_cast<int>(std::lround(width * static_cast<double>(index)));
   const int right = kLabelWidth + static_cast<int>(std::lround(width * static_cast<double>(index + 1)));
-  return {left, kHeaderHeight, right - left, height() - kHeaderHeight - kBottomGap};
+  const int top = headerHeight();
+  return {left, top, right - left, height() - top - kBottomGap};
 }
 
 void TimeGrid::placeColumns() {
-  for (std::size_t i = 0; i < columns_.size(); ++i) columns_[i]->setGeometry(columnRect(i));
+  for (std::size_t i = 0; i < columns_.size(); ++i) {
+    const QRect column = columnRect(i);
+    columns_[i]->setGeometry(column);
+    for (std::size_t row = 0; row < banners_[i].size(); ++row)
+      banners_[i][row]->setGeometry(column.left() + 2,
+                                    kHeaderHeight - 4 + static_cast<int>(row) * (kBannerHeight + kBannerGap),
+                                    column.width() - 4, kBannerHeight);
+  }
 }
 
 void TimeGrid::resizeEvent(QResizeEvent* event) {
@@ -95,7 +118,7 @@ void TimeGrid::paintEvent(QPaintEvent*) {
   painter.setFont(theme.text.labelSmall.font);
   for (std::int64_t hour = window_.start / 60; hour * 60 < window_.end; ++hour) {
     const double y =
-        kHeaderHeight + s.yOf(static_cast<double>(hour * 60)) - (hour * 60 == window_.start ? 0 : 7);
+        headerHeight() + s.yOf(static_cast<double>(hour * 60)) - (hour * 60 == window_.start ? 0 : 7);
     painter.drawText(QRectF(0, y, kLabelWidth - 6, 14), Qt::AlignLeft | Qt::AlignTop, gridHourLabel(hour));
   }
 }

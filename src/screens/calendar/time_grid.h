@@ -15,6 +15,8 @@ namespace orvane::screens {
 
 struct CalendarActions;
 class DayColumn;
+class DayMark;
+struct DayMarks;
 
 class TimeGrid : public QWidget {
   Q_OBJECT
@@ -23,9 +25,11 @@ class TimeGrid : public QWidget {
   TimeGrid(AppScope& scope, const CalendarActions& actions, QWidget* parent = nullptr);
 
   void setDays(const std::vector<CalendarDay>& days, const std::vector<std::vector<DayEntry>>& entries,
-               CalendarDay today, std::int64_t nowMinute);
+               const std::vector<DayMarks>& marks, CalendarDay today, std::int64_t nowMinute);
   void setNowMinute(std::int64_t nowMinute);
   const std::vector<DayColumn*>& columns() const { return columns_; }
+  // The all-day banners of each day's exams.
+  const std::vector<std::vector<DayMark*>>& banners() const { return banners_; }
   HourWindow window() const { return window_; }
 
  protected:
@@ -35,6 +39,7 @@ class TimeGrid : public QWidget {
  private:
   void placeColumns();
   QRect columnRect(std::size_t index) const;
+  int headerHeight() const;
 
   AppScope& scope_;
   const CalendarActions& actions_;
@@ -42,6 +47,7 @@ class TimeGrid : public QWidget {
   CalendarDay today_;
   HourWindow window_;
   std::vector<DayColumn*> columns_;
+  std::vector<std::vector<DayMark*>> banners_;
 };
 
 }  // namespace orvane::screens

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "screens/courses/courses_rules.h"
+#include "screens/progress/exam_outlook_view.h"
+#include "state/progress_pictures.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
@@ -27,6 +29,7 @@ CourseCard::CourseCard(AppScope& scope, QWidget* parent)
       name_(new QLabel),
       details_(new QLabel),
       exam_(new QLabel),
+      outlook_(new progress::ExamOutlookView(scope)),
       chevron_(new QLabel) {
   setObjectName(QStringLiteral("courseCard"));
   setFocusPolicy(Qt::StrongFocus);
@@ -41,6 +44,7 @@ CourseCard::CourseCard(AppScope& scope, QWidget* parent)
   text->addWidget(name_);
   text->addWidget(details_);
   text->addWidget(exam_);
+  text->addWidget(outlook_);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(16, 14, 12, 14);
   row->setSpacing(14);
@@ -61,6 +65,10 @@ QString CourseCard::detailsText() const {
 
 QString CourseCard::examText() const {
   return exam_->isHidden() ? QString() : exam_->text();
+}
+
+progress::ExamOutlookView* CourseCard::outlook() const {
+  return outlook_->isHidden() ? nullptr : outlook_;
 }
 
 void CourseCard::mouseReleaseEvent(QMouseEvent* event) {
@@ -104,6 +112,9 @@ void CourseCard::refresh() {
                        .arg(QString::fromStdString(exam->name), date, daysText(days, scope_.isSpanish())));
   }
   ui::styleText(*exam_, theme.text.bodyMedium, theme, ui::TextRole::secondary);
+  const std::optional<ExamOutlook> outlook = exam ? examOutlookFor(state, *exam) : std::nullopt;
+  outlook_->setVisible(outlook.has_value());
+  if (outlook) outlook_->setOutlook(*outlook);
   chevron_->setPixmap(
       ui::materialIcon(QStringLiteral("chevron_right"), false, s.onSurfaceVariant).pixmap(24, 24));
   setStyleSheet(
@@ -112,6 +123,7 @@ void CourseCard::refresh() {
           .arg(ui::cssColor(s.surfaceContainer), ui::cssColor(s.outlineVariant), ui::cssColor(s.primary)));
   QStringList spoken{name, details_->text()};
   if (exam) spoken << exam_->text();
+  if (outlook) spoken << outlook_->accessibleName();
   setAccessibleName(spoken.join(QStringLiteral(", ")));
 }
 

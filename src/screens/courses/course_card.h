@@ -8,6 +8,10 @@
 
 class QLabel;
 
+namespace orvane::screens::progress {
+class ExamOutlookView;
+}
+
 namespace orvane {
 class AppScope;
 }
@@ -24,6 +28,8 @@ class CourseCard : public QFrame {
   void setCourse(const Course& course);
   QString detailsText() const;
   QString examText() const;
+  // The next exam's outlook as shown; none without an exam ahead.
+  progress::ExamOutlookView* outlook() const;
 
  Q_SIGNALS:
   void activated(const Course& course);
@@ -41,6 +47,7 @@ class CourseCard : public QFrame {
   QLabel* name_;
   QLabel* details_;
   QLabel* exam_;
+  progress::ExamOutlookView* outlook_;
   QLabel* chevron_;
 };
 

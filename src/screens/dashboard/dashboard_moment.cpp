@@ -6,7 +6,13 @@ namespace orvane::screens::dashboard {
 
 DashboardMoment momentOf(const AppState& state) {
   const LocalDateTime now = state.now();
-  return {now, dateOnly(now), state.upNext(), state.sessionsOn(now), state.todayProgress()};
+  const CalendarDay today = dateOnly(now);
+  std::vector<PlannerTask> tasks;
+  for (const PlannerTask& task : *state.tasks())
+    if (!task.completedAt && dateOnly(task.dueAt) == today) tasks.push_back(task);
+  std::stable_sort(tasks.begin(), tasks.end(),
+                   [](const PlannerTask& a, const PlannerTask& b) { return a.dueAt < b.dueAt; });
+  return {now, today, state.upNext(), state.sessionsOn(now), state.todayProgress(), std::move(tasks)};
 }
 
 std::optional<std::string> topicNameOf(const AppState& state, const StudySession& session) {

@@ -1,11 +1,13 @@
 #pragma once
-// What several cards of the dashboard read, taken once per refresh: the clock, today's sessions and
-// the next session. Clock-dependent texts are those of the last refresh.
+// What several cards of the dashboard read, taken once per refresh: the clock, today's sessions, the
+// tasks still open that are due today, and the next session. Clock-dependent texts are those of the last
+// refresh.
 
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "models/planner_task.h"
 #include "models/study_session.h"
 #include "state/app_state.h"
 
@@ -17,6 +19,7 @@ struct DashboardMoment {
   std::optional<StudySession> upNext;
   std::vector<StudySession> todaySessions;  // by start minute
   MinuteTotals todayProgress;
+  std::vector<PlannerTask> todayTasks;  // open, by due time
 };
 
 DashboardMoment momentOf(const AppState& state);

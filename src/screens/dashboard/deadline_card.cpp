@@ -7,13 +7,20 @@
 #include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/dashboard_rules.h"
+#include "screens/progress/exam_outlook_view.h"
+#include "state/progress_pictures.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
 
 namespace orvane::screens::dashboard {
 
 DeadlineCard::DeadlineCard(AppScope& scope, QWidget* parent)
-    : InsightCard(parent), scope_(scope), days_(new QLabel), unit_(new QLabel), line_(new QLabel) {
+    : InsightCard(parent),
+      scope_(scope),
+      days_(new QLabel),
+      unit_(new QLabel),
+      line_(new QLabel),
+      outlook_(new progress::ExamOutlookView(scope)) {
   setObjectName(QStringLiteral("deadlineCard"));
   days_->setObjectName(QStringLiteral("deadlineDays"));
   unit_->setObjectName(QStringLiteral("deadlineUnit"));
@@ -25,6 +32,7 @@ DeadlineCard::DeadlineCard(AppScope& scope, QWidget* parent)
   row->addWidget(unit_, 1, Qt::AlignBottom);
   content()->addLayout(row);
   content()->addWidget(line_);
+  content()->addWidget(outlook_);
 }
 
 void DeadlineCard::refresh(const Exam& exam, CalendarDay today) {
@@ -39,6 +47,9 @@ void DeadlineCard::refresh(const Exam& exam, CalendarDay today) {
   line_->setText(QString::fromStdString(
       deadlineLine(courseNameOf(scope_.state(), exam.courseId), exam.name, exam.date, scope_.formatting())));
   ui::styleText(*line_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
+  const std::optional<ExamOutlook> outlook = examOutlookFor(scope_.state(), exam);
+  outlook_->setVisible(outlook.has_value());
+  if (outlook) outlook_->setOutlook(*outlook);
 }
 
 QString DeadlineCard::daysText() const {

@@ -1,8 +1,11 @@
 #pragma once
-// Today's sessions in order of time, the next one highlighted, each with its Done and Skip actions.
+// Today's sessions in order of time, the next one highlighted, each with its Done and Skip actions;
+// today's open tasks among them at their due time.
 
 #include <QFrame>
 #include <vector>
+
+#include "models/planner_task.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -14,6 +17,7 @@ class AppScope;
 namespace orvane::screens::dashboard {
 
 struct DashboardMoment;
+class TimelineTaskTile;
 class TimelineTile;
 
 class TimelineCard : public QFrame {
@@ -26,6 +30,7 @@ class TimelineCard : public QFrame {
 
   // The tiles in use, in order; tiles of sessions whose course is gone are among them, hidden.
   std::vector<TimelineTile*> tiles() const;
+  const std::vector<TimelineTaskTile*>& taskTiles() const { return taskTiles_; }
 
  private:
   AppScope& scope_;
@@ -36,6 +41,7 @@ class TimelineCard : public QFrame {
   // Kept across refreshes and reused, so a tile whose button started the change survives it.
   std::vector<TimelineTile*> tiles_;
   std::size_t used_ = 0;
+  std::vector<TimelineTaskTile*> taskTiles_;
 };
 
 }  // namespace orvane::screens::dashboard

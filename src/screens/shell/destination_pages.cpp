@@ -3,6 +3,7 @@
 #include "screens/calendar/calendar_screen.h"
 #include "screens/courses/courses_screen.h"
 #include "screens/dashboard/dashboard_screen.h"
+#include "screens/progress/progress_screen.h"
 #include "screens/settings/settings_screen.h"
 #include "screens/tasks/tasks_screen.h"
 #include "screens/timer/study_timer_screen.h"
@@ -22,6 +23,8 @@ QWidget* makeDestinationPage(AppScope& scope, ui::Destination destination) {
       return new CoursesScreen(scope);
     case ui::Destination::tasks:
       return new TasksScreen(scope);
+    case ui::Destination::progress:
+      return new progress::ProgressScreen(scope);
     case ui::Destination::settings:
       return new SettingsScreen(scope);
   }

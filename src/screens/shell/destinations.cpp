@@ -10,6 +10,7 @@ std::array<NavEntry, kDestinationCount> navEntries(const AppScope& scope) {
       {QStringLiteral("calendar_month"), scope.text("Calendar", "Calendario")},
       {QStringLiteral("school"), scope.text("Courses", "Asignaturas")},
       {QStringLiteral("checklist"), scope.text("Tasks", "Tareas")},
+      {QStringLiteral("insights"), scope.text("Progress", "Progreso")},
       {QStringLiteral("settings"), scope.text("Settings", "Ajustes")},
   }};
 }

@@ -34,9 +34,9 @@ const Section kSections[] = {
     {"Everywhere",
      "En toda la aplicación",
      {
-         {"Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+4, Ctrl+5", true,
-          "Go to Dashboard, Calendar, Courses, Tasks or Settings",
-          "Ir a Inicio, Calendario, Asignaturas, Tareas o Ajustes"},
+         {"Ctrl+1, Ctrl+2, Ctrl+3, Ctrl+4, Ctrl+5, Ctrl+6", true,
+          "Go to Dashboard, Calendar, Courses, Tasks, Progress or Settings",
+          "Ir a Inicio, Calendario, Asignaturas, Tareas, Progreso o Ajustes"},
          {"Tab, Shift+Tab", true, "Move to the next or the previous control",
           "Ir al control siguiente o al anterior"},
          {"Return, Space", true, "Use the control in focus", "Usar el control que tiene el foco"},

@@ -13,6 +13,7 @@
 #include "screens/dashboard/stat_trio_card.h"
 #include "screens/dashboard/streak_card.h"
 #include "screens/dashboard/timeline_card.h"
+#include "screens/dashboard/timeline_task_tile.h"
 #include "screens/dashboard/timeline_tile.h"
 #include "screens/dashboard/weekly_goal_card.h"
 #include "screens/timer/study_timer_screen.h"
@@ -139,6 +140,32 @@ TEST(Dashboard, ShowsTheFiguresOfToday) {
   EXPECT_TRUE(today[2]->findChild<QToolButton*>(QStringLiteral("timelineDone"))->isVisible());
   EXPECT_EQ(today[2]->findChild<QToolButton*>(QStringLiteral("timelineSkip"))->accessibleName(),
             QStringLiteral("Skip"));
+}
+
+TEST(Dashboard, TodaysOpenTasksTakeTheirPlaceInTheTimeline) {
+  DashboardFixture f([](AppDatabase& db) {
+    seedTerm(db);
+    const LocalDateTime today{kDashboardToday};
+    db.insertTask(testing::makeTask("Hand in sheet", today + 10h));
+    db.insertTask(testing::makeTask("Call the tutor", today + 23h + 30min));
+    db.insertTask(testing::makeTask("Done already", today + 12h).withCompletedAt(today + 8h));
+    db.insertTask(testing::makeTask("Tomorrow", today + 34h));
+  });
+  const auto* card = f.find<TimelineCard>("timelineCard");
+  ASSERT_EQ(card->taskTiles().size(), 2u);
+  // Reading the card from the top: 9:00, the 10:00 task, 11:00, 18:00, the 23:30 task.
+  std::vector<QWidget*> shown;
+  for (QWidget* tile : card->findChildren<QWidget*>())
+    if (tile->isVisible() && (qobject_cast<TimelineTile*>(tile) || qobject_cast<TimelineTaskTile*>(tile)))
+      shown.push_back(tile);
+  std::sort(shown.begin(), shown.end(), [](QWidget* a, QWidget* b) { return a->y() < b->y(); });
+  std::vector<QString> order;
+  for (QWidget* tile : shown) order.push_back(tile->accessibleName().section(QStringLiteral(", "), 0, 1));
+  EXPECT_EQ(order, (std::vector<QString>{QStringLiteral("9:00 AM – 9:50 AM, Linear Algebra"),
+                                         QStringLiteral("10:00 AM, Hand in sheet"),
+                                         QStringLiteral("11:00 AM – 11:50 AM, Modern History"),
+                                         QStringLiteral("6:00 PM – 6:50 PM, Linear Algebra"),
+                                         QStringLiteral("11:30 PM, Call the tutor")}));
 }
 
 TEST(Dashboard, TwoColumnsFrom900OfItsOwnWidth) {

@@ -6,6 +6,7 @@
 #include "screens/tasks/completed_header.h"
 #include "screens/tasks/done_toggle.h"
 #include "screens/tasks/task_editor_dialog.h"
+#include "support/modal_answer.h"
 #include "tasks_fixture.h"
 #include "ui/dialog_seam.h"
 #include "ui/style_sheet.h"
@@ -15,31 +16,13 @@ namespace orvane {
 namespace {
 
 using namespace std::chrono;
+using testing::answerModal;
 using testing::kTasksToday;
 using testing::TasksFixture;
 using testing::waitUntil;
 
 LocalDateTime todayAt(int hour, int minute = 0) {
   return LocalDateTime{kTasksToday} + hours{hour} + minutes{minute};
-}
-
-// Runs `answer` on the modal dialog that `open` shows (at once or from a queued call), once it is up.
-template <typename Dialog>
-void answerModal(const std::function<void()>& open, std::function<void(Dialog&)> answer) {
-  bool answered = false;
-  QTimer poll;
-  poll.setInterval(10);
-  QObject::connect(&poll, &QTimer::timeout, &poll, [&] {
-    auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-    if (!dialog) return;
-    poll.stop();
-    answer(*dialog);
-    answered = true;
-    if (dialog->isVisible()) dialog->reject();
-  });
-  poll.start();
-  open();
-  EXPECT_TRUE(waitUntil([&] { return answered; }));
 }
 
 TEST(TasksScreen, ShowsTheGroupsInOrderWithTheOverdueDueTextInTheErrorColour) {
