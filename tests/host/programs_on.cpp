@@ -6,9 +6,14 @@
 namespace orvane::testing {
 namespace {
 
+// A process that ends while its entry is read fails the read itself (the C++ library throws then).
 std::string contentOf(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
+  try {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+  } catch (const std::ios_base::failure&) {
+    return {};
+  }
 }
 
 }  // namespace
