@@ -1,4 +1,5 @@
 #include "storage/app_database.h"
+#include "storage/schema.h"
 
 #include <fstream>
 
@@ -33,9 +34,10 @@ TEST_F(AppDatabaseTest, CreatesTheDirectoryAndTheSchema) {
   EXPECT_THAT(queryRows(file,
                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' "
                         "ORDER BY rowid"),
-              ElementsAre("courses", "exams", "topics", "sessions", "class_meetings", "tasks", "data_set"));
+              ElementsAre("courses", "exams", "topics", "sessions", "class_meetings", "tasks", "data_set",
+                          "sync_resources"));
   EXPECT_THAT(queryRows(file, "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
-              ElementsAre("8"));
+              ElementsAre(std::to_string(kSchemaVersion)));
   EXPECT_THAT(queryRows(file, "SELECT dflt_value FROM pragma_table_info('courses') WHERE name = 'origin'"),
               ElementsAre("'created'"));
 }
@@ -152,19 +154,22 @@ TEST_F(AppDatabaseTest, OpeningToReadCreatesAndChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 
   open()->insertCourse(testing::makeCourse("Algebra"));
-  runScript(file(), "PRAGMA user_version = 9");
+  const std::string newer = std::to_string(kSchemaVersion + 1);
+  runScript(file(), "PRAGMA user_version = " + newer);
   const auto bytes = std::filesystem::file_size(file());
   try {
     AppDatabase::openToRead(dir.path());
     ADD_FAILURE() << "a newer database was opened";
   } catch (const StorageError& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("schema version 9, newer than this program's 8"));
+    EXPECT_THAT(error.what(),
+                ::testing::HasSubstr("schema version " + newer + ", newer than this program's " +
+                                     std::to_string(kSchemaVersion)));
   }
   EXPECT_THAT(queryRows(file(), "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
-              ElementsAre("9"));
+              ElementsAre(newer));
   EXPECT_EQ(std::filesystem::file_size(file()), bytes);
 
-  runScript(file(), "PRAGMA user_version = 8");
+  runScript(file(), "PRAGMA user_version = " + std::to_string(kSchemaVersion));
   EXPECT_EQ(AppDatabase::openToRead(dir.path())->loadCourses().at(0).name, "Algebra");
 }
 
