@@ -64,7 +64,8 @@ void keepPassword(const SyncPlace& place, const SyncAccount& account, const std:
   try {
     storeAccountPassword(account.serverUrl, account.user, password);
   } catch (const SyncError& error) {
-    std::cerr << syncErrorText(error.problem(), error.detail(), place.languageCode) << '\n';
+    std::cerr << syncErrorText(error.problem(), error.detail(), place.languageCode) << '\n'
+              << "Give the password to each sync with --password-stdin.\n";
   }
 }
 

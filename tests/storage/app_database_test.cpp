@@ -193,6 +193,26 @@ TEST_F(AppDatabaseTest, TheDataSetIdIsMadeOnceAndKeptAcrossOpeningsAndReplacemen
   EXPECT_NE(AppDatabase::open(other.path())->dataSetId(), "feedfacefeedface");
 }
 
+TEST_F(AppDatabaseTest, TheSyncStateOutlivesAReplacementAndStaysOutOfACopy) {
+  const auto database = open();
+  const std::string calendar = "https://dav.example/cal/";
+  database->keepSyncResources(calendar,
+                              {SyncResource{"a", calendar + "a.ics", "\"1\"", 1, 0, "A"},
+                               SyncResource{"b", calendar + "b.ics", "\"2\"", 2, 0, "B"}},
+                              {});
+  database->keepSyncResources(calendar, {SyncResource{"a", calendar + "a.ics", "\"3\"", 3, 1, "A2"}}, {"b"});
+  // What is on the server must still be known after an import replaced the records here.
+  database->replaceAll({}, {}, {}, {}, {}, {}, std::string("feedfacefeedface"));
+  const std::vector<SyncResource> kept = database->loadSyncResources(calendar);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].etag, "\"3\"");
+  EXPECT_EQ(kept[0].sent, "A2");
+
+  database->copyTo(dir.path() / "copy.db");
+  EXPECT_TRUE(AppDatabase::openCopy(dir.path() / "copy.db")->loadSyncResources(calendar).empty());
+  EXPECT_EQ(database->loadSyncResources(calendar).size(), 1u);
+}
+
 TEST_F(AppDatabaseTest, ADirectoryThatCannotBeCreatedFailsToOpen) {
   std::ofstream(dir.path() / "plain-file") << "x";
   EXPECT_THROW(AppDatabase::open(dir.path() / "plain-file" / "data"), StorageError);

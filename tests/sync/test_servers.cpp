@@ -9,22 +9,10 @@
 #include <stdexcept>
 #include <thread>
 
+#include "support/session_bus_config.h"
+
 namespace orvane::testing {
 namespace {
-
-const char* const kBusConfig =
-    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:path=@BUS@</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
 
 // Runs a shell line; its standard output.
 std::string output(const std::string& command) {
@@ -121,9 +109,7 @@ std::string SelfSignedServer::url() const {
 
 PrivateKeyring::PrivateKeyring() {
   const std::filesystem::path root = folder_.path();
-  std::string config = kBusConfig;
-  config.replace(config.find("@BUS@"), 5, (root / "bus").string());
-  std::ofstream(root / "bus.conf") << config;
+  std::ofstream(root / "bus.conf") << sessionBusConfig("unix:path=" + (root / "bus").string());
   std::filesystem::create_directories(root / "home");
   std::filesystem::create_directories(root / "run");
   std::filesystem::permissions(root / "run", std::filesystem::perms::owner_all);
