@@ -74,6 +74,12 @@ std::string freshCalendar() {
   return createCalendar(client(), home, "Bench").url;
 }
 
+// The calendar the large term was last published to, whose sync state its database keeps.
+std::string& largeTermCalendar() {
+  static std::string url;
+  return url;
+}
+
 void firstPublish(benchmark::State& state, bool large) {
   PlannedTerm& term = plannedTerm(large);
   const CalendarContent content = term.content();
@@ -81,9 +87,11 @@ void firstPublish(benchmark::State& state, bool large) {
   for (auto _ : state) {
     state.PauseTiming();
     term.database().forgetAllSyncResources();
-    CalendarSync sync(term.database(), client(), SyncedCalendar{freshCalendar(), "Bench"});
+    const std::string calendar = freshCalendar();
+    CalendarSync sync(term.database(), client(), SyncedCalendar{calendar, "Bench"});
     state.ResumeTiming();
     sent = sync.run(content, term.now()).sent;
+    if (large) largeTermCalendar() = calendar;
   }
   state.counters["resources"] = static_cast<double>(sent);
 }
@@ -140,8 +148,11 @@ void bareCurlPuts(benchmark::State& state, bool large) {
 void syncAfter(benchmark::State& state, bool change) {
   PlannedTerm& term = plannedTerm(true);
   const CalendarContent content = term.content();
-  term.database().forgetAllSyncResources();
-  CalendarSync sync(term.database(), client(), SyncedCalendar{freshCalendar(), "Bench"});
+  if (largeTermCalendar().empty()) {
+    term.database().forgetAllSyncResources();
+    largeTermCalendar() = freshCalendar();
+  }
+  CalendarSync sync(term.database(), client(), SyncedCalendar{largeTermCalendar(), "Bench"});
   sync.run(content, term.now());
   std::int64_t hours = 0;
   std::size_t sent = 0;
@@ -175,8 +186,8 @@ void BM_SyncWithNothingChanged(benchmark::State& state) {
 
 BENCHMARK(BM_BareCurlPutsRealistic)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FirstPublishRealistic)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_BareCurlPutsLarge)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_FirstPublishLarge)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BareCurlPutsLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_FirstPublishLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SyncAfterOneChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SyncWithNothingChanged)->Unit(benchmark::kMillisecond);
 

@@ -182,20 +182,31 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
 
 std::vector<HttpResponse> HttpClient::sendAll(const std::vector<HttpRequest>& requests) {
   std::vector<std::unique_ptr<Transfer>> transfers;
+  std::vector<Transfer*> waiting;
   for (const HttpRequest& request : requests) {
     auto& transfer = *transfers.emplace_back(std::make_unique<Transfer>());
     transfer.request = &request;
     try {
       requireSafeAddress(request.url);
+      waiting.push_back(&transfer);
     } catch (const SyncError& refused) {
       transfer.response.failure = refused;
-      continue;
     }
-    prepare(transfer);
-    curl_multi_add_handle(multi_, transfer.easy);
   }
-  int running = 0;
-  do {
+  // Only as many transfers as there are connections are started at a time: curl counts each one's
+  // time limit from its start, and one that waited behind a thousand others would run out of it.
+  std::size_t started = 0;
+  long active = 0;
+  const auto startMore = [&] {
+    for (; active < limits_.parallelConnections && started < waiting.size(); ++active) {
+      Transfer& transfer = *waiting[started++];
+      prepare(transfer);
+      curl_multi_add_handle(multi_, transfer.easy);
+    }
+  };
+  startMore();
+  while (active > 0) {
+    int running = 0;
     curl_multi_perform(multi_, &running);
     int left = 0;
     while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
@@ -204,9 +215,11 @@ std::vector<HttpResponse> HttpClient::sendAll(const std::vector<HttpRequest>& re
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       transfer->finish(message->data.result);
       curl_multi_remove_handle(multi_, message->easy_handle);
+      --active;
     }
-    if (running) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
-  } while (running);
+    startMore();
+    if (active > 0) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+  }
   std::vector<HttpResponse> responses;
   responses.reserve(transfers.size());
   for (auto& transfer : transfers) responses.push_back(std::move(transfer->response));
