@@ -230,6 +230,7 @@ void requireSafeAddress(const std::string& url) {
   UrlHandle parsed;
   if (curl_url_set(parsed.handle, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
     throw SyncError(SyncProblem::plainAddress);
+  if (!parsed.part(CURLUPART_PASSWORD).empty()) throw SyncError(SyncProblem::secretInAddress);
   const std::string scheme = lowered(parsed.part(CURLUPART_SCHEME));
   if (scheme == "https") return;
   if (scheme != "http" || !isLoopback(parsed.part(CURLUPART_HOST)))

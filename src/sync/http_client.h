@@ -60,7 +60,8 @@ class HttpClient {
   void* multi_;  // CURLM; its connection cache outlives each batch
 };
 
-// Raises SyncError plainAddress unless `url` is https, or http to a loopback address.
+// Raises SyncError plainAddress unless `url` is https, or http to a loopback address, and
+// secretInAddress when it carries a password.
 void requireSafeAddress(const std::string& url);
 
 // `reference` (an absolute URL or a path) read against `base`.

@@ -24,6 +24,11 @@ std::string_view pattern(SyncProblem problem, std::string_view code) {
     case SyncProblem::plainAddress:
       return pick(code, "Only a server on this computer can be used without https. Use an https:// address.",
                   "Solo un servidor de este ordenador puede usarse sin https. Usa una dirección https://.");
+    case SyncProblem::secretInAddress:
+      return pick(
+          code, "The address holds a password. Give the server's address alone; the password is asked apart.",
+          "La dirección contiene una contraseña. Indica solo la dirección del servidor; la contraseña se "
+          "pide aparte.");
     case SyncProblem::wrongPassword:
       return pick(code,
                   "The calendar server refused the user name or password. Enter the password again to sync.",

@@ -9,19 +9,20 @@
 namespace orvane {
 
 enum class SyncProblem {
-  unreachable,    // no answer, a refused connection or a timeout: the changes wait
-  certificate,    // the server's certificate failed the system's authorities
-  plainAddress,   // not https, and not a server on this computer
-  wrongPassword,  // 401: no retry until the password is given again
-  forbidden,      // 403
-  notFound,       // 404 on a resource of a calendar that still exists
-  quotaFull,      // 507
-  calendarGone,   // the calendar was deleted on the server
-  noCalendar,     // the server has no calendar of that name taking events and to-dos
-  badAnswer,      // an answer that is not what the protocol says, or too large
-  noKeyring,      // no Secret Service to keep the password in
-  noPassword,     // neither the keyring nor the caller has the password
-  noAccount,      // no calendar account is set
+  unreachable,      // no answer, a refused connection or a timeout: the changes wait
+  certificate,      // the server's certificate failed the system's authorities
+  plainAddress,     // not https, and not a server on this computer
+  secretInAddress,  // a password written into the address, which would be kept and shown with it
+  wrongPassword,    // 401: no retry until the password is given again
+  forbidden,        // 403
+  notFound,         // 404 on a resource of a calendar that still exists
+  quotaFull,        // 507
+  calendarGone,     // the calendar was deleted on the server
+  noCalendar,       // the server has no calendar of that name taking events and to-dos
+  badAnswer,        // an answer that is not what the protocol says, or too large
+  noKeyring,        // no Secret Service to keep the password in
+  noPassword,       // neither the keyring nor the caller has the password
+  noAccount,        // no calendar account is set
 };
 
 class SyncError : public std::runtime_error {

@@ -97,12 +97,14 @@ TEST_F(SyncFaultTest, AddressesThatCannotBeTrustedAreRefusedWithTheReason) {
       {selfSigned.url(), "certificate was refused"},
       {"http://calendar.example.org/", "Only a server on this computer can be used without https"},
       {"ftp://127.0.0.1/", "Only a server on this computer can be used without https"},
+      {"https://student:hunter2@dav.example.org/", "The address holds a password"},
   };
   for (const auto& [url, message] : cases) {
     const CliRun refused = run({"account", "set", url, "--user", "student", "--password-stdin"}, "secret\n");
     EXPECT_EQ(refused.status, 1) << url;
     EXPECT_THAT(refused.err, HasSubstr(message)) << url;
     EXPECT_EQ(run({"account"}).status, 1) << url << ": no account is kept";
+    EXPECT_THAT(refused.err, ::testing::Not(HasSubstr("hunter2")));
   }
 }
 
