@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "sync/sync_fixture.h"
 
 namespace orvane::testing {
@@ -86,6 +88,20 @@ TEST_F(SyncFaultTest, ACalendarDeletedOnTheServerIsReportedByName) {
   EXPECT_EQ(gone.status, 1);
   EXPECT_THAT(gone.err, HasSubstr("\"Term " + home.path().filename().string() + "\" no longer exists"));
   EXPECT_EQ(waiting(), "1");
+}
+
+TEST_F(SyncFaultTest, ACalendarTheServerDoesNotLetUsWriteStopsTheRoundAndTheChangesWait) {
+  CalendarServer& server = sharedServer(ServerKind::radicale);
+  syncedTerm(server);
+  // Radicale lets each user write only their own calendars: another user's answers 403.
+  const std::filesystem::path file = dataDir() / "preferences.json";
+  nlohmann::json preferences = nlohmann::json::parse(std::ifstream(file));
+  preferences["calendarAccountCalendarUrl"] = server.url() + "someone-else/calendar/";
+  std::ofstream(file) << preferences.dump();
+  const CliRun forbidden = run({"sync", "--password-stdin"}, server.password() + "\n");
+  EXPECT_EQ(forbidden.status, 1);
+  EXPECT_THAT(forbidden.err, HasSubstr("(403 Forbidden)"));
+  EXPECT_EQ(waiting(), "8");
 }
 
 TEST_F(SyncFaultTest, AddressesThatCannotBeTrustedAreRefusedWithTheReason) {
