@@ -85,9 +85,8 @@ SyncReport CalendarSync::run(const CalendarContent& content, LocalDateTime now) 
           published.text(*change.published, EventStamp{change.published->digest, change.sequence, stamp});
     batch.push_back(&change);
   }
-  Outcome first = send(batch);
-  if (!first.conflicts.empty() && !first.fault) refresh(first.conflicts);
-  const Outcome second = first.fault ? Outcome{} : send(first.conflicts);
+  const Outcome first = send(batch);
+  const Outcome second = first.fault ? Outcome{} : send(refreshed(first.conflicts));
   // What the server took is kept even when the round stops on a fault.
   database_.keepSyncResources(calendar_.url, first.sent, first.removed);
   database_.keepSyncResources(calendar_.url, second.sent, second.removed);
@@ -134,15 +133,21 @@ CalendarSync::Outcome CalendarSync::send(const std::vector<Change*>& batch) {
   return outcome;
 }
 
-void CalendarSync::refresh(const std::vector<Change*>& conflicts) {
+std::vector<CalendarSync::Change*> CalendarSync::refreshed(const std::vector<Change*>& conflicts) {
   std::vector<HttpRequest> reads;
   for (const Change* change : conflicts) reads.push_back(HttpRequest{"GET", change->url, {}, {}});
   const std::vector<HttpResponse> answers = http_.sendAll(reads);
+  std::vector<Change*> ready;
   for (std::size_t i = 0; i < answers.size(); ++i) {
+    const HttpResponse& answer = answers[i];
+    // A read that failed tells nothing of the server's version: that change waits for the next round.
+    if (answer.failure || (answer.status != 404 && !succeeded(answer.status))) continue;
     Change& change = *conflicts[i];
-    change.onServer = answers[i].failure.has_value() || answers[i].status != 404;
-    change.etag = answers[i].etag;
+    change.onServer = answer.status != 404;
+    change.etag = answer.etag;
+    ready.push_back(&change);
   }
+  return ready;
 }
 
 SyncError CalendarSync::faultOf(const HttpResponse& response, const std::string& url) {

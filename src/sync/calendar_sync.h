@@ -40,8 +40,9 @@ class CalendarSync {
   struct Outcome;
   std::vector<Change> changes(PublishedCalendar& published);
   Outcome send(const std::vector<Change*>& batch);
-  // Reads the server's version of each resource that changed there since our last write.
-  void refresh(const std::vector<Change*>& conflicts);
+  // Reads the server's version of each resource that changed there since our last write; those
+  // whose version is now known, to be sent again over it.
+  std::vector<Change*> refreshed(const std::vector<Change*>& conflicts);
   SyncError faultOf(const HttpResponse& response, const std::string& url);
 
   AppDatabase& database_;

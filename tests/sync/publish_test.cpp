@@ -75,18 +75,24 @@ TEST_P(PublishTest, TheFirstSyncPublishesTheTermAndTheNextSendsOnlyWhatChanged) 
   EXPECT_EQ(resourceOf(left, uidOf("session", 5, kDataSet)), nullptr);
 }
 
-TEST_P(PublishTest, AResourceChangedOnTheServerMeanwhileGetsOursAgain) {
+TEST_P(PublishTest, AResourceChangedOnTheServerMeanwhileGetsOursAgainOrIsDeletedStill) {
   const std::string calendar = connectedTerm();
   ASSERT_EQ(run({"sync", "--password-stdin"}, server().password() + "\n").status, 0);
-  const std::string href = resourceOf(listCalendar(server(), calendar), uidOf("session", 6, kDataSet))->href;
-  ASSERT_THAT(changeOnServer(server(), {"touch", href}), ::testing::AnyOf(200, 201, 204));
+  const std::vector<ServerResource> synced = listCalendar(server(), calendar);
+  for (const int session : {5, 6})
+    ASSERT_THAT(
+        changeOnServer(server(), {"touch", resourceOf(synced, uidOf("session", session, kDataSet))->href}),
+        ::testing::AnyOf(200, 201, 204));
 
   ASSERT_EQ(run({"move", "6", "2025-03-11", "900"}).status, 0);
+  ASSERT_EQ(run({"skip", "5"}).status, 0);
   const CliRun sync = run({"sync", "--password-stdin"}, server().password() + "\n");
-  EXPECT_EQ(sync.out, "Sent 1 change, received 0.\n") << sync.err;
-  const std::string& data = resourceOf(listCalendar(server(), calendar), uidOf("session", 6, kDataSet))->data;
-  EXPECT_THAT(data, HasSubstr("T150000"));
-  EXPECT_THAT(data, Not(HasSubstr("(phone)")));
+  EXPECT_EQ(sync.out, "Sent 2 changes, received 0.\n") << sync.err;
+  const std::vector<ServerResource> after = listCalendar(server(), calendar);
+  EXPECT_EQ(resourceOf(after, uidOf("session", 5, kDataSet)), nullptr);
+  const std::string& moved = resourceOf(after, uidOf("session", 6, kDataSet))->data;
+  EXPECT_THAT(moved, HasSubstr("T150000"));
+  EXPECT_THAT(moved, Not(HasSubstr("(phone)")));
 }
 
 TEST_P(PublishTest, AfterABackupIsRestoredTheCalendarHoldsTheRestoredDataOnly) {
