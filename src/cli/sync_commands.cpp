@@ -4,19 +4,15 @@
 #include <string>
 
 #include "calendar_files/calendar_content.h"
-#include "i18n/text_folding.h"
-#include "models/text.h"
 #include "state/app_state.h"
 #include "storage/app_database.h"
 #include "sync/account_password.h"
-#include "sync/calendar_discovery.h"
+#include "sync/account_setup.h"
 #include "sync/calendar_sync.h"
 #include "sync/sync_account.h"
 
 namespace orvane::cli {
 namespace {
-
-constexpr std::string_view kDefaultCalendar = "Orvane Study";
 
 std::string readPassword(std::istream& input) {
   std::string password;
@@ -35,15 +31,6 @@ SyncAccount requireAccount(const SyncPlace& place) {
   std::optional<SyncAccount> account = loadSyncAccount(place.preferences);
   if (!account) throw SyncError(SyncProblem::noAccount);
   return *account;
-}
-
-CalendarChoice chosenCalendar(HttpClient& http, const CalendarHome& home,
-                              const std::optional<std::string>& wanted) {
-  const std::string name = wanted ? trimmed(*wanted) : std::string(kDefaultCalendar);
-  for (const CalendarChoice& calendar : home.calendars)
-    if (foldedForMatching(trimmed(calendar.name)) == foldedForMatching(name)) return calendar;
-  if (wanted) throw SyncError(SyncProblem::noCalendar, name);
-  return createCalendar(http, home, name);
 }
 
 // The password kept by the keyring, unless the server refused it last time.
@@ -80,16 +67,11 @@ std::string shownTime(const std::string& stored) {
 int setAccount(const SyncPlace& place, const AccountSetCommand& command) {
   try {
     const std::string password = readPassword(place.input);
-    HttpClient http(command.user, password);
-    const CalendarHome home = discoverCalendars(http, command.serverUrl);
-    const CalendarChoice calendar = chosenCalendar(http, home, command.calendar);
-    const std::optional<SyncAccount> earlier = loadSyncAccount(place.preferences);
-    if (!earlier || earlier->calendarUrl != calendar.url) place.database.forgetAllSyncResources();
-    const SyncAccount account{command.serverUrl, command.user, calendar.url,
-                              calendar.name,     std::nullopt, false};
-    saveSyncAccount(place.preferences, account);
+    const SyncAccount account = discoverAccount(command.serverUrl, command.user, password, command.calendar);
+    keepAccount(place.preferences, place.database, account);
     keepPassword(place, account, password);
-    std::cout << "Connected to the calendar \"" << calendar.name << "\" at " << calendar.url << ".\n";
+    std::cout << "Connected to the calendar \"" << account.calendarName << "\" at " << account.calendarUrl
+              << ".\n";
     return 0;
   } catch (const SyncError& error) {
     return failed(place, error);
@@ -115,14 +97,8 @@ int showAccount(const SyncPlace& place) {
 
 int removeAccount(const SyncPlace& place) {
   try {
-    const SyncAccount account = requireAccount(place);
-    try {
-      clearAccountPassword(account.serverUrl, account.user);
-    } catch (const SyncError&) {
-      // Without a keyring there is no password to forget.
-    }
-    removeSyncAccount(place.preferences);
-    place.database.forgetAllSyncResources();
+    requireAccount(place);
+    forgetAccount(place.preferences, place.database);
     std::cout << "The calendar account is removed; the calendar on the server is left as it is.\n";
     return 0;
   } catch (const SyncError& error) {

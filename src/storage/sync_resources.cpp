@@ -19,6 +19,8 @@ std::vector<SyncResource> AppDatabase::loadSyncResources(std::string_view calend
 
 void AppDatabase::keepSyncResources(std::string_view calendarUrl, const std::vector<SyncResource>& sent,
                                     const std::vector<std::string>& removed) {
+  // Nothing written is nothing for the other programs to reload.
+  if (sent.empty() && removed.empty()) return;
   SqliteTransaction transaction(connection_);
   SqliteStatement save = connection_.prepare(
       "INSERT OR REPLACE INTO sync_resources (calendar, uid, href, etag, digest, sequence, sent) "
