@@ -21,12 +21,23 @@ struct KeptPassword {
   bool noKeyring = false;
 };
 
-// What a connection found: the account, or why not.
+// What a connection found: the calendars, or why not.
 struct Connection {
+  std::optional<CalendarHome> home;
+  std::optional<SyncError> fault;
+};
+
+// The account kept once a calendar is chosen, or why not.
+struct Choice {
   std::optional<SyncAccount> account;
   std::optional<SyncError> fault;
   bool noKeyring = false;
 };
+
+// A fault of another kind than the network's or the server's, in the same form.
+SyncError unexpected(const std::exception& error) {
+  return SyncError(SyncProblem::badAnswer, error.what());
+}
 
 }  // namespace
 
@@ -94,35 +105,63 @@ void CalendarSyncRunner::lookUpPassword() {
 
 void CalendarSyncRunner::connectAccount(const std::string& serverUrl, const std::string& user,
                                         const std::string& password) {
-  const std::string earlierCalendar = status_.account ? status_.account->calendarUrl : std::string();
-  const std::filesystem::path directory = dataDir_;
+  offer_.reset();
+  status_.offeredCalendars.reset();
   inBackground<Connection>(
       [=] {
-        Connection connection;
         try {
-          connection.account = discoverAccount(serverUrl, user, password, std::nullopt);
-          if (connection.account->calendarUrl != earlierCalendar)
-            AppDatabase::open(directory)->forgetAllSyncResources();
+          HttpClient http(user, password);
+          return Connection{discoverCalendars(http, serverUrl), std::nullopt};
         } catch (const SyncError& error) {
-          connection.fault = error;
-          return connection;
+          return Connection{std::nullopt, error};
         } catch (const std::exception& error) {
-          connection.fault = SyncError(SyncProblem::badAnswer, error.what());
-          return connection;
+          return Connection{std::nullopt, unexpected(error)};
+        }
+      },
+      [this, serverUrl, user, password](Connection connection) {
+        status_.fault = connection.fault;
+        if (!connection.home) return;
+        offer_ = Offer{serverUrl, user, password, *connection.home};
+        std::vector<std::string> names;
+        for (const CalendarChoice& calendar : offer_->home.calendars) names.push_back(calendar.name);
+        status_.offeredCalendars = names;
+      });
+}
+
+void CalendarSyncRunner::chooseCalendar(std::optional<std::size_t> offered) {
+  if (!offer_ || (offered && *offered >= offer_->home.calendars.size())) return;
+  const Offer offer = *std::exchange(offer_, std::nullopt);
+  status_.offeredCalendars.reset();
+  const std::string earlierCalendar = status_.account ? status_.account->calendarUrl : std::string();
+  const std::filesystem::path directory = dataDir_;
+  inBackground<Choice>(
+      [=] {
+        Choice choice;
+        try {
+          HttpClient http(offer.user, offer.password);
+          const CalendarChoice calendar = offered ? offer.home.calendars[*offered]
+                                                  : createCalendar(http, offer.home, kDefaultCalendarName);
+          choice.account =
+              SyncAccount{offer.serverUrl, offer.user, calendar.url, calendar.name, std::nullopt, false};
+          if (calendar.url != earlierCalendar) AppDatabase::open(directory)->forgetAllSyncResources();
+        } catch (const SyncError& error) {
+          return Choice{std::nullopt, error, false};
+        } catch (const std::exception& error) {
+          return Choice{std::nullopt, unexpected(error), false};
         }
         try {
-          storeAccountPassword(serverUrl, user, password);
+          storeAccountPassword(offer.serverUrl, offer.user, offer.password);
         } catch (const SyncError&) {
-          connection.noKeyring = true;
+          choice.noKeyring = true;
         }
-        return connection;
+        return choice;
       },
-      [this, password](Connection connection) {
-        status_.fault = connection.fault;
-        if (!connection.account) return;
-        saveSyncAccount(preferences_, *connection.account);
-        status_.account = connection.account;
-        status_.noKeyring = connection.noKeyring;
+      [this, password = offer.password](Choice choice) {
+        status_.fault = choice.fault;
+        if (!choice.account) return;
+        saveSyncAccount(preferences_, *choice.account);
+        status_.account = choice.account;
+        status_.noKeyring = choice.noKeyring;
         status_.passwordNeeded = false;
         password_ = password;
         schedule_.resumed(Steady::now());
@@ -149,6 +188,7 @@ void CalendarSyncRunner::syncNow() {
 
 void CalendarSyncRunner::disconnectAccount() {
   timer_.stop();
+  offer_.reset();
   const std::filesystem::path directory = dataDir_;
   const std::optional<SyncAccount> account = status_.account;
   inBackground<bool>(
@@ -214,7 +254,7 @@ void CalendarSyncRunner::runRound() {
             result.waiting = sync.waitingChanges(content, now);
           }
         } catch (const std::exception& error) {
-          result.fault = SyncError(SyncProblem::badAnswer, error.what());
+          result.fault = unexpected(error);
         }
         return result;
       },

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "sync/calendar_discovery.h"
 #include "sync/calendar_sync_control.h"
 #include "sync/sync_schedule.h"
 
@@ -29,6 +30,7 @@ class CalendarSyncRunner : public QObject, public CalendarSyncControl {
   const CalendarSyncStatus& status() const override { return status_; }
   void connectAccount(const std::string& serverUrl, const std::string& user,
                       const std::string& password) override;
+  void chooseCalendar(std::optional<std::size_t> offered) override;
   void givePassword(const std::string& password) override;
   void syncNow() override;
   void disconnectAccount() override;
@@ -50,6 +52,14 @@ class CalendarSyncRunner : public QObject, public CalendarSyncControl {
   std::filesystem::path dataDir_;
   CalendarSyncStatus status_;
   std::string password_;
+  // What a connection found, until a calendar of it is chosen.
+  struct Offer {
+    std::string serverUrl;
+    std::string user;
+    std::string password;
+    CalendarHome home;
+  };
+  std::optional<Offer> offer_;
   SyncSchedule schedule_;
   bool changedDuringRound_ = false;
   QTimer timer_;

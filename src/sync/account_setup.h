@@ -12,8 +12,6 @@
 
 namespace orvane {
 
-inline constexpr const char* kDefaultCalendarName = "Orvane Study";
-
 // Reaches the server with the password and chooses the calendar `calendarName` names (raising
 // SyncError noCalendar when there is none), or without a name "Orvane Study", made when missing.
 SyncAccount discoverAccount(const std::string& serverUrl, const std::string& user,

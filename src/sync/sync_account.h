@@ -9,6 +9,9 @@
 
 namespace orvane {
 
+// The calendar made for the planner where the student chooses none of their own.
+inline constexpr const char* kDefaultCalendarName = "Orvane Study";
+
 struct SyncAccount {
   std::string serverUrl;
   std::string user;

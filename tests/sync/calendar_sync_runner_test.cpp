@@ -1,5 +1,6 @@
-// The window's rounds against a real Radicale: connecting publishes at once, "Sync now" sends what
-// changed since, a refused password waits for a new one, and all of it off the window's thread.
+// The window's rounds against a real Radicale: connecting offers the calendars, choosing one
+// publishes at once, "Sync now" sends what changed since, a refused password keeps nothing, and all of
+// it off the window's thread.
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,17 @@ struct RunnerFixture {
     return state;
   }
 
+  // Connects, then takes "Orvane Study" when the server has it, or makes it.
+  bool connectAndChoose(const std::string& password) {
+    runner.connectAccount(server.url(), server.user(), password);
+    if (!settled() || !runner.status().offeredCalendars) return false;
+    const std::vector<std::string>& offered = *runner.status().offeredCalendars;
+    const auto found = std::find(offered.begin(), offered.end(), kDefaultCalendarName);
+    runner.chooseCalendar(found == offered.end() ? std::nullopt
+                                                 : std::optional<std::size_t>(found - offered.begin()));
+    return settled() && runner.status().account;
+  }
+
   bool settled() {
     return testing::waitUntil([this] { return !runner.status().busy; }, 20'000);
   }
@@ -51,9 +63,7 @@ struct RunnerFixture {
 TEST(CalendarSyncRunnerTest, ConnectingPublishesAndSyncNowSendsWhatChangedSince) {
   RunnerFixture f;
   EXPECT_EQ(f.scope.calendarSync(), &f.runner);
-  f.runner.connectAccount(f.server.url(), f.server.user(), f.server.password());
-  ASSERT_TRUE(f.settled());
-  ASSERT_TRUE(f.runner.status().account) << f.runner.status().fault->what();
+  ASSERT_TRUE(f.connectAndChoose(f.server.password()));
   ASSERT_TRUE(
       testing::waitUntil([&] { return f.runner.status().account->lastSyncedAt.has_value(); }, 20'000));
   EXPECT_TRUE(f.runner.status().noKeyring);
@@ -67,13 +77,13 @@ TEST(CalendarSyncRunnerTest, ConnectingPublishesAndSyncNowSendsWhatChangedSince)
 
 TEST(CalendarSyncRunnerTest, ARefusedPasswordStopsTheRoundsUntilANewOneIsGiven) {
   RunnerFixture f;
-  f.runner.connectAccount(f.server.url(), f.server.user(), "not the password");
-  ASSERT_TRUE(f.settled());
+  EXPECT_FALSE(f.connectAndChoose("not the password"));
   EXPECT_FALSE(f.runner.status().account);
+  EXPECT_FALSE(f.runner.status().offeredCalendars);
   ASSERT_TRUE(f.runner.status().fault);
   EXPECT_EQ(f.runner.status().fault->problem(), SyncProblem::wrongPassword);
 
-  f.runner.connectAccount(f.server.url(), f.server.user(), f.server.password());
+  ASSERT_TRUE(f.connectAndChoose(f.server.password()));
   ASSERT_TRUE(testing::waitUntil(
       [&] { return f.runner.status().account && f.runner.status().account->lastSyncedAt; }, 20'000));
   f.runner.disconnectAccount();

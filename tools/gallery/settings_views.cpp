@@ -35,6 +35,7 @@ class ShownCalendarSync : public CalendarSyncControl {
  public:
   const CalendarSyncStatus& status() const override { return status_; }
   void connectAccount(const std::string&, const std::string&, const std::string&) override {}
+  void chooseCalendar(std::optional<std::size_t>) override {}
   void givePassword(const std::string&) override {}
   void syncNow() override {}
   void disconnectAccount() override {}
@@ -42,8 +43,8 @@ class ShownCalendarSync : public CalendarSyncControl {
   CalendarSyncStatus status_;
 };
 
-// The calendar account card alone: not connected, then connected with changes waiting on a server
-// that cannot be reached.
+// The calendar account card alone: not connected, choosing among the calendars found, then connected
+// with changes waiting on a server that cannot be reached.
 void saveCalendarAccountViews(const GalleryShot& shot) {
   ShownCalendarSync control;
   shot.scope.setCalendarSync(&control);
@@ -56,6 +57,9 @@ void saveCalendarAccountViews(const GalleryShot& shot) {
   };
   shot.resize(kWindowSizes[0]);
   save(QStringLiteral("settings-calendar-account-new"));
+  control.status_.offeredCalendars = std::vector<std::string>{"Personal", "Work"};
+  save(QStringLiteral("settings-calendar-account-choice"));
+  control.status_.offeredCalendars.reset();
   control.status_.account = SyncAccount{"https://cloud.example.org/remote.php/dav/",
                                         "maria",
                                         "https://cloud.example.org/cal/",

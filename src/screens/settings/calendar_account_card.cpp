@@ -1,5 +1,6 @@
 #include "screens/settings/calendar_account_card.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ CalendarAccountCard::CalendarAccountCard(AppScope& scope, QWidget* parent)
       user_(newField("calendarUser")),
       password_(newField("calendarPassword", QLineEdit::Password)),
       connect_(newButton("calendarConnect")),
+      choice_(new QComboBox),
+      choose_(newButton("calendarChoose")),
       status_(newMutedText()),
       fault_(new QLabel),
       syncNow_(newButton("calendarSyncNow")),
@@ -47,7 +50,9 @@ CalendarAccountCard::CalendarAccountCard(AppScope& scope, QWidget* parent)
   fault_->setWordWrap(true);
   status_->setObjectName(QStringLiteral("calendarStatus"));
   fault_->setObjectName(QStringLiteral("calendarFault"));
+  choice_->setObjectName(QStringLiteral("calendarChoice"));
   connect(connect_, &QPushButton::clicked, this, &CalendarAccountCard::connectAccount);
+  connect(choose_, &QPushButton::clicked, this, &CalendarAccountCard::chooseCalendar);
   connect(password_, &QLineEdit::returnPressed, this, &CalendarAccountCard::connectAccount);
   connect(syncNow_, &QPushButton::clicked, this, [this] {
     if (CalendarSyncControl* control = scope_.calendarSync()) control->syncNow();
@@ -59,6 +64,7 @@ CalendarAccountCard::CalendarAccountCard(AppScope& scope, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(8);
   buttons->addWidget(connect_);
+  buttons->addWidget(choose_);
   buttons->addWidget(syncNow_);
   buttons->addWidget(disconnect_);
   buttons->addStretch(1);
@@ -69,6 +75,7 @@ CalendarAccountCard::CalendarAccountCard(AppScope& scope, QWidget* parent)
   for (QWidget* field :
        {static_cast<QWidget*>(server_), static_cast<QWidget*>(user_), static_cast<QWidget*>(password_)})
     layout->addWidget(field);
+  layout->addWidget(choice_);
   layout->addWidget(status_);
   layout->addWidget(fault_);
   layout->addLayout(buttons);
@@ -85,6 +92,32 @@ void CalendarAccountCard::connectAccount() {
                             password);
   // Kept in the control only, never in a widget longer than it takes to hand it over.
   password_->clear();
+}
+
+void CalendarAccountCard::chooseCalendar() {
+  CalendarSyncControl* control = scope_.calendarSync();
+  if (!control || !control->status().offeredCalendars) return;
+  const QVariant offered = choice_->currentData();
+  control->chooseCalendar(offered.isValid() ? std::optional(offered.value<std::size_t>()) : std::nullopt);
+}
+
+// The calendars found, and making "Orvane Study" unless there is one already, which is then the first
+// choice.
+void CalendarAccountCard::refreshChoice(const std::vector<std::string>& offered) {
+  // Filled once per offer, so that a refresh meanwhile keeps what the student picked.
+  if (offered == shownOffer_ && choice_->count() > 0) return;
+  shownOffer_ = offered;
+  choice_->clear();
+  int preferred = -1;
+  for (std::size_t i = 0; i < offered.size(); ++i) {
+    choice_->addItem(QString::fromStdString(offered[i]), QVariant::fromValue(i));
+    if (offered[i] == kDefaultCalendarName && preferred < 0) preferred = static_cast<int>(i);
+  }
+  if (preferred < 0) {
+    choice_->addItem(scope_.text("Create \"Orvane Study\"", "Crear «Orvane Study»"));
+    preferred = choice_->count() - 1;
+  }
+  choice_->setCurrentIndex(preferred);
 }
 
 QString CalendarAccountCard::statusText() const {
@@ -126,7 +159,8 @@ void CalendarAccountCard::refresh() {
   if (!control) return;
   const CalendarSyncStatus& status = control->status();
   const bool connected = status.account.has_value();
-  const bool asksPassword = !connected || status.passwordNeeded;
+  const bool choosing = status.offeredCalendars.has_value();
+  const bool asksPassword = (!connected || status.passwordNeeded) && !choosing;
   heading_->setTexts(
       scope_.text("CalDAV calendar", "Calendario CalDAV"),
       scope_.text("Your plan, classes, exams and tasks on a CalDAV calendar (Nextcloud, Radicale, "
@@ -139,8 +173,8 @@ void CalendarAccountCard::refresh() {
     QString label;
     bool shown;
   } fields[] = {
-      {server_, scope_.text("Server address", "Dirección del servidor"), !connected},
-      {user_, scope_.text("User name", "Nombre de usuario"), !connected},
+      {server_, scope_.text("Server address", "Dirección del servidor"), !connected && !choosing},
+      {user_, scope_.text("User name", "Nombre de usuario"), !connected && !choosing},
       {password_, scope_.text("Password", "Contraseña"), asksPassword},
   };
   for (const auto& [field, label, shown] : fields) {
@@ -149,6 +183,13 @@ void CalendarAccountCard::refresh() {
     field->setVisible(shown);
     field->setEnabled(!status.busy);
   }
+  if (choosing) refreshChoice(*status.offeredCalendars);
+  const QString chooseLabel = scope_.text("Calendar", "Calendario");
+  choice_->setAccessibleName(chooseLabel);
+  choice_->setVisible(choosing);
+  choose_->setText(scope_.text("Use this calendar", "Usar este calendario"));
+  choose_->setVisible(choosing);
+  choose_->setEnabled(!status.busy);
   connect_->setText(scope_.text("Connect", "Conectar"));
   connect_->setVisible(asksPassword);
   connect_->setEnabled(!status.busy);

@@ -3,7 +3,10 @@
 // user name and a password, then its status with "Sync now" and "Disconnect".
 
 #include <QFrame>
+#include <string>
+#include <vector>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -26,6 +29,8 @@ class CalendarAccountCard : public QFrame {
 
  private:
   void connectAccount();
+  void chooseCalendar();
+  void refreshChoice(const std::vector<std::string>& offered);
   QString statusText() const;
 
   AppScope& scope_;
@@ -34,6 +39,9 @@ class CalendarAccountCard : public QFrame {
   QLineEdit* user_;
   QLineEdit* password_;
   QPushButton* connect_;
+  QComboBox* choice_;
+  QPushButton* choose_;
+  std::vector<std::string> shownOffer_;
   QLabel* status_;
   QLabel* fault_;
   QPushButton* syncNow_;

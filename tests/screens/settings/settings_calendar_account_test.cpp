@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
 
 #include "settings_fixture.h"
@@ -19,6 +20,9 @@ class RecordingSyncControl : public CalendarSyncControl {
   void connectAccount(const std::string& serverUrl, const std::string& user,
                       const std::string& password) override {
     calls.push_back("connect " + serverUrl + " " + user + " " + password);
+  }
+  void chooseCalendar(std::optional<std::size_t> offered) override {
+    calls.push_back(offered ? "choose " + std::to_string(*offered) : "create");
   }
   void givePassword(const std::string& password) override { calls.push_back("password " + password); }
   void syncNow() override { calls.push_back("sync"); }
@@ -66,6 +70,27 @@ TEST(SettingsCalendarAccount, ConnectingHandsOverWhatWasTypedAndKeepsNoPasswordI
   f.click("calendarConnect");
   EXPECT_EQ(f.control.calls, std::vector<std::string>{"connect https://dav.example.org/ student secret"});
   EXPECT_TRUE(f.find<QLineEdit>("calendarPassword")->text().isEmpty());
+}
+
+TEST(SettingsCalendarAccount, TheCalendarsFoundAreOfferedBesideMakingOrvaneStudy) {
+  AccountFixture f;
+  f.control.current.offeredCalendars = std::vector<std::string>{"Personal", "Work"};
+  f.show();
+  EXPECT_FALSE(f.shown("calendarServer"));
+  auto* choice = f.find<QComboBox>("calendarChoice");
+  ASSERT_EQ(choice->count(), 3);
+  EXPECT_EQ(choice->currentText(), QStringLiteral("Create \"Orvane Study\""));
+  f.click("calendarChoose");
+  choice->setCurrentIndex(1);
+  f.show();  // a refresh meanwhile keeps the pick
+  f.click("calendarChoose");
+  EXPECT_EQ(f.control.calls, (std::vector<std::string>{"create", "choose 1"}));
+
+  // One made before is offered first, and not made twice.
+  f.control.current.offeredCalendars = std::vector<std::string>{"Personal", "Orvane Study"};
+  f.show();
+  ASSERT_EQ(choice->count(), 2);
+  EXPECT_EQ(choice->currentText(), QStringLiteral("Orvane Study"));
 }
 
 TEST(SettingsCalendarAccount, AConnectedAccountShowsItsStatusAndSyncsOrDisconnects) {
