@@ -9,6 +9,7 @@
 #include "backup/backup_codec.h"
 #include "calendar_files/calendar_export.h"
 #include "calendar_files/calendar_file.h"
+#include "content_edits.h"
 #include "ratio_reporter.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
@@ -32,19 +33,6 @@ CalendarContent termContent() {
   content.timeZone = "Europe/Madrid";
   content.remindersOn = true;
   return content;
-}
-
-// The same content with one planned session an hour later.
-CalendarContent withOneSessionMoved(const CalendarContent& content, std::int64_t hours) {
-  std::vector<StudySession> sessions = *content.sessions;
-  for (StudySession& session : sessions) {
-    if (session.status != SessionStatus::planned) continue;
-    session = session.withStartMinute((session.startMinute + 60 * hours) % (23 * 60));
-    break;
-  }
-  CalendarContent moved = content;
-  moved.sessions = std::make_shared<const std::vector<StudySession>>(std::move(sessions));
-  return moved;
 }
 
 void BM_EncodeBackupFloor(benchmark::State& state) {

@@ -34,7 +34,8 @@ CourseRecords newCourse(const StoredTerm& term) {
   }
   for (std::int64_t i = 0; i < 5; ++i)
     records.exams.push_back(Exam{0, 0, "Exam " + std::to_string(i), term.term().today + days{20 * (i + 1)}});
-  for (std::int64_t i = 0; i < 50; ++i) records.topics.push_back(Topic{0, 0, "Topic " + std::to_string(i), 1, std::nullopt});
+  for (std::int64_t i = 0; i < 50; ++i)
+    records.topics.push_back(Topic{0, 0, "Topic " + std::to_string(i), 1, std::nullopt});
   return records;
 }
 

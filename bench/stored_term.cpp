@@ -23,7 +23,7 @@ StoredTerm::~StoredTerm() {
 }
 
 BackupData StoredTerm::backup() const {
-  return BackupData{term_.courses,      term_.exams,   term_.topics, term_.sessions, {}, {},
+  return BackupData{term_.courses,      term_.exams,    term_.topics, term_.sessions, {}, {},
                     term_.availability, term_.settings, std::nullopt};
 }
 

@@ -36,8 +36,9 @@ std::string normalizedLink(std::string_view raw) {
   return "https://" + link;
 }
 
-CalendarEvents::CalendarEvents(const CalendarContent& content, std::optional<std::string> zoneId)
-    : content_(content), zoneId_(std::move(zoneId)) {
+CalendarEvents::CalendarEvents(const CalendarContent& content, std::optional<std::string> zoneId,
+                               CompletedTasks completedTasks)
+    : content_(content), zoneId_(std::move(zoneId)), completedTasks_(completedTasks) {
   if (zoneId_) zone_ = icaltimezone_get_builtin_timezone(zoneId_->c_str());
   for (const Course& course : *content.courses) courses_.emplace(course.id, &course);
   for (const Topic& topic : *content.topics) topics_.emplace(topic.id, &topic);
@@ -136,15 +137,20 @@ ical::Component CalendarEvents::exam(const Exam& exam) const {
 }
 
 ical::Component CalendarEvents::task(const PlannerTask& task) const {
-  if (task.completedAt) return nullptr;
+  if (task.completedAt && completedTasks_ == CompletedTasks::leftOut) return nullptr;
   ical::Component todo(newComponent(ICAL_VTODO_COMPONENT, uid("task", task.id), task.title,
                                     texts::taskCategory(content_.languageCode)));
   icalcomponent_add_property(todo.get(),
                              ical::inZone(icalproperty_new_due(ical::localTime(task.dueAt)), zoneId_));
   if (!task.notes.empty())
     icalcomponent_add_property(todo.get(), icalproperty_new_description(task.notes.c_str()));
-  if (task.reminderMinutesBefore && content_.remindersOn)
+  if (task.completedAt) {
+    icalcomponent_add_property(todo.get(), icalproperty_new_status(ICAL_STATUS_COMPLETED));
+    icalcomponent_add_property(
+        todo.get(), icalproperty_new_completed(ical::utcTime(ical::secondsSinceEpoch(*task.completedAt))));
+  } else if (task.reminderMinutesBefore && content_.remindersOn) {
     addAlarm(todo.get(), *task.reminderMinutesBefore, task.title, true);
+  }
   return todo;
 }
 

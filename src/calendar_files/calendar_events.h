@@ -12,14 +12,18 @@
 
 namespace orvane {
 
+// A file for reading leaves done tasks out; a calendar kept in step with the tasks marks them done.
+enum class CompletedTasks { leftOut, marked };
+
 // What every component of one export shares.
 class CalendarEvents {
  public:
   // `zoneId`: the TZID of every timed value, or none for floating local times.
-  CalendarEvents(const CalendarContent& content, std::optional<std::string> zoneId);
+  CalendarEvents(const CalendarContent& content, std::optional<std::string> zoneId,
+                 CompletedTasks completedTasks = CompletedTasks::leftOut);
 
   // Each is empty when the record is not written: a skipped session, a record whose course is gone,
-  // a meeting that never falls within its course's days, a completed task.
+  // a meeting that never falls within its course's days, a completed task left out.
   ical::Component session(const StudySession& session) const;
   ical::Component classMeeting(const ClassMeeting& meeting) const;
   ical::Component exam(const Exam& exam) const;
@@ -36,6 +40,7 @@ class CalendarEvents {
 
   const CalendarContent& content_;
   std::optional<std::string> zoneId_;
+  CompletedTasks completedTasks_;
   icaltimezone* zone_ = nullptr;
   std::unordered_map<std::int64_t, const Course*> courses_;
   std::unordered_map<std::int64_t, const Topic*> topics_;

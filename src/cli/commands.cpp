@@ -11,6 +11,7 @@
 #include "cli/restore_point_listing.h"
 #include "cli/session_listing.h"
 #include "cli/stats_report.h"
+#include "cli/sync_commands.h"
 #include "i18n/app_localizations.h"
 #include "models/errors.h"
 #include "reminders/agent_presence.h"
@@ -28,6 +29,7 @@ struct CommandRunner {
   AppState& state;
   const AppLocalizations& texts;
   const std::filesystem::path& directory;
+  SyncPlace sync;
 
   int operator()(const PlanCommand&) const {
     const PlanActionOutcome outcome = runPlanAction(state, texts);
@@ -120,6 +122,11 @@ struct CommandRunner {
     state.restoreToPoint(command.name);
     return 0;
   }
+
+  int operator()(const AccountSetCommand& command) const { return setAccount(sync, command); }
+  int operator()(const AccountShowCommand&) const { return showAccount(sync); }
+  int operator()(const AccountRemoveCommand&) const { return removeAccount(sync); }
+  int operator()(const SyncCommand& command) const { return syncCalendar(sync, command); }
 };
 
 }  // namespace
@@ -135,7 +142,8 @@ int runCommand(const Invocation& invocation) {
   state.load();
   const AppLocalizations& texts =
       lookupAppLocalizations(invocation.languageCode.value_or(state.languageCode()));
-  return std::visit(CommandRunner{state, texts, directory}, invocation.command);
+  const SyncPlace sync{state, *database, preferences, std::cin, texts.localeName};
+  return std::visit(CommandRunner{state, texts, directory, sync}, invocation.command);
 }
 
 }  // namespace orvane::cli

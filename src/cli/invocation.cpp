@@ -14,9 +14,9 @@ namespace orvane::cli {
 namespace {
 
 constexpr std::array<std::string_view, 3> kGlobalOptions = {"--data-dir", "--now", "--lang"};
-constexpr std::array<std::string_view, 6> kOptionsWithValue = {"--data-dir", "--now", "--lang",
-                                                               "--from",     "--to",  "--course"};
-constexpr std::array<std::string_view, 3> kSwitches = {"--json", "--yes", "--dry-run"};
+constexpr std::array<std::string_view, 8> kOptionsWithValue = {
+    "--data-dir", "--now", "--lang", "--from", "--to", "--course", "--user", "--calendar"};
+constexpr std::array<std::string_view, 4> kSwitches = {"--json", "--yes", "--dry-run", "--password-stdin"};
 
 template <typename Names>
 bool contains(const Names& names, std::string_view name) {
@@ -86,6 +86,27 @@ std::optional<CalendarDay> optionalDay(const Arguments& arguments, std::string_v
   return text ? std::optional(readDay(*text)) : std::nullopt;
 }
 
+Command readAccountCommand(const Arguments& arguments) {
+  if (arguments.words.size() == 1) {
+    arguments.operands(0);
+    return AccountShowCommand{};
+  }
+  const std::string_view action = arguments.words[1];
+  if (action == "remove") {
+    arguments.operands(1);
+    return AccountRemoveCommand{};
+  }
+  if (action != "set") throw UsageError("account takes set, remove or nothing, not " + quoted(action));
+  const std::string_view url = arguments.operands(2, {"--user", "--calendar", "--password-stdin"})[1];
+  const auto user = arguments.option("--user");
+  if (!user || user->empty()) throw UsageError("account set needs --user NAME");
+  if (!arguments.option("--password-stdin"))
+    throw UsageError("account set reads the password from standard input; add --password-stdin");
+  const auto calendar = arguments.option("--calendar");
+  return AccountSetCommand{std::string(url), std::string(*user),
+                           calendar ? std::optional<std::string>(*calendar) : std::nullopt};
+}
+
 Command readCommand(const Arguments& arguments) {
   if (arguments.words.empty()) throw UsageError("no command given");
   const std::string_view name = arguments.words.front();
@@ -147,6 +168,11 @@ Command readCommand(const Arguments& arguments) {
     if (!arguments.option("--yes"))
       throw UsageError("restore-snapshot replaces all records; add --yes to confirm");
     return RestoreSnapshotCommand{std::string(point)};
+  }
+  if (name == "account") return readAccountCommand(arguments);
+  if (name == "sync") {
+    arguments.operands(0, {"--password-stdin"});
+    return SyncCommand{arguments.option("--password-stdin").has_value()};
   }
   throw UsageError("unknown command " + quoted(name));
 }

@@ -59,9 +59,22 @@ struct RestoreSnapshotCommand {
   std::string name;
 };
 
+// The password always comes on standard input, never among the arguments, which any user can read.
+struct AccountSetCommand {
+  std::string serverUrl;
+  std::string user;
+  std::optional<std::string> calendar;  // "Orvane Study", made when missing, without one
+};
+struct AccountShowCommand {};
+struct AccountRemoveCommand {};
+struct SyncCommand {
+  bool passwordOnInput = false;  // for a machine without a keyring, or after the server refused it
+};
+
 using Command = std::variant<PlanCommand, ExportCommand, ImportCommand, ExportCalendarCommand,
                              ImportCalendarCommand, StatsCommand, SessionsCommand, DoneCommand, SkipCommand,
-                             MoveCommand, RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand>;
+                             MoveCommand, RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand,
+                             AccountSetCommand, AccountShowCommand, AccountRemoveCommand, SyncCommand>;
 
 struct Invocation {
   bool help = false;     // nothing else is read then

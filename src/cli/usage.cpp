@@ -24,6 +24,13 @@ Commands:
   snapshots            the restore points, newest first
   restore-snapshot NAME --yes
                        put back the records of a restore point; --yes must confirm it
+  account set URL --user NAME [--calendar NAME] --password-stdin
+                       connect to a CalDAV server and choose its calendar NAME (without one,
+                       "Orvane Study", made when missing); the password is read from standard input
+  account              the calendar account: server, user, calendar, last sync, changes waiting
+  account remove       forget the calendar account and its password
+  sync [--password-stdin]
+                       one round with the account's calendar; prints what it sent and received
 )";
 
 const std::string_view kHelpDetails = R"(
@@ -56,6 +63,13 @@ import-ics reads a timetable (one event per class, or weekly series) and folds i
 meetings. An event goes to the course whose name its title holds (case and accents aside), else to
 the course --course names. All-day events, events longer than a day and exams are not classes; they
 are listed with the reason. A class meeting already there is not added again.
+
+account set keeps the password in the desktop's keyring (the Secret Service), never in a file of
+the data directory. Without a keyring, give it to each sync with --password-stdin. Plain http is
+taken only for a server on this computer; elsewhere the address must be https, and the server's
+certificate must pass the system's authorities. sync sends the sessions from four weeks back on,
+the weekly classes, the exams and the tasks, each only when it changed since it was last sent;
+what the server did not take waits for the next sync.
 
 Options:
   --data-dir DIR   the data directory; created when missing, but never its parent.

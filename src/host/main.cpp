@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "app/app_root.h"
+#include "app/calendar_sync_runner.h"
 #include "app/live_calendar_file.h"
 #include "app/outside_change_follower.h"
 #include "app/qt_behaviour.h"
@@ -88,8 +89,8 @@ struct DeferredServices {
   std::unique_ptr<orvane::NotificationService> reminders;
   std::unique_ptr<orvane::ReminderGate> reminderGate;
 
-  void start(orvane::AppState& state, orvane::AppScope& scope, const std::filesystem::path& dataDir,
-             QWidget& window) {
+  void start(orvane::AppState& state, orvane::AppScope& scope, orvane::PreferenceStore& preferences,
+             const std::filesystem::path& dataDir, QWidget& window) {
     using orvane::platform::startupMark;
     // Absent, after a "[notif]" line, when the desktop has no notification server.
     auto backend = std::make_unique<orvane::platform::DBusNotifications>(QDBusConnection::sessionBus(),
@@ -106,6 +107,8 @@ struct DeferredServices {
     (new orvane::OutsideChangeFollower(state, dataDir, window))->check();
     startupMark("outside-change-watch");
     new orvane::LiveCalendarFile(scope, dataDir, &window);
+    new orvane::CalendarSyncRunner(scope, preferences, dataDir, &window);
+    startupMark("calendar-sync");
   }
 
   // The state's reminders pass through a gate that holds them back while a reminder agent fires them;
@@ -218,7 +221,7 @@ int main(int argc, char* argv[]) {
     // For the window manager's frame and task list, drawn from the SVG at four sizes: none of it is
     // in the window's own first frame.
     window.setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
-    services.start(state, scope, dataDir, window);
+    services.start(state, scope, *loaded->preferences, dataDir, window);
     if (!quitAfterFirstFrame) return;
     orvane::platform::printMoment("interactive");
     QApplication::quit();

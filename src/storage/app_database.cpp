@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
-#include "models/errors.h"
 #include "models/data_set_id.h"
+#include "models/errors.h"
 #include "storage/schema.h"
 #include "storage/table_sql.h"
 
@@ -101,6 +101,7 @@ std::string AppDatabase::dataSetId() {
 
 void AppDatabase::copyTo(const std::filesystem::path& file) {
   connection_.copyTo(file);
+  SqliteConnection(file).execute("DELETE FROM sync_resources");
 }
 
 template <typename Record>

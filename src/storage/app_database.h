@@ -19,6 +19,7 @@
 #include "models/topic.h"
 #include "storage/file_stamp.h"
 #include "storage/sqlite_connection.h"
+#include "storage/sync_resource.h"
 
 namespace orvane {
 
@@ -39,7 +40,8 @@ class AppDatabase {
   // damaged anywhere).
   static std::unique_ptr<AppDatabase> openCopy(const std::filesystem::path& file, bool readEveryPage = true);
 
-  // A consistent copy of the whole database, written to `file` (where nothing may be yet).
+  // A consistent copy of the records, written to `file` (where nothing may be yet). The calendar's sync
+  // state belongs to this machine and account and stays out of it.
   void copyTo(const std::filesystem::path& file);
 
   // Loads: every row of one table, in the table's order.
@@ -99,6 +101,15 @@ class AppDatabase {
   // it opened is gone or in another course, or one it changes was changed by someone else. Returns the
   // course and all its records as stored now, in id order.
   CourseRecords saveCourse(const CourseEdit& edit);
+  // The sync state of the resources on the calendar at `calendarUrl`, in no particular order.
+  std::vector<SyncResource> loadSyncResources(std::string_view calendarUrl);
+  // In one transaction: keeps or replaces the state of the `sent` resources of that calendar, and
+  // forgets those of the `removed` uids.
+  void keepSyncResources(std::string_view calendarUrl, const std::vector<SyncResource>& sent,
+                         const std::vector<std::string>& removed);
+  // Forgets the state of every calendar: the account was removed or another one set.
+  void forgetAllSyncResources();
+
   // Replaces the content of all six record tables, keeping every record's id, and the data set's id
   // when one is given; all or nothing.
   void replaceAll(const std::vector<Course>& courses, const std::vector<Exam>& exams,

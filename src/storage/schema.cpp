@@ -72,6 +72,19 @@ constexpr const char* kCreateTasks = R"(CREATE TABLE IF NOT EXISTS tasks (
 // The random id of the data set, which calendar files build their event ids from.
 constexpr const char* kCreateDataSet = "CREATE TABLE IF NOT EXISTS data_set (id TEXT NOT NULL)";
 
+// Where each published record stands on the calendar server; this machine's and account's, never a
+// backup's.
+constexpr const char* kCreateSyncResources = R"(CREATE TABLE IF NOT EXISTS sync_resources (
+  calendar TEXT NOT NULL,
+  uid TEXT NOT NULL,
+  href TEXT NOT NULL,
+  etag TEXT NOT NULL,
+  digest INTEGER NOT NULL,
+  sequence INTEGER NOT NULL,
+  sent TEXT NOT NULL,
+  PRIMARY KEY (calendar, uid)
+))";
+
 std::set<std::string> courseColumns(SqliteConnection& connection) {
   std::set<std::string> names;
   SqliteStatement statement = connection.prepare("PRAGMA table_info(courses)");
@@ -81,7 +94,7 @@ std::set<std::string> courseColumns(SqliteConnection& connection) {
 
 void createAll(SqliteConnection& connection) {
   for (const char* sql : {kCreateCourses, kCreateExams, kCreateTopics, kCreateSessions, kCreateClassMeetings,
-                          kCreateTasks, kCreateDataSet})
+                          kCreateTasks, kCreateDataSet, kCreateSyncResources})
     connection.execute(sql);
 }
 
@@ -113,6 +126,7 @@ void upgrade(SqliteConnection& connection, std::int64_t from) {
     connection.execute("ALTER TABLE courses ADD COLUMN origin TEXT NOT NULL DEFAULT 'imported'");
   if (from < 7) connection.execute(kCreateTasks);
   if (from < 8) connection.execute(kCreateDataSet);
+  if (from < 10) connection.execute(kCreateSyncResources);
 
   // An old file without per-credit hours leaves the weekly hours NULL, and such a course could never
   // be read; fill them the way an old backup without them is read.

@@ -7,10 +7,10 @@ namespace orvane {
 
 class SqliteConnection;
 
-inline constexpr std::int64_t kSchemaVersion = 8;
+inline constexpr std::int64_t kSchemaVersion = 10;
 
 // Brings a file of user version `version` to the current schema: creates the tables of a new file
-// (version 0), upgrades versions 1–7, and leaves the tables of a newer file alone. The caller runs
+// (version 0), upgrades versions 1–9, and leaves the tables of a newer file alone. The caller runs
 // it inside a transaction and sets the user version afterwards.
 void migrateSchema(SqliteConnection& connection, std::int64_t version);
 

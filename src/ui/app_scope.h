@@ -17,6 +17,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWindow)
 namespace orvane {
 
 class BackgroundReminders;
+class CalendarSyncControl;
 class NotificationService;
 namespace ui {
 class WindowServices;
@@ -55,6 +56,10 @@ class AppScope : public QObject {
   // Whether reminders go on while the window is closed; null where no reminder agent can be started.
   BackgroundReminders* backgroundReminders() const { return backgroundReminders_; }
   void setBackgroundReminders(BackgroundReminders* reminders) { backgroundReminders_ = reminders; }
+
+  // The calendar account's rounds; none where nothing runs them (the gallery, most tests).
+  CalendarSyncControl* calendarSync() const { return calendarSync_; }
+  void setCalendarSync(CalendarSyncControl* control) { calendarSync_ = control; }
   // The data directory, set once by the host; empty in tests and the gallery, whose calendar exports
   // then keep no revision stamps.
   const std::filesystem::path& dataDirectory() const { return dataDirectory_; }
@@ -79,8 +84,9 @@ class AppScope : public QObject {
   bool closePage(QWidget* page) const;
 
  Q_SIGNALS:
-  void changed();       // the state changed: records, settings or choices
-  void themeChanged();  // a new theme is in effect
+  void changed();              // the state changed: records, settings or choices
+  void themeChanged();         // a new theme is in effect
+  void calendarSyncChanged();  // the calendar account's status changed
 
  private:
   void onStateChanged();
@@ -95,6 +101,7 @@ class AppScope : public QObject {
   bool notificationsAvailable_ = true;
   NotificationService* notifications_ = nullptr;
   BackgroundReminders* backgroundReminders_ = nullptr;
+  CalendarSyncControl* calendarSync_ = nullptr;
   ui::WindowServices* windowServices_ = nullptr;
 };
 

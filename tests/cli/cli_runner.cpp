@@ -22,13 +22,15 @@ std::string contentOf(const std::filesystem::path& file) {
 }  // namespace
 
 CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& home,
-              const std::filesystem::path& stdoutFile) {
+              const std::filesystem::path& stdoutFile, const CliSetting& setting) {
   const std::filesystem::path out = stdoutFile.empty() ? home / "cli-stdout" : stdoutFile;
   const std::filesystem::path err = home / "cli-stderr";
+  const std::filesystem::path in = home / "cli-stdin";
+  std::ofstream(in, std::ios::binary) << setting.input;
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
-  posix_spawn_file_actions_addopen(&files, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
@@ -39,6 +41,7 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::
   argv.push_back(nullptr);
   const char* zone = std::getenv("TZ");
   std::vector<std::string> environment{"HOME=" + home.string(), "TZ=" + std::string(zone ? zone : "")};
+  environment.insert(environment.end(), setting.environment.begin(), setting.environment.end());
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);
@@ -49,6 +52,7 @@ CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::
   if (spawned != 0) throw std::runtime_error("could not start " + words[0]);
   int wait = 0;
   waitpid(pid, &wait, 0);
+  std::filesystem::remove(in);
 
   CliRun run;
   run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;

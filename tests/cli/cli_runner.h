@@ -13,10 +13,16 @@ struct CliRun {
   std::string err;
 };
 
-// Runs `orvane` with `arguments` and empty standard input. HOME is `home`, so that a run without
-// --data-dir never reaches the real user's data; the time zone is the test's. Standard output goes
-// to `stdoutFile` when one is given (and is then not collected).
+// What a run gets beyond its arguments.
+struct CliSetting {
+  std::string input;                     // its standard input
+  std::vector<std::string> environment;  // "NAME=value" entries beside HOME and TZ
+};
+
+// Runs `orvane` with `arguments`. HOME is `home`, so that a run without --data-dir never reaches the
+// real user's data; the time zone is the test's. Standard output goes to `stdoutFile` when one is
+// given (and is then not collected).
 CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& home,
-              const std::filesystem::path& stdoutFile = {});
+              const std::filesystem::path& stdoutFile = {}, const CliSetting& setting = {});
 
 }  // namespace orvane::testing

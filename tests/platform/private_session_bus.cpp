@@ -6,32 +6,15 @@
 
 #include <csignal>
 
+#include "support/session_bus_config.h"
+
 namespace orvane::testing {
-namespace {
-
-// A session bus without service directories: the standard session configuration would start any
-// notification daemon installed on the machine as soon as a test asks for one.
-const char* const kConfig =
-    R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <type>session</type>
-  <listen>unix:tmpdir=%1</listen>
-  <policy context="default">
-    <allow send_destination="*" eavesdrop="true"/>
-    <allow eavesdrop="true"/>
-    <allow own="*"/>
-  </policy>
-</busconfig>
-)";
-
-}  // namespace
 
 PrivateSessionBus::PrivateSessionBus() {
   const QString configPath = dir_.filePath(QStringLiteral("bus.conf"));
   QFile config(configPath);
   EXPECT_TRUE(config.open(QIODevice::WriteOnly));
-  config.write(QString::fromUtf8(kConfig).arg(dir_.path()).toUtf8());
+  config.write(QByteArray::fromStdString(sessionBusConfig("unix:tmpdir=" + dir_.path().toStdString())));
   config.close();
 
   // The daemon ends with the test program, even when that one crashes.

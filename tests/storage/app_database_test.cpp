@@ -1,4 +1,5 @@
 #include "storage/app_database.h"
+#include "storage/schema.h"
 
 #include <fstream>
 
@@ -33,9 +34,10 @@ TEST_F(AppDatabaseTest, CreatesTheDirectoryAndTheSchema) {
   EXPECT_THAT(queryRows(file,
                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' "
                         "ORDER BY rowid"),
-              ElementsAre("courses", "exams", "topics", "sessions", "class_meetings", "tasks", "data_set"));
+              ElementsAre("courses", "exams", "topics", "sessions", "class_meetings", "tasks", "data_set",
+                          "sync_resources"));
   EXPECT_THAT(queryRows(file, "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
-              ElementsAre("8"));
+              ElementsAre(std::to_string(kSchemaVersion)));
   EXPECT_THAT(queryRows(file, "SELECT dflt_value FROM pragma_table_info('courses') WHERE name = 'origin'"),
               ElementsAre("'created'"));
 }
@@ -152,19 +154,22 @@ TEST_F(AppDatabaseTest, OpeningToReadCreatesAndChangesNothing) {
   EXPECT_FALSE(std::filesystem::exists(missing));
 
   open()->insertCourse(testing::makeCourse("Algebra"));
-  runScript(file(), "PRAGMA user_version = 9");
+  const std::string newer = std::to_string(kSchemaVersion + 1);
+  runScript(file(), "PRAGMA user_version = " + newer);
   const auto bytes = std::filesystem::file_size(file());
   try {
     AppDatabase::openToRead(dir.path());
     ADD_FAILURE() << "a newer database was opened";
   } catch (const StorageError& error) {
-    EXPECT_THAT(error.what(), ::testing::HasSubstr("schema version 9, newer than this program's 8"));
+    EXPECT_THAT(error.what(),
+                ::testing::HasSubstr("schema version " + newer + ", newer than this program's " +
+                                     std::to_string(kSchemaVersion)));
   }
   EXPECT_THAT(queryRows(file(), "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
-              ElementsAre("9"));
+              ElementsAre(newer));
   EXPECT_EQ(std::filesystem::file_size(file()), bytes);
 
-  runScript(file(), "PRAGMA user_version = 8");
+  runScript(file(), "PRAGMA user_version = " + std::to_string(kSchemaVersion));
   EXPECT_EQ(AppDatabase::openToRead(dir.path())->loadCourses().at(0).name, "Algebra");
 }
 
@@ -186,6 +191,26 @@ TEST_F(AppDatabaseTest, TheDataSetIdIsMadeOnceAndKeptAcrossOpeningsAndReplacemen
   EXPECT_EQ(open()->dataSetId(), "feedfacefeedface");
   testing::TempDir other;
   EXPECT_NE(AppDatabase::open(other.path())->dataSetId(), "feedfacefeedface");
+}
+
+TEST_F(AppDatabaseTest, TheSyncStateOutlivesAReplacementAndStaysOutOfACopy) {
+  const auto database = open();
+  const std::string calendar = "https://dav.example/cal/";
+  database->keepSyncResources(calendar,
+                              {SyncResource{"a", calendar + "a.ics", "\"1\"", 1, 0, "A"},
+                               SyncResource{"b", calendar + "b.ics", "\"2\"", 2, 0, "B"}},
+                              {});
+  database->keepSyncResources(calendar, {SyncResource{"a", calendar + "a.ics", "\"3\"", 3, 1, "A2"}}, {"b"});
+  // What is on the server must still be known after an import replaced the records here.
+  database->replaceAll({}, {}, {}, {}, {}, {}, std::string("feedfacefeedface"));
+  const std::vector<SyncResource> kept = database->loadSyncResources(calendar);
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].etag, "\"3\"");
+  EXPECT_EQ(kept[0].sent, "A2");
+
+  database->copyTo(dir.path() / "copy.db");
+  EXPECT_TRUE(AppDatabase::openCopy(dir.path() / "copy.db")->loadSyncResources(calendar).empty());
+  EXPECT_EQ(database->loadSyncResources(calendar).size(), 1u);
 }
 
 TEST_F(AppDatabaseTest, ADirectoryThatCannotBeCreatedFailsToOpen) {

@@ -3,6 +3,7 @@
 
 #include "models/errors.h"
 #include "storage/app_database.h"
+#include "storage/schema.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"
 
@@ -77,7 +78,7 @@ TEST_F(MigrationTest, VersionOneTurnsHoursPerCreditIntoWeeklyHours) {
   EXPECT_THAT(courseColumns(),
               ElementsAre("id", "name", "color_index", "credits", "start_date", "end_date",
                           "weekly_lecture_hours", "weekly_study_hours", "lectures_per_week", "origin"));
-  EXPECT_EQ(userVersion(), "8");
+  EXPECT_EQ(userVersion(), std::to_string(kSchemaVersion));
   EXPECT_THAT(queryRows(file(), "SELECT name FROM sqlite_master WHERE name IN ('class_meetings', 'tasks')"),
               ElementsAre("class_meetings", "tasks"));
 }
@@ -120,12 +121,13 @@ TEST_F(MigrationTest, VersionFiveCoursesBecomeImportedWhileNewOnesAreCreated) {
 
 TEST_F(MigrationTest, ANewerFileKeepsItsTablesAndIsMarkedCurrent) {
   runScript(file(),
-            "CREATE TABLE courses (id INTEGER PRIMARY KEY, future_column TEXT); PRAGMA user_version = 9;");
+            "CREATE TABLE courses (id INTEGER PRIMARY KEY, future_column TEXT); PRAGMA user_version = " +
+                std::to_string(kSchemaVersion + 1));
   AppDatabase::open(dir.path());
   EXPECT_THAT(courseColumns(), ElementsAre("id", "future_column"));
   EXPECT_THAT(queryRows(file(), "SELECT name FROM sqlite_master WHERE type = 'table'"),
               ElementsAre("courses"));
-  EXPECT_EQ(userVersion(), "8");
+  EXPECT_EQ(userVersion(), std::to_string(kSchemaVersion));
 }
 
 TEST_F(MigrationTest, AVersionSevenFileGainsADataSetIdAndKeepsItsRecords) {
@@ -136,10 +138,24 @@ TEST_F(MigrationTest, AVersionSevenFileGainsADataSetIdAndKeepsItsRecords) {
             "weekly_study_hours, start_date, end_date) VALUES ('Old', 1, 1, 2, '2025-01-01T00:00:00.000', "
             "'2025-01-02T00:00:00.000')");
   const auto database = AppDatabase::open(dir.path());
-  EXPECT_EQ(userVersion(), "8");
+  EXPECT_EQ(userVersion(), std::to_string(kSchemaVersion));
   EXPECT_EQ(database->loadCourses().at(0).name, "Old");
   const std::string id = database->dataSetId();
   EXPECT_EQ(AppDatabase::open(dir.path())->dataSetId(), id);
+}
+
+TEST_F(MigrationTest, AVersionEightFileGainsTheSyncStateAndKeepsItsDataSet) {
+  const std::string id = AppDatabase::open(dir.path())->dataSetId();
+  runScript(file(), "DROP TABLE sync_resources; PRAGMA user_version = 8;");
+  const auto database = AppDatabase::open(dir.path());
+  EXPECT_EQ(userVersion(), std::to_string(kSchemaVersion));
+  EXPECT_EQ(database->dataSetId(), id);
+  database->keepSyncResources("https://dav.example/cal/",
+                              {SyncResource{"a", "/cal/a.ics", "\"1\"", ~0ull, 2, "text"}}, {});
+  const std::vector<SyncResource> kept = database->loadSyncResources("https://dav.example/cal/");
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].digest, ~0ull);
+  EXPECT_TRUE(database->loadSyncResources("https://other.example/").empty());
 }
 
 TEST_F(MigrationTest, AFailedUpgradeChangesNothing) {

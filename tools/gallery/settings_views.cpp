@@ -9,6 +9,7 @@
 #include "i18n/app_localizations.h"
 #include "screens/shell/home_shell.h"
 #include "state/app_state.h"
+#include "sync/calendar_sync_control.h"
 #include "ui/app_scope.h"
 #include "ui/confirm_dialog.h"
 
@@ -29,9 +30,53 @@ void saveFullPage(const GalleryShot& shot, const QString& view, const WindowSize
   scroll->setWidgetResizable(true);
 }
 
+// The account as the card sees it, fixed for the picture.
+class ShownCalendarSync : public CalendarSyncControl {
+ public:
+  const CalendarSyncStatus& status() const override { return status_; }
+  void connectAccount(const std::string&, const std::string&, const std::string&) override {}
+  void chooseCalendar(std::optional<std::size_t>) override {}
+  void givePassword(const std::string&) override {}
+  void syncNow() override {}
+  void disconnectAccount() override {}
+
+  CalendarSyncStatus status_;
+};
+
+// The calendar account card alone: not connected, choosing among the calendars found, then connected
+// with changes waiting on a server that cannot be reached.
+void saveCalendarAccountViews(const GalleryShot& shot) {
+  ShownCalendarSync control;
+  shot.scope.setCalendarSync(&control);
+  shot.window.shell()->select(ui::Destination::settings);
+  const auto save = [&](const QString& view) {
+    Q_EMIT shot.scope.calendarSyncChanged();
+    GalleryShot::settle();
+    QWidget* card = shot.window.findChild<QWidget*>(QStringLiteral("calendarConnect"))->parentWidget();
+    shot.save(*card, shot.fileName(view, kWindowSizes[0].name));
+  };
+  shot.resize(kWindowSizes[0]);
+  save(QStringLiteral("settings-calendar-account-new"));
+  control.status_.offeredCalendars = std::vector<std::string>{"Personal", "Work"};
+  save(QStringLiteral("settings-calendar-account-choice"));
+  control.status_.offeredCalendars.reset();
+  control.status_.account = SyncAccount{"https://cloud.example.org/remote.php/dav/",
+                                        "maria",
+                                        "https://cloud.example.org/cal/",
+                                        "Orvane Study",
+                                        toDateText(shot.scope.state().now() - std::chrono::minutes{20}),
+                                        false};
+  control.status_.waiting = 4;
+  control.status_.fault = SyncError(SyncProblem::unreachable, "Could not connect to server");
+  save(QStringLiteral("settings-calendar-account-waiting"));
+  shot.scope.setCalendarSync(nullptr);
+  Q_EMIT shot.scope.calendarSyncChanged();
+}
+
 }  // namespace
 
 void renderSettingsViews(const GalleryShot& shot) {
+  saveCalendarAccountViews(shot);
   AppState& state = shot.scope.state();
   const Availability demo = state.availability();
   for (const WindowSize& size : kWindowSizes)

@@ -7,6 +7,7 @@
 #include "screens/settings/appearance_card.h"
 #include "screens/settings/availability_card.h"
 #include "screens/settings/backup_card.h"
+#include "screens/settings/calendar_account_card.h"
 #include "screens/settings/calendar_file_card.h"
 #include "screens/settings/capacity_check.h"
 #include "screens/settings/danger_zone_card.h"
@@ -37,6 +38,7 @@ SettingsScreen::SettingsScreen(AppScope& scope, QWidget* parent)
       appearance_(new AppearanceCard(scope)),
       backup_(new BackupCard(scope)),
       calendarFile_(new CalendarFileCard(scope)),
+      calendarAccount_(new CalendarAccountCard(scope)),
       dangerZone_(new DangerZoneCard(scope)) {
   title_->setObjectName(QStringLiteral("settingsTitle"));
   auto* scroll = new QScrollArea;
@@ -55,6 +57,13 @@ SettingsScreen::SettingsScreen(AppScope& scope, QWidget* parent)
   layout->addWidget(scroll, 1);
   connect(&scope_, &AppScope::changed, this, &SettingsScreen::onChanged);
   connect(&scope_, &AppScope::themeChanged, this, &SettingsScreen::onChanged);
+  // The account's status changes while a round runs in the background: only its card follows.
+  connect(&scope_, &AppScope::calendarSyncChanged, this, &SettingsScreen::refreshCalendarAccount);
+}
+
+void SettingsScreen::refreshCalendarAccount() {
+  calendarAccount_->refresh();
+  calendarAccountLabel_->setVisible(scope_.calendarSync() != nullptr);
 }
 
 QWidget* SettingsScreen::newColumn() {
@@ -70,16 +79,19 @@ QWidget* SettingsScreen::newColumn() {
   addSection(layout, "Appearance", "Apariencia", appearance_);
   addSection(layout, "Data & backup", "Datos y copias de seguridad", backup_);
   layout->addWidget(calendarFile_);
+  calendarAccountLabel_ = addSection(layout, "Calendar account", "Cuenta de calendario", calendarAccount_);
   addSection(layout, "Danger zone", "Eliminación de datos", dangerZone_);
   layout->addStretch(1);
   return column;
 }
 
-void SettingsScreen::addSection(QLayout* column, const char* english, const char* spanish, QWidget* card) {
+ui::SectionLabel* SettingsScreen::addSection(QLayout* column, const char* english, const char* spanish,
+                                             QWidget* card) {
   auto* label = new ui::SectionLabel(scope_, scope_.text(english, spanish));
   sections_.push_back({label, english, spanish});
   column->addWidget(label);
   column->addWidget(card);
+  return label;
 }
 
 void SettingsScreen::onChanged() {
@@ -109,6 +121,7 @@ void SettingsScreen::refresh() {
   appearance_->refresh();
   backup_->refresh();
   calendarFile_->refresh();
+  refreshCalendarAccount();
   dangerZone_->refresh();
 }
 

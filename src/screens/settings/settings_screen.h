@@ -19,6 +19,7 @@ namespace orvane::screens {
 class AppearanceCard;
 class AvailabilityCard;
 class BackupCard;
+class CalendarAccountCard;
 class CalendarFileCard;
 class CapacityCheckView;
 class DangerZoneCard;
@@ -45,7 +46,8 @@ class SettingsScreen : public QWidget {
   };
 
   QWidget* newColumn();
-  void addSection(QLayout* column, const char* english, const char* spanish, QWidget* card);
+  void refreshCalendarAccount();
+  ui::SectionLabel* addSection(QLayout* column, const char* english, const char* spanish, QWidget* card);
   void onChanged();
   void refresh();
 
@@ -60,6 +62,9 @@ class SettingsScreen : public QWidget {
   AppearanceCard* appearance_;
   BackupCard* backup_;
   CalendarFileCard* calendarFile_;
+  // Shown where something runs the calendar account's rounds (not in the gallery or most tests).
+  CalendarAccountCard* calendarAccount_;
+  ui::SectionLabel* calendarAccountLabel_ = nullptr;
   DangerZoneCard* dangerZone_;
   // Filled when first shown: fonts set before the style sheet polishes the widgets would be lost.
   bool stale_ = true;

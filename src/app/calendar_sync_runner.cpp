@@ -1,0 +1,285 @@
+#include "app/calendar_sync_runner.h"
+
+#include <memory>
+#include <utility>
+
+#include "calendar_files/calendar_content.h"
+#include "storage/app_database.h"
+#include "sync/account_password.h"
+#include "sync/account_setup.h"
+#include "sync/calendar_sync.h"
+#include "ui/app_scope.h"
+
+namespace orvane {
+namespace {
+
+using Steady = std::chrono::steady_clock;
+
+// What the keyring answered at start.
+struct KeptPassword {
+  std::optional<std::string> password;
+  bool noKeyring = false;
+};
+
+// What a connection found: the calendars, or why not.
+struct Connection {
+  std::optional<CalendarHome> home;
+  std::optional<SyncError> fault;
+};
+
+// The account kept once a calendar is chosen, or why not.
+struct Choice {
+  std::optional<SyncAccount> account;
+  std::optional<SyncError> fault;
+  bool noKeyring = false;
+};
+
+// A fault of another kind than the network's or the server's, in the same form.
+SyncError unexpected(const std::exception& error) {
+  return SyncError(SyncProblem::badAnswer, error.what());
+}
+
+}  // namespace
+
+struct CalendarSyncRunner::RoundResult {
+  std::optional<SyncError> fault;
+  std::size_t waiting = 0;
+  LocalDateTime at;
+};
+
+CalendarSyncRunner::CalendarSyncRunner(AppScope& scope, PreferenceStore& preferences,
+                                       std::filesystem::path dataDir, QObject* parent)
+    : QObject(parent),
+      scope_(scope),
+      preferences_(preferences),
+      dataDir_(std::move(dataDir)),
+      schedule_(Steady::now()) {
+  pool_.setMaxThreadCount(1);
+  timer_.setSingleShot(true);
+  connect(&timer_, &QTimer::timeout, this, &CalendarSyncRunner::runRound);
+  connect(&scope_, &AppScope::changed, this, &CalendarSyncRunner::onChanged);
+  scope_.setCalendarSync(this);
+  status_.account = loadSyncAccount(preferences_);
+  if (status_.account) lookUpPassword();
+}
+
+CalendarSyncRunner::~CalendarSyncRunner() {
+  scope_.setCalendarSync(nullptr);
+}
+
+template <typename Result>
+void CalendarSyncRunner::inBackground(std::function<Result()> work, std::function<void(Result)> done) {
+  status_.busy = true;
+  announce();
+  pool_.start([this, work = std::move(work), done = std::move(done)] {
+    auto result = std::make_shared<Result>(work());
+    // Back on the window's thread; dropped when this object is gone by then.
+    QMetaObject::invokeMethod(
+        this,
+        [this, done, result] {
+          status_.busy = false;
+          done(std::move(*result));
+          announce();
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+void CalendarSyncRunner::lookUpPassword() {
+  const SyncAccount account = *status_.account;
+  inBackground<KeptPassword>(
+      [account] {
+        try {
+          return KeptPassword{lookupAccountPassword(account.serverUrl, account.user), false};
+        } catch (const SyncError&) {
+          return KeptPassword{std::nullopt, true};
+        }
+      },
+      [this](KeptPassword kept) {
+        status_.noKeyring = kept.noKeyring;
+        status_.passwordNeeded = !kept.password || (status_.account && status_.account->passwordRefused);
+        if (kept.password) password_ = *kept.password;
+        arm();
+      });
+}
+
+void CalendarSyncRunner::connectAccount(const std::string& serverUrl, const std::string& user,
+                                        const std::string& password) {
+  offer_.reset();
+  status_.offeredCalendars.reset();
+  inBackground<Connection>(
+      [=] {
+        try {
+          HttpClient http(user, password);
+          return Connection{discoverCalendars(http, serverUrl), std::nullopt};
+        } catch (const SyncError& error) {
+          return Connection{std::nullopt, error};
+        } catch (const std::exception& error) {
+          return Connection{std::nullopt, unexpected(error)};
+        }
+      },
+      [this, serverUrl, user, password](Connection connection) {
+        status_.fault = connection.fault;
+        if (!connection.home) return;
+        offer_ = Offer{serverUrl, user, password, *connection.home};
+        std::vector<std::string> names;
+        for (const CalendarChoice& calendar : offer_->home.calendars) names.push_back(calendar.name);
+        status_.offeredCalendars = names;
+      });
+}
+
+void CalendarSyncRunner::chooseCalendar(std::optional<std::size_t> offered) {
+  if (!offer_ || (offered && *offered >= offer_->home.calendars.size())) return;
+  const Offer offer = *std::exchange(offer_, std::nullopt);
+  status_.offeredCalendars.reset();
+  const std::string earlierCalendar = status_.account ? status_.account->calendarUrl : std::string();
+  const std::filesystem::path directory = dataDir_;
+  inBackground<Choice>(
+      [=] {
+        Choice choice;
+        try {
+          HttpClient http(offer.user, offer.password);
+          const CalendarChoice calendar = offered ? offer.home.calendars[*offered]
+                                                  : createCalendar(http, offer.home, kDefaultCalendarName);
+          choice.account =
+              SyncAccount{offer.serverUrl, offer.user, calendar.url, calendar.name, std::nullopt, false};
+          if (calendar.url != earlierCalendar) AppDatabase::open(directory)->forgetAllSyncResources();
+        } catch (const SyncError& error) {
+          return Choice{std::nullopt, error, false};
+        } catch (const std::exception& error) {
+          return Choice{std::nullopt, unexpected(error), false};
+        }
+        try {
+          storeAccountPassword(offer.serverUrl, offer.user, offer.password);
+        } catch (const SyncError&) {
+          choice.noKeyring = true;
+        }
+        return choice;
+      },
+      [this, password = offer.password](Choice choice) {
+        status_.fault = choice.fault;
+        if (!choice.account) return;
+        saveSyncAccount(preferences_, *choice.account);
+        status_.account = choice.account;
+        status_.noKeyring = choice.noKeyring;
+        status_.passwordNeeded = false;
+        password_ = password;
+        schedule_.resumed(Steady::now());
+        arm();
+      });
+}
+
+void CalendarSyncRunner::givePassword(const std::string& password) {
+  if (!status_.account) return;
+  password_ = password;
+  status_.passwordNeeded = false;
+  status_.fault.reset();
+  status_.account->passwordRefused = false;
+  saveSyncAccount(preferences_, *status_.account);
+  schedule_.resumed(Steady::now());
+  arm();
+  announce();
+}
+
+void CalendarSyncRunner::syncNow() {
+  schedule_.resumed(Steady::now());
+  arm();
+}
+
+void CalendarSyncRunner::disconnectAccount() {
+  timer_.stop();
+  offer_.reset();
+  const std::filesystem::path directory = dataDir_;
+  const std::optional<SyncAccount> account = status_.account;
+  inBackground<bool>(
+      [directory, account] {
+        if (account) try {
+            clearAccountPassword(account->serverUrl, account->user);
+          } catch (const SyncError&) {
+            // Without a keyring there is no password to forget.
+          }
+        try {
+          AppDatabase::open(directory)->forgetAllSyncResources();
+        } catch (const std::exception&) {
+          // The state is kept per calendar: another account's calendar starts afresh anyway.
+        }
+        return true;
+      },
+      [this](bool) {
+        removeSyncAccount(preferences_);
+        password_.clear();
+        status_ = CalendarSyncStatus{};
+        schedule_ = SyncSchedule(Steady::now());
+      });
+}
+
+void CalendarSyncRunner::onChanged() {
+  if (!status_.account) return;
+  if (status_.busy) {
+    changedDuringRound_ = true;
+    return;
+  }
+  schedule_.changed(Steady::now());
+  arm();
+}
+
+void CalendarSyncRunner::arm() {
+  const std::optional<SyncSchedule::Moment> next = schedule_.nextRound();
+  if (!status_.account || status_.passwordNeeded || !next) return timer_.stop();
+  const auto wait = std::chrono::duration_cast<std::chrono::milliseconds>(*next - Steady::now());
+  timer_.start(static_cast<int>(std::max<std::int64_t>(0, wait.count())));
+}
+
+void CalendarSyncRunner::runRound() {
+  if (!status_.account || status_.passwordNeeded) return;
+  if (status_.busy) return arm();
+  // A snapshot taken here: the lists it shares are never changed, only replaced.
+  const CalendarContent content = calendarContentOf(scope_.state());
+  const LocalDateTime now = scope_.state().now();
+  const SyncAccount account = *status_.account;
+  const std::string password = password_;
+  const std::filesystem::path directory = dataDir_;
+  changedDuringRound_ = false;
+  inBackground<RoundResult>(
+      [=] {
+        RoundResult result{std::nullopt, 0, now};
+        try {
+          const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
+          HttpClient http(account.user, password);
+          CalendarSync sync(*database, http, SyncedCalendar{account.calendarUrl, account.calendarName});
+          try {
+            sync.run(content, now);
+          } catch (const SyncError& error) {
+            result.fault = error;
+            result.waiting = sync.waitingChanges(content, now);
+          }
+        } catch (const std::exception& error) {
+          result.fault = unexpected(error);
+        }
+        return result;
+      },
+      [this](RoundResult result) { roundEnded(result); });
+}
+
+void CalendarSyncRunner::roundEnded(const RoundResult& result) {
+  if (!status_.account) return;
+  status_.fault = result.fault;
+  status_.waiting = result.waiting;
+  const std::optional<SyncProblem> problem =
+      result.fault ? std::optional(result.fault->problem()) : std::nullopt;
+  if (!result.fault) status_.account->lastSyncedAt = toDateText(result.at);
+  if (problem == SyncProblem::wrongPassword) {
+    status_.account->passwordRefused = true;
+    status_.passwordNeeded = true;
+  }
+  saveSyncAccount(preferences_, *status_.account);
+  schedule_.finished(Steady::now(), problem);
+  if (std::exchange(changedDuringRound_, false)) schedule_.changed(Steady::now());
+  arm();
+}
+
+void CalendarSyncRunner::announce() {
+  Q_EMIT scope_.calendarSyncChanged();
+}
+
+}  // namespace orvane

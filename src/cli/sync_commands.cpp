@@ -1,0 +1,136 @@
+#include "cli/sync_commands.h"
+
+#include <iostream>
+#include <string>
+
+#include "calendar_files/calendar_content.h"
+#include "state/app_state.h"
+#include "storage/app_database.h"
+#include "sync/account_password.h"
+#include "sync/account_setup.h"
+#include "sync/calendar_sync.h"
+#include "sync/sync_account.h"
+
+namespace orvane::cli {
+namespace {
+
+std::string readPassword(std::istream& input) {
+  std::string password;
+  std::getline(input, password);
+  if (password.ends_with('\r')) password.pop_back();
+  if (password.empty()) throw SyncError(SyncProblem::noPassword);
+  return password;
+}
+
+int failed(const SyncPlace& place, const SyncError& error) {
+  std::cerr << syncErrorText(error.problem(), error.detail(), place.languageCode) << '\n';
+  return 1;
+}
+
+SyncAccount requireAccount(const SyncPlace& place) {
+  std::optional<SyncAccount> account = loadSyncAccount(place.preferences);
+  if (!account) throw SyncError(SyncProblem::noAccount);
+  return *account;
+}
+
+// The password kept by the keyring, unless the server refused it last time.
+std::string keptPassword(const SyncAccount& account) {
+  if (account.passwordRefused) throw SyncError(SyncProblem::wrongPassword);
+  std::optional<std::string> password;
+  try {
+    password = lookupAccountPassword(account.serverUrl, account.user);
+  } catch (const SyncError&) {
+    throw SyncError(SyncProblem::noPassword);
+  }
+  if (!password) throw SyncError(SyncProblem::noPassword);
+  return *password;
+}
+
+// Kept when a keyring answers; without one the password is given to each sync instead.
+void keepPassword(const SyncPlace& place, const SyncAccount& account, const std::string& password) {
+  try {
+    storeAccountPassword(account.serverUrl, account.user, password);
+  } catch (const SyncError& error) {
+    std::cerr << syncErrorText(error.problem(), error.detail(), place.languageCode) << '\n'
+              << "Give the password to each sync with --password-stdin.\n";
+  }
+}
+
+std::string shownTime(const std::string& stored) {
+  std::string text = stored.substr(0, 16);
+  if (text.size() > 10) text[10] = ' ';
+  return text;
+}
+
+}  // namespace
+
+int setAccount(const SyncPlace& place, const AccountSetCommand& command) {
+  try {
+    const std::string password = readPassword(place.input);
+    const SyncAccount account = discoverAccount(command.serverUrl, command.user, password, command.calendar);
+    keepAccount(place.preferences, place.database, account);
+    keepPassword(place, account, password);
+    std::cout << "Connected to the calendar \"" << account.calendarName << "\" at " << account.calendarUrl
+              << ".\n";
+    return 0;
+  } catch (const SyncError& error) {
+    return failed(place, error);
+  }
+}
+
+int showAccount(const SyncPlace& place) {
+  try {
+    const SyncAccount account = requireAccount(place);
+    HttpClient offline({}, {});
+    CalendarSync sync(place.database, offline, SyncedCalendar{account.calendarUrl, account.calendarName});
+    std::cout << "Server: " << account.serverUrl << "\nUser: " << account.user
+              << "\nCalendar: " << account.calendarName << " (" << account.calendarUrl
+              << ")\nLast synced: " << (account.lastSyncedAt ? shownTime(*account.lastSyncedAt) : "never")
+              << "\nChanges waiting: "
+              << sync.waitingChanges(calendarContentOf(place.state), place.state.now()) << '\n';
+    if (account.passwordRefused) std::cout << "The server refused the password: give it again.\n";
+    return 0;
+  } catch (const SyncError& error) {
+    return failed(place, error);
+  }
+}
+
+int removeAccount(const SyncPlace& place) {
+  try {
+    requireAccount(place);
+    forgetAccount(place.preferences, place.database);
+    std::cout << "The calendar account is removed; the calendar on the server is left as it is.\n";
+    return 0;
+  } catch (const SyncError& error) {
+    return failed(place, error);
+  }
+}
+
+int syncCalendar(const SyncPlace& place, const SyncCommand& command) {
+  try {
+    SyncAccount account = requireAccount(place);
+    const std::string password = command.passwordOnInput ? readPassword(place.input) : keptPassword(account);
+    HttpClient http(account.user, password);
+    CalendarSync sync(place.database, http, SyncedCalendar{account.calendarUrl, account.calendarName});
+    try {
+      const SyncReport report = sync.run(calendarContentOf(place.state), place.state.now());
+      if (command.passwordOnInput && account.passwordRefused) keepPassword(place, account, password);
+      account.passwordRefused = false;
+      account.lastSyncedAt = toDateText(place.state.now());
+      saveSyncAccount(place.preferences, account);
+      std::cout << "Sent " << report.sent << (report.sent == 1 ? " change" : " changes") << ", received "
+                << report.received << ".\n";
+      return 0;
+    } catch (const SyncError& error) {
+      if (error.problem() == SyncProblem::wrongPassword) {
+        account.passwordRefused = true;
+        saveSyncAccount(place.preferences, account);
+      }
+      throw;
+    }
+  } catch (const SyncError& error) {
+    return failed(place, error);
+  }
+}
+
+}  // namespace orvane::cli

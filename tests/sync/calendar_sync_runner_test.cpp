@@ -1,0 +1,96 @@
+// The window's rounds against a real Radicale: connecting offers the calendars, choosing one
+// publishes at once, "Sync now" sends what changed since, a refused password keeps nothing, and all of
+// it off the window's thread.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/calendar_sync_runner.h"
+#include "support/records.h"
+#include "support/state_harness.h"
+#include "support/wait_until.h"
+#include "sync/sync_fixture.h"
+#include "ui/app_scope.h"
+
+namespace orvane {
+namespace {
+
+using namespace std::chrono;
+using testing::CalendarServer;
+using testing::ServerKind;
+
+const LocalDateTime kNow = LocalDateTime{local_days{2025y / 3 / 3}} + 8h;
+
+struct RunnerFixture {
+  // No keyring: the password stays in memory, and the machine's own keyring is never reached.
+  static AppState& loaded(testing::StateHarness& harness) {
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (harness.dir.path() / "no-bus").string()).c_str(), 1);
+    AppState& state = harness.load();
+    state.addTask(testing::makeTask("Hand in sheet", kNow + 48h));
+    return state;
+  }
+
+  // Connects, then takes "Orvane Study" when the server has it, or makes it.
+  bool connectAndChoose(const std::string& password) {
+    runner.connectAccount(server.url(), server.user(), password);
+    if (!settled() || !runner.status().offeredCalendars) return false;
+    const std::vector<std::string>& offered = *runner.status().offeredCalendars;
+    const auto found = std::find(offered.begin(), offered.end(), kDefaultCalendarName);
+    runner.chooseCalendar(found == offered.end() ? std::nullopt
+                                                 : std::optional<std::size_t>(found - offered.begin()));
+    return settled() && runner.status().account;
+  }
+
+  bool settled() {
+    return testing::waitUntil([this] { return !runner.status().busy; }, 20'000);
+  }
+  // The resources of this test's data set: the calendar is shared with the other tests.
+  std::size_t published() {
+    const auto resources = testing::listCalendar(server, runner.status().account->calendarUrl);
+    return static_cast<std::size_t>(
+        std::count_if(resources.begin(), resources.end(), [&](const auto& resource) {
+          return resource.data.find(harness.state->dataSetId()) != std::string::npos;
+        }));
+  }
+
+  CalendarServer& server = testing::sharedServer(ServerKind::radicale);
+  testing::StateHarness harness{kNow};
+  AppScope scope{loaded(harness)};
+  CalendarSyncRunner runner{scope, harness.preferences, harness.dir.path()};
+};
+
+TEST(CalendarSyncRunnerTest, ConnectingPublishesAndSyncNowSendsWhatChangedSince) {
+  RunnerFixture f;
+  EXPECT_EQ(f.scope.calendarSync(), &f.runner);
+  ASSERT_TRUE(f.connectAndChoose(f.server.password()));
+  ASSERT_TRUE(
+      testing::waitUntil([&] { return f.runner.status().account->lastSyncedAt.has_value(); }, 20'000));
+  EXPECT_TRUE(f.runner.status().noKeyring);
+  EXPECT_EQ(f.published(), 1u);
+
+  f.harness.state->addTask(testing::makeTask("Read chapter 2", kNow + 72h));
+  f.runner.syncNow();
+  ASSERT_TRUE(testing::waitUntil([&] { return f.published() == 2; }, 20'000));
+  EXPECT_FALSE(f.runner.status().fault);
+}
+
+TEST(CalendarSyncRunnerTest, ARefusedPasswordStopsTheRoundsUntilANewOneIsGiven) {
+  RunnerFixture f;
+  EXPECT_FALSE(f.connectAndChoose("not the password"));
+  EXPECT_FALSE(f.runner.status().account);
+  EXPECT_FALSE(f.runner.status().offeredCalendars);
+  ASSERT_TRUE(f.runner.status().fault);
+  EXPECT_EQ(f.runner.status().fault->problem(), SyncProblem::wrongPassword);
+
+  ASSERT_TRUE(f.connectAndChoose(f.server.password()));
+  ASSERT_TRUE(testing::waitUntil(
+      [&] { return f.runner.status().account && f.runner.status().account->lastSyncedAt; }, 20'000));
+  f.runner.disconnectAccount();
+  ASSERT_TRUE(f.settled());
+  EXPECT_FALSE(f.runner.status().account);
+  EXPECT_FALSE(loadSyncAccount(f.harness.preferences));
+}
+
+}  // namespace
+}  // namespace orvane
