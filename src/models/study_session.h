@@ -20,6 +20,8 @@ struct StudySession {
   SessionType type = SessionType::study;
   SessionStatus status = SessionStatus::planned;
   std::optional<std::int64_t> selfAssessment;  // recall rating 1–5 once done
+  // Put where it is by the student (moved or added by hand): planning again keeps it there.
+  bool placedByHand = false;
 
   StudySession withId(std::int64_t newId) const;
   StudySession withDate(CalendarDay newDate) const;
@@ -28,6 +30,7 @@ struct StudySession {
   StudySession withStatus(SessionStatus newStatus) const;
   StudySession withTopicId(std::optional<std::int64_t> newTopicId) const;     // nullopt clears
   StudySession withSelfAssessment(std::optional<std::int64_t> rating) const;  // nullopt clears
+  StudySession withPlacedByHand(bool placed) const;
 
   Json toJson() const;
   static StudySession fromJson(const Json& json);

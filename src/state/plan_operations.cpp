@@ -92,7 +92,7 @@ void AppState::moveSession(std::int64_t sessionId, LocalDateTime day, std::int64
   const CalendarDay date = dateOnly(day);
   if (date == session.date && startMinute == session.startMinute) return;
 
-  const StudySession moved = session.withDate(date).withStartMinute(startMinute);
+  const StudySession moved = session.withDate(date).withStartMinute(startMinute).withPlacedByHand(true);
   database_.updateSession(moved);
   sessions_ = share(sorted(replacedById(sessions_, moved), byDateThenStart));
   syncReminders();

@@ -86,6 +86,7 @@ StudySession Table<StudySession>::fromRow(const SqliteStatement& row) {
   session.type = sessionTypeByName(row.requireText(6));
   session.status = sessionStatusByName(row.requireText(7));
   session.selfAssessment = row.optionalInt(8);
+  session.placedByHand = row.requireInt(9) != 0;
   return session;
 }
 
@@ -98,6 +99,7 @@ void Table<StudySession>::bindRow(SqliteStatement& statement, const StudySession
       .bind(6, nameOf(session.type))
       .bind(7, nameOf(session.status));
   bindOptional(statement, 8, session.selfAssessment);
+  statement.bind(9, std::int64_t{session.placedByHand ? 1 : 0});
 }
 
 ClassMeeting Table<ClassMeeting>::fromRow(const SqliteStatement& row) {

@@ -77,9 +77,11 @@ struct Table<StudySession> {
     return std::tie(a.date, a.startMinute) < std::tie(b.date, b.startMinute);
   }
   static constexpr const char* readColumns =
-      "id, course_id, topic_id, date, start_minute, duration_minutes, type, status, self_assessment";
-  static constexpr std::array writeColumns{"course_id",        "topic_id", "date",   "start_minute",
-                                           "duration_minutes", "type",     "status", "self_assessment"};
+      "id, course_id, topic_id, date, start_minute, duration_minutes, type, status, self_assessment, "
+      "placed_by_hand";
+  static constexpr std::array writeColumns{"course_id",    "topic_id",         "date",
+                                           "start_minute", "duration_minutes", "type",
+                                           "status",       "self_assessment",  "placed_by_hand"};
   static constexpr std::size_t keptOnUpdate = 0;
   static StudySession fromRow(const SqliteStatement& row);
   static void bindRow(SqliteStatement& statement, const StudySession& session);

@@ -45,7 +45,8 @@ constexpr const char* kCreateSessions = R"(CREATE TABLE sessions (
   duration_minutes INTEGER NOT NULL,
   type TEXT NOT NULL,
   status TEXT NOT NULL,
-  self_assessment INTEGER
+  self_assessment INTEGER,
+  placed_by_hand INTEGER NOT NULL DEFAULT 0
 ))";
 
 constexpr const char* kCreateClassMeetings = R"(CREATE TABLE IF NOT EXISTS class_meetings (
@@ -85,9 +86,13 @@ constexpr const char* kCreateSyncResources = R"(CREATE TABLE IF NOT EXISTS sync_
   PRIMARY KEY (calendar, uid)
 ))";
 
-std::set<std::string> courseColumns(SqliteConnection& connection) {
+// Sessions the student placed; every earlier session was placed by the generator.
+constexpr const char* kAddPlacedByHand =
+    "ALTER TABLE sessions ADD COLUMN placed_by_hand INTEGER NOT NULL DEFAULT 0";
+
+std::set<std::string> columnsOf(SqliteConnection& connection, const char* table) {
   std::set<std::string> names;
-  SqliteStatement statement = connection.prepare("PRAGMA table_info(courses)");
+  SqliteStatement statement = connection.prepare(std::string("PRAGMA table_info(") + table + ")");
   while (statement.step()) names.emplace(statement.requireText(1));
   return names;
 }
@@ -99,7 +104,7 @@ void createAll(SqliteConnection& connection) {
 }
 
 void upgrade(SqliteConnection& connection, std::int64_t from) {
-  const std::set<std::string> columns = courseColumns(connection);
+  const std::set<std::string> columns = columnsOf(connection, "courses");
   const auto has = [&](const char* column) { return columns.contains(column); };
   const bool hasPerCredit = has("class_hours_per_credit") && has("self_study_hours_per_credit");
 
@@ -126,6 +131,8 @@ void upgrade(SqliteConnection& connection, std::int64_t from) {
     connection.execute("ALTER TABLE courses ADD COLUMN origin TEXT NOT NULL DEFAULT 'imported'");
   if (from < 7) connection.execute(kCreateTasks);
   if (from < 8) connection.execute(kCreateDataSet);
+  if (from < kPlacedByHandVersion && !columnsOf(connection, "sessions").contains("placed_by_hand"))
+    connection.execute(kAddPlacedByHand);
   if (from < 10) connection.execute(kCreateSyncResources);
 
   // An old file without per-credit hours leaves the weekly hours NULL, and such a course could never
@@ -135,6 +142,11 @@ void upgrade(SqliteConnection& connection, std::int64_t from) {
 }
 
 }  // namespace
+
+void lendPlacedByHand(SqliteConnection& connection) {
+  // The temporary schema is searched first and is writable even when the file is not.
+  connection.execute("CREATE TEMP VIEW sessions AS SELECT *, 0 AS placed_by_hand FROM main.sessions");
+}
 
 void migrateSchema(SqliteConnection& connection, std::int64_t version) {
   if (version == 0) {

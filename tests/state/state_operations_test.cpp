@@ -230,9 +230,13 @@ TEST_F(PlanWorkTest, SkipAndMove) {
   s.moveSession(planned, kToday + hours{20}, 600);  // the same day and minute
   EXPECT_EQ(notifications, 0);
 
+  EXPECT_FALSE(s.sessions()->front().placedByHand);
+
   s.moveSession(planned, kToday + hours{3}, 1390);
   EXPECT_EQ(s.sessions()->back().id, planned);
   EXPECT_EQ(s.sessions()->back().startMinute, 1390);
+  EXPECT_TRUE(s.sessions()->back().placedByHand);
+  EXPECT_TRUE(h.db->loadSessions().back().placedByHand);
   s.moveSession(planned, kToday - days{1} + hours{9}, 0);
   EXPECT_EQ(s.sessions()->front().id, planned);
   EXPECT_EQ(s.sessions()->front().date, kToday - days{1});
