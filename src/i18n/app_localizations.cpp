@@ -11,6 +11,7 @@ const AppLocalizations kEnglish{
     .addACourseFirst = "Add a course first (Courses tab).",
     .setYourStudyTimeFirst = "Set your available study time in Settings first.",
     .plannedStudySessions = {"Planned 1 study session.", "Planned {n} study sessions."},
+    .keptSessionsYouPlaced = {" Kept 1 session you placed.", " Kept {n} sessions you placed."},
     .checkTheCalendarTab = " Check the Calendar tab!",
     .couldNotGenerateThePlan = "Could not generate the plan: {error}",
     .replaceAllDataWith =
@@ -26,6 +27,8 @@ const AppLocalizations kSpanish{
     .setYourStudyTimeFirst = "Primero indica tu tiempo disponible para estudiar en Ajustes.",
     .plannedStudySessions = {"Se ha planificado 1 sesión de estudio.",
                              "Se han planificado {n} sesiones de estudio."},
+    .keptSessionsYouPlaced = {" Se mantiene 1 sesión que colocaste tú.",
+                              " Se mantienen {n} sesiones que colocaste tú."},
     .checkTheCalendarTab = " ¡Consulta el Calendario!",
     .couldNotGenerateThePlan = "No se pudo generar el plan: {error}",
     .replaceAllDataWith =

@@ -24,6 +24,7 @@ struct AppLocalizations {
   std::string_view addACourseFirst;
   std::string_view setYourStudyTimeFirst;
   PluralText plannedStudySessions;
+  PluralText keptSessionsYouPlaced;          // after the count, when some were kept
   std::string_view checkTheCalendarTab;      // appended to the count sentence
   std::string_view couldNotGenerateThePlan;  // {error}
 

@@ -123,8 +123,8 @@ class AppState {
   void deleteTask(std::int64_t id);
   void setTaskCompleted(std::int64_t id, bool completed);
 
-  // Working through the plan. generatePlan replaces everything planned from today on and returns
-  // the number of new sessions; history stays.
+  // Working through the plan. generatePlan replaces what is planned from today on, but for the
+  // sessions the student placed, and returns the number of new sessions; history stays.
   std::int64_t generatePlan();
   // `focusedMinutes`, when given, becomes the session's length: the time the focus timer counted.
   void markDone(std::int64_t sessionId, std::int64_t selfAssessment,

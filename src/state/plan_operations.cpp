@@ -32,9 +32,9 @@ std::int64_t AppState::generatePlan() {
 
   const std::vector<StudySession> stored = database_.replacePlannedSessionsFrom(day, planned);
 
-  // History stays: done and skipped sessions, and what was planned before today.
+  // History stays: done and skipped sessions, what was planned before today, and what the student placed.
   std::vector<StudySession> sessions = without(sessions_, [day](const StudySession& s) {
-    return s.status == SessionStatus::planned && s.date >= day;
+    return s.status == SessionStatus::planned && s.date >= day && !keptByPlanning(s, day);
   });
   sessions.insert(sessions.end(), stored.begin(), stored.end());
   sessions_ = share(sorted(std::move(sessions), byDateThenStart));

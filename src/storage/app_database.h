@@ -90,7 +90,7 @@ class AppDatabase {
       const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams);
   // All or nothing: the sessions with their new ids, in the given order.
   std::vector<StudySession> insertSessions(const std::vector<StudySession>& sessions);
-  // Planned sessions dated on the calendar day of `day` or later.
+  // Planned sessions dated on the calendar day of `day` or later, but for those placed by hand.
   void deletePlannedSessionsFrom(LocalDateTime day);
   // Both of the above in one transaction: the plan from `day` on is replaced, or nothing changes.
   std::vector<StudySession> replacePlannedSessionsFrom(LocalDateTime day,
