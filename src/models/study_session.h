@@ -32,6 +32,9 @@ struct StudySession {
   StudySession withSelfAssessment(std::optional<std::int64_t> rating) const;  // nullopt clears
   StudySession withPlacedByHand(bool placed) const;
 
+  // The same values throughout, id included.
+  bool operator==(const StudySession&) const = default;
+
   Json toJson() const;
   static StudySession fromJson(const Json& json);
 };

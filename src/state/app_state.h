@@ -25,8 +25,10 @@
 #include "models/study_session.h"
 #include "models/topic.h"
 #include "snapshots/restore_points.h"
+#include "state/change_history.h"
 #include "state/clock.h"
 #include "state/list_edits.h"
+#include "state/record_lists.h"
 
 namespace orvane {
 
@@ -150,6 +152,13 @@ class AppState {
   // restore can itself be undone. Raises what RestorePoints::read raises, with nothing changed.
   void restoreToPoint(std::string_view name);
 
+  // Undo and redo of the record changes made through this state, newest first: each one transaction
+  // and one notification, reminders following. A change whose records another program changed since
+  // is refused with nothing written (and forgotten, as it can no longer be taken back cleanly).
+  // Raises database errors, with nothing changed.
+  HistoryStep undo();
+  HistoryStep redo();
+
   // Settings and appearance, kept in the preference store.
   void setAvailability(const Availability& availability);
   void setSettings(const PlannerSettings& settings);
@@ -198,7 +207,17 @@ class AppState {
   // Every record, the availability and the settings from `data`: the one way all data is replaced.
   // When the records were stored but the preferences not, memory holds what was stored, the
   // listeners hear of it, and SettingsNotRestoredError says what was kept.
-  void replaceAllData(const BackupData& data);
+  void replaceAllData(const BackupData& data, ChangeKind kind);
+  void writeTask(const PlannerTask& task, ChangeKind kind);
+  RecordLists recordLists() const;
+  void setRecordLists(const RecordLists& lists);
+  // Keeps the change from `before` to the records now in the history; a change of nothing is not kept.
+  void remember(ChangeKind kind, const RecordLists& before);
+  // The same for a change of all data, which can replace the data set's id and the planning choices.
+  void rememberWholeData(ChangeKind kind, const RecordLists& before, const std::string& dataSetBefore,
+                         const PlanningChoices& choicesBefore);
+  HistoryStep stepHistory(bool back);
+  void setPlanningChoices(const PlanningChoices& choices);
   void storeIfChanged(const char* key, const Json& current, const Json& wanted);
 
   AppDatabase& database_;
@@ -223,6 +242,7 @@ class AppState {
   bool calendarFileEnabled_ = false;
   std::string calendarFilePath_;
 
+  ChangeHistory history_;
   std::map<ListenerId, std::function<void()>> listeners_;
   ListenerId nextListenerId_ = 1;
 };

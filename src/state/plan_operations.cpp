@@ -29,6 +29,7 @@ std::int64_t AppState::generatePlan() {
                         settings_, day,     *sessions_, minuteOfDay(current)};
   const std::vector<StudySession> planned = orvane::generatePlan(input);
   takeRestorePoint(RestorePointReason::generatePlan);
+  const RecordLists before = recordLists();
 
   const std::vector<StudySession> stored = database_.replacePlannedSessionsFrom(day, planned);
 
@@ -38,6 +39,7 @@ std::int64_t AppState::generatePlan() {
   });
   sessions.insert(sessions.end(), stored.begin(), stored.end());
   sessions_ = share(sorted(std::move(sessions), byDateThenStart));
+  remember(ChangeKind::planGenerated, before);
   syncReminders();
   notifyListeners();
   return static_cast<std::int64_t>(stored.size());
@@ -54,6 +56,7 @@ void AppState::markDone(std::int64_t sessionId, std::int64_t selfAssessment,
   if (focusedMinutes && (*focusedMinutes < 1 || *focusedMinutes > longest))
     throw RangeError("focusedMinutes", "The session must fit inside the day", 1, longest, *focusedMinutes);
 
+  const RecordLists before = recordLists();
   const StudySession done = session.withStatus(SessionStatus::done)
                                 .withSelfAssessment(selfAssessment)
                                 .withDurationMinutes(focusedMinutes.value_or(session.durationMinutes));
@@ -68,6 +71,7 @@ void AppState::markDone(std::int64_t sessionId, std::int64_t selfAssessment,
     database_.updateTopic(reviewed);
     topics_ = share(replacedById(topics_, reviewed));
   }
+  remember(ChangeKind::markedDone, before);
   syncReminders();
   notifyListeners();
 }
@@ -76,9 +80,11 @@ void AppState::markSkipped(std::int64_t sessionId) {
   const StudySession session = sessionById(sessionId);
   if (session.status == SessionStatus::skipped) return;
   if (session.status != SessionStatus::planned) throw StateError("Only planned sessions can be skipped");
+  const RecordLists before = recordLists();
   const StudySession skipped = session.withStatus(SessionStatus::skipped);
   database_.updateSession(skipped);
   sessions_ = share(replacedById(sessions_, skipped));
+  remember(ChangeKind::skipped, before);
   syncReminders();
   notifyListeners();
 }
@@ -93,8 +99,10 @@ void AppState::moveSession(std::int64_t sessionId, LocalDateTime day, std::int64
   if (date == session.date && startMinute == session.startMinute) return;
 
   const StudySession moved = session.withDate(date).withStartMinute(startMinute).withPlacedByHand(true);
+  const RecordLists before = recordLists();
   database_.updateSession(moved);
   sessions_ = share(sorted(replacedById(sessions_, moved), byDateThenStart));
+  remember(ChangeKind::moved, before);
   syncReminders();
   notifyListeners();
 }

@@ -131,11 +131,13 @@ void AppDatabase::replaceAll(const std::vector<Course>& courses, const std::vect
   insertKeepingIds(classMeetings);
   insertKeepingIds(sessions);
   insertKeepingIds(tasks);
-  if (dataSetId) {
-    connection_.execute("DELETE FROM data_set");
-    connection_.prepare("INSERT INTO data_set (id) VALUES (?)").bind(1, *dataSetId).run();
-  }
+  if (dataSetId) replaceDataSetId(*dataSetId);
   transaction.commit();
+}
+
+void AppDatabase::replaceDataSetId(const std::string& id) {
+  connection_.execute("DELETE FROM data_set");
+  connection_.prepare("INSERT INTO data_set (id) VALUES (?)").bind(1, id).run();
 }
 
 }  // namespace orvane
