@@ -37,6 +37,10 @@ StudySession StudySession::withPlacedByHand(bool placed) const {
   return copyWith(*this, &StudySession::placedByHand, placed);
 }
 
+StudySession StudySession::withTopicReview(std::optional<TopicReviewChange> review) const {
+  return copyWith(*this, &StudySession::topicReview, review);
+}
+
 Json StudySession::toJson() const {
   Json json{{"id", id},
             {"courseId", courseId},

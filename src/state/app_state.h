@@ -54,6 +54,12 @@ inline constexpr const char* kCalendarFileEnabled = "calendar_file_enabled";
 inline constexpr const char* kCalendarFilePath = "calendar_file_path";
 }  // namespace preference_keys
 
+// How a session came back to planned.
+enum class ReopenResult {
+  reopened,         // and its topic, if its rating changed one, is back as before the rating
+  topicKeptAsItIs,  // the topic changed since the rating (or the rating's change is not known)
+};
+
 class AppState {
  public:
   using ListenerId = std::uint64_t;
@@ -133,6 +139,14 @@ class AppState {
                 std::optional<std::int64_t> focusedMinutes = std::nullopt);
   void markSkipped(std::int64_t sessionId);
   void moveSession(std::int64_t sessionId, LocalDateTime day, std::int64_t startMinute);
+  // A done or skipped session planned again. A done one's topic gets back the box and last review it
+  // had before the rating, while the rating is still the topic's last change. Raises StateError
+  // "No element", or "Only done or skipped sessions can be reopened".
+  ReopenResult reopenSession(std::int64_t sessionId);
+  // A session placed by hand left to the planner again: the next plan may replace it. Raises
+  // StateError "No element", "Only planned sessions can be left to the planner", or "The session was
+  // not placed by hand".
+  void releaseSession(std::int64_t sessionId);
 
   // The whole data set: a snapshot for a backup file, a restore from one, and deleting everything.
   BackupData exportBackup() const;

@@ -57,19 +57,23 @@ void AppState::markDone(std::int64_t sessionId, std::int64_t selfAssessment,
     throw RangeError("focusedMinutes", "The session must fit inside the day", 1, longest, *focusedMinutes);
 
   const RecordLists before = recordLists();
-  const StudySession done = session.withStatus(SessionStatus::done)
-                                .withSelfAssessment(selfAssessment)
-                                .withDurationMinutes(focusedMinutes.value_or(session.durationMinutes));
-  database_.updateSession(done);
-  sessions_ = share(replacedById(sessions_, done));
-
+  StudySession done = session.withStatus(SessionStatus::done)
+                          .withSelfAssessment(selfAssessment)
+                          .withDurationMinutes(focusedMinutes.value_or(session.durationMinutes));
   const auto topic = std::find_if(topics_->begin(), topics_->end(), [&](const Topic& t) {
     return session.topicId && t.id == *session.topicId;
   });
+  std::optional<Topic> reviewed;
   if (topic != topics_->end()) {
-    const Topic reviewed = topic->withBox(nextBox(topic->box, selfAssessment)).withLastReviewedAt(today());
-    database_.updateTopic(reviewed);
-    topics_ = share(replacedById(topics_, reviewed));
+    reviewed = topic->withBox(nextBox(topic->box, selfAssessment)).withLastReviewedAt(today());
+    done = done.withTopicReview(
+        TopicReviewChange{topic->box, topic->lastReviewedAt, reviewed->box, *reviewed->lastReviewedAt});
+  }
+  database_.updateSession(done);
+  sessions_ = share(replacedById(sessions_, done));
+  if (reviewed) {
+    database_.updateTopic(*reviewed);
+    topics_ = share(replacedById(topics_, *reviewed));
   }
   remember(ChangeKind::markedDone, before);
   syncReminders();

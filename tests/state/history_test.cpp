@@ -112,6 +112,8 @@ const std::vector<Operation> kOperations = {
     {"skip", ChangeKind::skipped, [](auto&, AppState& s) { s.markSkipped(2); }},
     {"move", ChangeKind::moved,
      [](auto&, AppState& s) { s.moveSession(2, LocalDateTime{kToday + days{3}}, 600); }},
+    {"reopened", ChangeKind::reopened, [](auto&, AppState& s) { s.reopenSession(3); }},
+    {"released to the planner", ChangeKind::released, [](auto&, AppState& s) { s.releaseSession(4); }},
     {"task added", ChangeKind::taskAdded,
      [](auto&, AppState& s) { s.addTask(makeTask("Slides", LocalDateTime{kToday + days{4}})); }},
     {"task edited", ChangeKind::taskEdited,

@@ -163,6 +163,10 @@ void makeVersionEightFile(const std::filesystem::path& directory) {
   AppDatabase::open(directory);
   runScript(directory / "quessa.db", R"(
     ALTER TABLE sessions DROP COLUMN placed_by_hand;
+    ALTER TABLE sessions DROP COLUMN topic_box_before;
+    ALTER TABLE sessions DROP COLUMN topic_reviewed_before;
+    ALTER TABLE sessions DROP COLUMN topic_box_after;
+    ALTER TABLE sessions DROP COLUMN topic_reviewed_after;
     INSERT INTO courses (id, name, credits, weekly_lecture_hours, weekly_study_hours, start_date, end_date)
       VALUES (1, 'Old', 1, 1, 2, '2025-01-01T00:00:00.000', '2025-06-30T00:00:00.000');
     INSERT INTO sessions (course_id, date, start_minute, duration_minutes, type, status)
