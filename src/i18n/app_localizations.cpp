@@ -14,6 +14,8 @@ const AppLocalizations kEnglish{
     .keptSessionsYouPlaced = {" Kept 1 session you placed.", " Kept {n} sessions you placed."},
     .checkTheCalendarTab = " Check the Calendar tab!",
     .couldNotGenerateThePlan = "Could not generate the plan: {error}",
+    .backToPlanned = "Back to planned.",
+    .topicKeepsItsLaterReview = " Its topic keeps the reviews made since.",
     .replaceAllDataWith =
         "This will replace all current data on this device with {courses}, {sessions}, and the "
         "settings stored in the selected backup.",
@@ -31,6 +33,8 @@ const AppLocalizations kSpanish{
                               " Se mantienen {n} sesiones que colocaste tú."},
     .checkTheCalendarTab = " ¡Consulta el Calendario!",
     .couldNotGenerateThePlan = "No se pudo generar el plan: {error}",
+    .backToPlanned = "Vuelve a estar planificada.",
+    .topicKeepsItsLaterReview = " Su tema conserva los repasos hechos desde entonces.",
     .replaceAllDataWith =
         "Se sustituirán todos los datos de este dispositivo por {courses}, {sessions} y los ajustes "
         "de la copia de seguridad seleccionada.",

@@ -28,6 +28,10 @@ struct AppLocalizations {
   std::string_view checkTheCalendarTab;      // appended to the count sentence
   std::string_view couldNotGenerateThePlan;  // {error}
 
+  // A session put back to planned, and what its topic did.
+  std::string_view backToPlanned;
+  std::string_view topicKeepsItsLaterReview;  // appended when the topic changed since the rating
+
   // The backup import's confirmation.
   std::string_view replaceAllDataWith;  // {courses}, {sessions}
   PluralText courseCount;
