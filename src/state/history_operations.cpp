@@ -22,16 +22,16 @@ void AppState::setRecordLists(const RecordLists& lists) {
 }
 
 void AppState::remember(ChangeKind kind, const RecordLists& before) {
-  const RecordLists after = recordLists();
-  RecordedChange change{kind, changesBetween(after, before), changesBetween(before, after), {}, {}};
-  if (change.redo.empty()) return;
+  RecordChangesBothWays changes = changesBetween(before, recordLists());
+  if (changes.redo.empty()) return;
+  RecordedChange change{kind, std::move(changes.undo), std::move(changes.redo), {}, {}};
   history_.push(std::move(change));
 }
 
 void AppState::rememberWholeData(ChangeKind kind, const RecordLists& before, const std::string& dataSetBefore,
                                  const PlanningChoices& choicesBefore) {
-  const RecordLists after = recordLists();
-  RecordedChange change{kind, changesBetween(after, before), changesBetween(before, after), choicesBefore,
+  RecordChangesBothWays changes = changesBetween(before, recordLists());
+  RecordedChange change{kind, std::move(changes.undo), std::move(changes.redo), choicesBefore,
                         PlanningChoices{availability_, settings_}};
   const std::string dataSetAfter = database_.dataSetId();
   if (dataSetAfter != dataSetBefore) {

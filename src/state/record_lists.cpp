@@ -1,5 +1,6 @@
 #include "state/record_lists.h"
 
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -9,32 +10,70 @@ namespace {
 using namespace list_edits;
 
 template <typename Record>
-std::unordered_map<std::int64_t, const Record*> byIdIndex(const std::vector<Record>& records) {
+std::unordered_map<std::int64_t, const Record*> byIdIndex(std::span<const Record> records) {
   std::unordered_map<std::int64_t, const Record*> index;
   index.reserve(records.size());
   for (const Record& record : records) index.emplace(record.id, &record);
   return index;
 }
 
+// Both ways at once: `redo` turns `from` into `to`, `undo` turns `to` back into `from`.
 template <typename Record>
-TableChanges<Record> tableChanges(const RecordList<Record>& from, const RecordList<Record>& to) {
-  TableChanges<Record> changes;
-  if (from == to) return changes;
-  const auto before = byIdIndex(*from);
-  for (const Record& record : *to) {
-    const auto found = before.find(record.id);
-    if (found == before.end() || !(*found->second == record)) changes.written.push_back(record);
+struct BothWays {
+  TableChanges<Record> undo;
+  TableChanges<Record> redo;
+
+  void sameId(const Record& before, const Record& after) {
+    if (before == after) return;
+    undo.written.push_back(before);
+    redo.written.push_back(after);
   }
-  const auto after = byIdIndex(*to);
-  for (const Record& record : *from)
-    if (!after.contains(record.id)) changes.removed.push_back(record.id);
+};
+
+// Records that keep their place are compared where they lie: a change of one record in a long list
+// costs a walk, not an index of every record. Only the stretch between the first and the last place
+// that differs is indexed by id.
+template <typename Record>
+BothWays<Record> tableChanges(const RecordList<Record>& from, const RecordList<Record>& to) {
+  BothWays<Record> changes;
+  if (from == to) return changes;
+  const std::span<const Record> a(*from);
+  const std::span<const Record> b(*to);
+  std::size_t head = 0;
+  for (; head < a.size() && head < b.size() && a[head].id == b[head].id; ++head)
+    changes.sameId(a[head], b[head]);
+  std::size_t tail = 0;
+  const auto fromEnd = [](std::span<const Record> list, std::size_t back) -> const Record& {
+    return list[list.size() - 1 - back];
+  };
+  for (; tail < a.size() - head && tail < b.size() - head && fromEnd(a, tail).id == fromEnd(b, tail).id;
+       ++tail)
+    changes.sameId(fromEnd(a, tail), fromEnd(b, tail));
+  const auto before = a.subspan(head, a.size() - head - tail);
+  const auto after = b.subspan(head, b.size() - head - tail);
+  const auto beforeIndex = byIdIndex(before);
+  const auto afterIndex = byIdIndex(after);
+  for (const Record& record : after) {
+    const auto found = beforeIndex.find(record.id);
+    if (found == beforeIndex.end()) {
+      changes.redo.written.push_back(record);
+      changes.undo.removed.push_back(record.id);
+    } else {
+      changes.sameId(*found->second, record);
+    }
+  }
+  for (const Record& record : before) {
+    if (afterIndex.contains(record.id)) continue;
+    changes.undo.written.push_back(record);
+    changes.redo.removed.push_back(record.id);
+  }
   return changes;
 }
 
 template <typename Record>
 bool holds(const RecordList<Record>& list, const TableChanges<Record>& changes) {
   if (changes.empty()) return true;
-  const auto index = byIdIndex(*list);
+  const auto index = byIdIndex(std::span<const Record>(*list));
   for (const Record& record : changes.written) {
     const auto found = index.find(record.id);
     if (found == index.end() || !(*found->second == record)) return false;
@@ -56,14 +95,20 @@ RecordList<Record> applied(const RecordList<Record>& list, const TableChanges<Re
 
 }  // namespace
 
-RecordChanges changesBetween(const RecordLists& from, const RecordLists& to) {
-  return RecordChanges{tableChanges(from.courses, to.courses),
-                       tableChanges(from.exams, to.exams),
-                       tableChanges(from.topics, to.topics),
-                       tableChanges(from.sessions, to.sessions),
-                       tableChanges(from.classMeetings, to.classMeetings),
-                       tableChanges(from.tasks, to.tasks),
-                       std::nullopt};
+RecordChangesBothWays changesBetween(const RecordLists& from, const RecordLists& to) {
+  RecordChangesBothWays changes;
+  const auto take = [](auto& undo, auto& redo, auto both) {
+    undo = std::move(both.undo);
+    redo = std::move(both.redo);
+  };
+  take(changes.undo.courses, changes.redo.courses, tableChanges(from.courses, to.courses));
+  take(changes.undo.exams, changes.redo.exams, tableChanges(from.exams, to.exams));
+  take(changes.undo.topics, changes.redo.topics, tableChanges(from.topics, to.topics));
+  take(changes.undo.sessions, changes.redo.sessions, tableChanges(from.sessions, to.sessions));
+  take(changes.undo.classMeetings, changes.redo.classMeetings,
+       tableChanges(from.classMeetings, to.classMeetings));
+  take(changes.undo.tasks, changes.redo.tasks, tableChanges(from.tasks, to.tasks));
+  return changes;
 }
 
 bool holdsChanges(const RecordLists& lists, const RecordChanges& changes) {

@@ -16,9 +16,14 @@ struct RecordLists {
   RecordList<PlannerTask> tasks;
 };
 
-// The writes that turn the records of `from` into those of `to`: every record of `to` that `from`
-// lacks or holds otherwise, and the ids of `from` that `to` lacks. Lists shared by both cost nothing.
-RecordChanges changesBetween(const RecordLists& from, const RecordLists& to);
+struct RecordChangesBothWays {
+  RecordChanges undo;  // turns the records of `to` back into those of `from`
+  RecordChanges redo;  // turns the records of `from` into those of `to`
+};
+
+// The writes between two states of the records: every record of one that the other lacks or holds
+// otherwise, and the ids of the other that it lacks. Lists shared by both cost nothing.
+RecordChangesBothWays changesBetween(const RecordLists& from, const RecordLists& to);
 
 // Whether `lists` already hold what `changes` writes: each written record with the same values, and
 // none of the removed ids.
