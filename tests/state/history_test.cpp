@@ -109,6 +109,8 @@ struct Operation {
 
 const std::vector<Operation> kOperations = {
     {"done with a rating", ChangeKind::markedDone, [](auto&, AppState& s) { s.markDone(1, 5); }},
+    {"done early, its length the minutes focused", ChangeKind::markedDone,
+     [](auto&, AppState& s) { s.markDone(1, 3, 20); }},
     {"skip", ChangeKind::skipped, [](auto&, AppState& s) { s.markSkipped(2); }},
     {"move", ChangeKind::moved,
      [](auto&, AppState& s) { s.moveSession(2, LocalDateTime{kToday + days{3}}, 600); }},

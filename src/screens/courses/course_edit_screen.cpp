@@ -307,6 +307,7 @@ void CourseEditScreen::confirmDelete() {
                        QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
   }
+  scope_.reportChange(scope_.text("Course deleted", "Asignatura eliminada"));
   if (alive) closePage();
 }
 
