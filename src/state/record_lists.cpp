@@ -1,5 +1,7 @@
 #include "state/record_lists.h"
 
+#include <algorithm>
+#include <iterator>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -70,27 +72,38 @@ BothWays<Record> tableChanges(const RecordList<Record>& from, const RecordList<R
   return changes;
 }
 
+// One walk over the list, looking up only the ids the change names.
 template <typename Record>
 bool holds(const RecordList<Record>& list, const TableChanges<Record>& changes) {
   if (changes.empty()) return true;
-  const auto index = byIdIndex(std::span<const Record>(*list));
-  for (const Record& record : changes.written) {
-    const auto found = index.find(record.id);
-    if (found == index.end() || !(*found->second == record)) return false;
+  const auto written = byIdIndex(std::span<const Record>(changes.written));
+  const std::unordered_set<std::int64_t> removed(changes.removed.begin(), changes.removed.end());
+  std::size_t found = 0;
+  for (const Record& record : *list) {
+    if (removed.contains(record.id)) return false;
+    const auto change = written.find(record.id);
+    if (change == written.end()) continue;
+    if (!(*change->second == record)) return false;
+    ++found;
   }
-  for (const std::int64_t id : changes.removed)
-    if (index.contains(id)) return false;
-  return true;
+  return found == written.size();
 }
 
+// Without the changed records the list keeps its order, so the written ones, sorted, merge into it.
 template <typename Record, typename Less>
 RecordList<Record> applied(const RecordList<Record>& list, const TableChanges<Record>& changes, Less less) {
   if (changes.empty()) return list;
   std::unordered_set<std::int64_t> replaced(changes.removed.begin(), changes.removed.end());
   for (const Record& record : changes.written) replaced.insert(record.id);
-  std::vector<Record> records = without(list, [&](const Record& r) { return replaced.contains(r.id); });
-  records.insert(records.end(), changes.written.begin(), changes.written.end());
-  return share(sorted(std::move(records), less));
+  const std::vector<Record> kept = without(list, [&](const Record& r) { return replaced.contains(r.id); });
+  // Topics restored from a backup keep the backup's order, which may not be theirs.
+  if (!std::is_sorted(kept.begin(), kept.end(), less))
+    return share(sorted(joined(kept, changes.written), less));
+  const std::vector<Record> written = sorted(changes.written, less);
+  std::vector<Record> records;
+  records.reserve(kept.size() + written.size());
+  std::merge(kept.begin(), kept.end(), written.begin(), written.end(), std::back_inserter(records), less);
+  return share(std::move(records));
 }
 
 }  // namespace
