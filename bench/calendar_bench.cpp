@@ -27,6 +27,7 @@ LocalDateTime noonOf(const StoredTerm& term) {
 // The messages of a drop ("Session moved to …") go nowhere: there is no window around the screen.
 struct NoWindow : ui::WindowServices {
   void showMessage(const QString&) override {}
+  void showChangeMessage(const QString&, std::function<void()>) override {}
   void pushPage(QWidget*) override {}
   bool closePage(QWidget*) override { return false; }
 };

@@ -83,4 +83,19 @@ PlanData largeTerm() {
   return build(Shape{40, 400, 120, 20'000, 365, 480, 25});
 }
 
+PlanData largeTermWithPlacedSessions() {
+  PlanData data = largeTerm();
+  const std::int64_t step = data.settings.sessionMinutes + data.settings.breakMinutes;
+  for (int i = 0; i < 50; ++i) {
+    StudySession session;
+    session.courseId = data.courses[static_cast<std::size_t>(i) % data.courses.size()].id;
+    session.date = data.today + std::chrono::days{i / 3};
+    session.startMinute = data.settings.studyStartMinute + (i % 3) * 2 * step;
+    session.durationMinutes = data.settings.sessionMinutes;
+    session.placedByHand = true;
+    data.sessions.push_back(session);
+  }
+  return data;
+}
+
 }  // namespace orvane::bench

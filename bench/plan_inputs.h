@@ -26,4 +26,8 @@ PlanData realisticTerm();
 // 40 courses, 400 topics, 120 exams, 20,000 done sessions, 480 minutes every day, 25-minute sessions.
 PlanData largeTerm();
 
+// The large term with 50 planned sessions placed by hand over its first weeks, in the slots the
+// generator would use.
+PlanData largeTermWithPlacedSessions();
+
 }  // namespace orvane::bench

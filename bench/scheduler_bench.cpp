@@ -36,12 +36,16 @@ void BM_GeneratePlanRealisticTerm(benchmark::State& state) {
 void BM_GeneratePlanLargeTerm(benchmark::State& state) {
   generate(state, largeTerm());
 }
+void BM_GeneratePlanLargeTermWith50Placed(benchmark::State& state) {
+  generate(state, largeTermWithPlacedSessions());
+}
 void BM_FloorScanLargeTerm(benchmark::State& state) {
   scanInputs(state, largeTerm());
 }
 
 BENCHMARK(BM_GeneratePlanRealisticTerm)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GeneratePlanLargeTerm)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GeneratePlanLargeTermWith50Placed)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FloorScanLargeTerm)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

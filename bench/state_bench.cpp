@@ -93,24 +93,44 @@ void BM_DecodeBackup(benchmark::State& state) {
   }
 }
 
+// A state over the stored term, ready to plan it, with a clock the runs move.
+struct PlanningApp {
+  explicit PlanningApp(StoredTerm& term)
+      : now(morningOf(term)), app(term.database(), preferences, nullptr, [this] { return now; }) {
+    app.load();
+    app.setAvailability(term.term().availability);
+    app.setSettings(term.term().settings);
+  }
+
+  MemoryPreferenceStore preferences;
+  LocalDateTime now;
+  AppState app;
+};
+
 // Each run replaces what the run before planned from today on, as pressing the button again does.
 // With restore points, the clock moves past the throttle before each run, so every run takes one.
 void generatePlanRuns(benchmark::State& state, bool withRestorePoints) {
   StoredTerm& term = storedTerm();
-  MemoryPreferenceStore preferences;
-  LocalDateTime now = morningOf(term);
-  AppState app(term.database(), preferences, nullptr, [&] { return now; });
+  PlanningApp planning(term);
   RestorePoints points(term.database(), term.directory());
-  if (withRestorePoints) app.setRestorePoints(&points);
-  app.load();
-  app.setAvailability(term.term().availability);
-  app.setSettings(term.term().settings);
+  if (withRestorePoints) planning.app.setRestorePoints(&points);
   std::int64_t planned = 0;
   for (auto _ : state) {
-    planned = app.generatePlan();
-    now += RestorePoints::kPlanInterval;
+    planned = planning.app.generatePlan();
+    planning.now += RestorePoints::kPlanInterval;
   }
   state.counters["sessions"] = static_cast<double>(planned);
+}
+
+// The undo of a plan: the plan before it comes back in place of the new one, in one transaction.
+void BM_AppStateUndoGeneratePlan(benchmark::State& state) {
+  PlanningApp planning(storedTerm());
+  for (auto _ : state) {
+    state.PauseTiming();
+    planning.app.generatePlan();
+    state.ResumeTiming();
+    if (planning.app.undo().result != HistoryStepResult::done) state.SkipWithError("not undone");
+  }
 }
 
 void BM_AppStateGeneratePlan(benchmark::State& state) {
@@ -147,6 +167,7 @@ BENCHMARK(BM_EncodeBackup)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeBackup)->Unit(benchmark::kMillisecond);
 // Last: they add the planned sessions to the stored term, and points to its data directory.
 BENCHMARK(BM_AppStateGeneratePlan)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AppStateUndoGeneratePlan)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AppStateGeneratePlanWithRestorePoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TakeRestorePoint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ListRestorePoints)->Unit(benchmark::kMillisecond);
@@ -161,6 +182,7 @@ int main(int argc, char** argv) {
       {{"BM_AppStateLoad", "BM_RawSqliteScan", "AppState.load / raw sqlite3 scan"},
        {"BM_AppStateGeneratePlanWithRestorePoint", "BM_AppStateGeneratePlan",
         "generatePlan with its restore point / generatePlan"},
+       {"BM_AppStateUndoGeneratePlan", "BM_AppStateGeneratePlan", "undo of generatePlan / generatePlan"},
        {"BM_TakeRestorePoint", "BM_AppStateGeneratePlan", "restore point / generatePlan"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();

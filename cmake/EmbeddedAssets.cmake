@@ -18,7 +18,7 @@ set(ORVANE_ICONS
   delete delete_outline download drag_indicator edit emoji_events event event_note expand_less expand_more
   file_download file_upload filter_list flag folder history info insights language light_mode brightness_auto
   local_fire_department location_on menu_book more_vert notifications notifications_off open_in_new open_with
-  palette place play_arrow radio_button_unchecked restore schedule school settings star star_border task_alt
+  palette place play_arrow push_pin radio_button_unchecked restore schedule school settings star star_border task_alt
   timer today trending_up upload videocam view_day view_week warning waving_hand
 )
 

@@ -48,6 +48,13 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
   // The window's, not the shell's: the list opens over the pages on top of the shell too.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, [this] { screens::showShortcutList(scope_, this); });
+  // A text field in focus takes these keys for its own typing first (Qt's shortcut override).
+  for (const auto& [keys, back] : {std::pair{QKeySequence(QStringLiteral("Ctrl+Z")), true},
+                                   std::pair{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), false},
+                                   std::pair{QKeySequence(QStringLiteral("Ctrl+Y")), false}}) {
+    auto* shortcut = new QShortcut(keys, this);
+    connect(shortcut, &QShortcut::activated, this, [this, back] { back ? scope_.undo() : scope_.redo(); });
+  }
   connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
   connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);
 }
@@ -75,6 +82,10 @@ void AppRoot::closeEvent(QCloseEvent* event) {
 
 void AppRoot::showMessage(const QString& message) {
   messageBar_->enqueue(message);
+}
+
+void AppRoot::showChangeMessage(const QString& message, std::function<void()> undo) {
+  messageBar_->enqueue(message, std::move(undo));
 }
 
 void AppRoot::keepClearOfMessages() {

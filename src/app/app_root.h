@@ -47,6 +47,7 @@ class AppRoot : public QMainWindow, private ui::WindowServices {
 
  private:
   void showMessage(const QString& message) override;
+  void showChangeMessage(const QString& message, std::function<void()> undo) override;
   void pushPage(QWidget* page) override;
   bool closePage(QWidget* page) override;
 

@@ -103,6 +103,17 @@ struct CommandRunner {
     return 0;
   }
 
+  int operator()(const ReopenCommand& command) const {
+    if (state.reopenSession(command.sessionId) == ReopenResult::topicKeptAsItIs)
+      std::cout << texts.backToPlanned << texts.topicKeepsItsLaterReview << '\n';
+    return 0;
+  }
+
+  int operator()(const ReleaseCommand& command) const {
+    state.releaseSession(command.sessionId);
+    return 0;
+  }
+
   int operator()(const RemindersCommand& command) const {
     const std::vector<Reminder> plan = plannedRemindersOf(state, instantOf(state.now()));
     const std::optional<std::int64_t> agent = runningReminderAgent(directory);

@@ -155,6 +155,8 @@ Command readCommand(const Arguments& arguments) {
     return MoveCommand{readWholeNumber(operands[0], "ID"), readDay(operands[1]),
                        readWholeNumber(operands[2], "MINUTE")};
   }
+  if (name == "reopen") return ReopenCommand{readWholeNumber(arguments.operands(1)[0], "ID")};
+  if (name == "release") return ReleaseCommand{readWholeNumber(arguments.operands(1)[0], "ID")};
   if (name == "reminders") {
     arguments.operands(0, {"--json"});
     return RemindersCommand{json};

@@ -49,6 +49,12 @@ struct MoveCommand {
   CalendarDay day;
   std::int64_t startMinute = 0;
 };
+struct ReopenCommand {
+  std::int64_t sessionId = 0;
+};
+struct ReleaseCommand {
+  std::int64_t sessionId = 0;
+};
 
 struct RemindersCommand {
   bool json = false;
@@ -71,10 +77,11 @@ struct SyncCommand {
   bool passwordOnInput = false;  // for a machine without a keyring, or after the server refused it
 };
 
-using Command = std::variant<PlanCommand, ExportCommand, ImportCommand, ExportCalendarCommand,
-                             ImportCalendarCommand, StatsCommand, SessionsCommand, DoneCommand, SkipCommand,
-                             MoveCommand, RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand,
-                             AccountSetCommand, AccountShowCommand, AccountRemoveCommand, SyncCommand>;
+using Command =
+    std::variant<PlanCommand, ExportCommand, ImportCommand, ExportCalendarCommand, ImportCalendarCommand,
+                 StatsCommand, SessionsCommand, DoneCommand, SkipCommand, MoveCommand, ReopenCommand,
+                 ReleaseCommand, RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand,
+                 AccountSetCommand, AccountShowCommand, AccountRemoveCommand, SyncCommand>;
 
 struct Invocation {
   bool help = false;     // nothing else is read then

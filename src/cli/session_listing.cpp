@@ -60,6 +60,7 @@ std::string sessionsTable(const AppState& state, const std::vector<StudySession>
         course ? course->name : "-",
         topicName(state, s.topicId),
         s.selfAssessment ? std::to_string(*s.selfAssessment) : "-",
+        s.placedByHand ? "placed" : "-",
     };
     table += tabSeparated(fields) + "\n";
   }

@@ -21,7 +21,8 @@ std::vector<StudySession> sessionsBetween(const AppState& state, std::optional<C
 Json sessionsJson(const std::vector<StudySession>& sessions);
 
 // One line per session, fields separated by tabs: id, day, start, minutes, type, status, course
-// name, topic name ("-" for none) and rating ("-" for none).
+// name, topic name ("-" for none), rating ("-" for none) and "placed" for a session placed by hand
+// ("-" for one the planner placed).
 std::string sessionsTable(const AppState& state, const std::vector<StudySession>& sessions);
 
 }  // namespace orvane::cli

@@ -19,7 +19,10 @@ Commands:
                        the study sessions, from and to a day (YYYY-MM-DD) when given
   done ID RATING       mark a planned session done, with a recall rating of 1 to 5
   skip ID              mark a planned session skipped
-  move ID DAY MINUTE   move a planned session to DAY, starting MINUTE minutes after midnight
+  move ID DAY MINUTE   move a planned session to DAY, starting MINUTE minutes after midnight; the
+                       session is then placed by hand, and planning again keeps it there
+  reopen ID            put a done or skipped session back to planned
+  release ID           let the planner place a session placed by hand again
   reminders [--json]   the coming reminders in firing order, and whether a reminder agent runs
   snapshots            the restore points, newest first
   restore-snapshot NAME --yes

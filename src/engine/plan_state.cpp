@@ -38,6 +38,7 @@ PlanState::PlanState(const PlanInput& input)
   addTopics(input);
   addExams(input);
   addDoneHistory(input);
+  addKeptSessions(input);
 }
 
 void PlanState::recomputeNeed(CalendarDay day) {
@@ -61,6 +62,7 @@ void PlanState::addCourses(const std::vector<const Course*>& eligible) {
     track.reviewDays.resize(dayCount);
     track.doneMinutes.resize(weekCount);
   }
+  taken_.resize(dayCount);
   // Courses point into the tracks only now that the track list is complete.
   for (const Course* course : eligible) {
     // Course::weeklyStudyMinutes in real arithmetic: hours restored from a backup are unbounded.
@@ -93,10 +95,23 @@ void PlanState::addDoneHistory(const PlanInput& input) {
     CourseTrack* track = trackOf(session.courseId);
     if (!track || session.status != SessionStatus::done) continue;
     if (!track->lastStudied || session.date > *track->lastStudied) track->lastStudied = session.date;
-    const auto week = (session.date - firstMonday_).count() / 7;
-    if (session.date < firstMonday_ || week >= static_cast<std::int64_t>(track->doneMinutes.size())) continue;
-    track->doneMinutes[static_cast<std::size_t>(week)] += static_cast<double>(session.durationMinutes);
+    countInWeek(*track, session);
   }
+}
+
+void PlanState::addKeptSessions(const PlanInput& input) {
+  for (const StudySession& session : input.sessions) {
+    if (!keptByPlanning(session, today_) || session.date > horizonEnd_) continue;
+    taken_[dayIndexOf(session.date)].push_back(
+        {session.startMinute, session.startMinute + session.durationMinutes});
+    if (CourseTrack* track = trackOf(session.courseId)) countInWeek(*track, session);
+  }
+}
+
+void PlanState::countInWeek(CourseTrack& track, const StudySession& session) {
+  const auto week = (session.date - firstMonday_).count() / 7;
+  if (session.date < firstMonday_ || week >= static_cast<std::int64_t>(track.doneMinutes.size())) return;
+  track.doneMinutes[static_cast<std::size_t>(week)] += static_cast<double>(session.durationMinutes);
 }
 
 CourseTrack* PlanState::trackOf(std::int64_t courseId) {

@@ -28,6 +28,12 @@ struct CourseTrack {
   void consume(CalendarDay day, std::int64_t sessionMinutes, std::optional<std::size_t> topic);
 };
 
+// The minutes of a day a kept session holds, from its start to its end.
+struct TakenTime {
+  std::int64_t start = 0;
+  std::int64_t end = 0;
+};
+
 // A course that has not ended by the first day, with the figures its score needs.
 struct PlanCourse {
   const Course* course = nullptr;
@@ -51,14 +57,19 @@ class PlanState {
   // Days from the first day of the plan.
   std::size_t dayIndexOf(CalendarDay day) const { return static_cast<std::size_t>((day - today_).count()); }
 
-  // Each course's need becomes its weekly minutes less the minutes done in the week holding `day`.
+  // Each course's need becomes its weekly minutes less the minutes done or kept in the week holding
+  // `day`.
   void recomputeNeed(CalendarDay day);
+  // The times the kept sessions of a plan day hold.
+  const std::vector<TakenTime>& takenOn(CalendarDay day) const { return taken_[dayIndexOf(day)]; }
 
  private:
   void addCourses(const std::vector<const Course*>& eligible);
   void addTopics(const PlanInput& input);
   void addExams(const PlanInput& input);
   void addDoneHistory(const PlanInput& input);
+  void addKeptSessions(const PlanInput& input);
+  void countInWeek(CourseTrack& track, const StudySession& session);
   CourseTrack* trackOf(std::int64_t courseId);
 
   CalendarDay today_;
@@ -67,6 +78,7 @@ class PlanState {
   std::vector<CourseTrack> tracks_;
   std::unordered_map<std::int64_t, std::size_t> trackIndex_;
   std::vector<PlanCourse> courses_;
+  std::vector<std::vector<TakenTime>> taken_;  // by day of the plan
 };
 
 }  // namespace orvane

@@ -40,11 +40,15 @@ struct ActiveCourse {
   double urgency;
 };
 
-// One plan day: its slots, used strictly in order, and the course of its latest session.
+// One plan day: its slots, used strictly in order and passing over those a kept session holds, and the
+// course of its latest session.
 class DayPlanner {
  public:
-  DayPlanner(CalendarDay day, DaySlots slots, std::int64_t sessionMinutes, std::vector<StudySession>& plan)
-      : day_(day), slots_(slots), sessionMinutes_(sessionMinutes), plan_(plan) {}
+  DayPlanner(CalendarDay day, DaySlots slots, std::int64_t sessionMinutes,
+             const std::vector<TakenTime>& taken, std::vector<StudySession>& plan)
+      : day_(day), slots_(slots), sessionMinutes_(sessionMinutes), taken_(taken), plan_(plan) {
+    passTakenSlots();
+  }
 
   CalendarDay day() const { return day_; }
   bool slotLeft() const { return nextSlot_ < slots_.count; }
@@ -58,12 +62,22 @@ class DayPlanner {
     track.consume(day_, sessionMinutes_, topic);
     previous_ = &track;
     ++nextSlot_;
+    passTakenSlots();
   }
 
  private:
+  void passTakenSlots() {
+    const auto overlaps = [this](const TakenTime& time) {
+      const std::int64_t start = slots_.startOf(nextSlot_);
+      return time.start < start + sessionMinutes_ && start < time.end;
+    };
+    while (slotLeft() && std::any_of(taken_.begin(), taken_.end(), overlaps)) ++nextSlot_;
+  }
+
   CalendarDay day_;
   DaySlots slots_;
   std::int64_t sessionMinutes_;
+  const std::vector<TakenTime>& taken_;
   std::vector<StudySession>& plan_;
   std::int64_t nextSlot_ = 0;
   const CourseTrack* previous_ = nullptr;
@@ -118,12 +132,16 @@ void planDay(PlanState& state, const PlanInput& input, CalendarDay day, std::vec
   const std::int64_t firstStart =
       firstStartMinute(input.settings, day == input.today, input.earliestStartMinute);
   DayPlanner planner(day, daySlots(input.settings, available, firstStart), input.settings.sessionMinutes,
-                     plan);
+                     state.takenOn(day), plan);
   runReviewPhase(planner, active, state.dayIndexOf(day));
   runStudyPhase(planner, active);
 }
 
 }  // namespace
+
+bool keptByPlanning(const StudySession& session, CalendarDay firstDay) {
+  return session.placedByHand && session.status == SessionStatus::planned && session.date >= firstDay;
+}
 
 std::vector<StudySession> generatePlan(const PlanInput& input) {
   validate(input);

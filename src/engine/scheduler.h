@@ -25,11 +25,15 @@ struct PlanInput {
   Availability availability;
   PlannerSettings settings;
   CalendarDay today;                       // the first day planned
-  std::span<const StudySession> sessions;  // only the done ones count
+  std::span<const StudySession> sessions;  // the done ones and those kept (see keptByPlanning) count
   std::int64_t earliestStartMinute = 0;    // no session starts earlier on `today`
 };
 
-// New planned sessions with id 0, ordered by day and start minute.
+// A planned session the student placed, dated `firstDay` or later: planning again leaves it where it
+// is, takes its time as taken and counts its minutes toward its course's week.
+bool keptByPlanning(const StudySession& session, CalendarDay firstDay);
+
+// New planned sessions with id 0, ordered by day and start minute, around the kept ones.
 // Raises the ArgumentError of the settings or of the first invalid course, or ArgumentError
 // ("earliestStartMinute") when that minute lies outside 0–1440.
 std::vector<StudySession> generatePlan(const PlanInput& input);

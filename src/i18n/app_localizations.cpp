@@ -11,8 +11,11 @@ const AppLocalizations kEnglish{
     .addACourseFirst = "Add a course first (Courses tab).",
     .setYourStudyTimeFirst = "Set your available study time in Settings first.",
     .plannedStudySessions = {"Planned 1 study session.", "Planned {n} study sessions."},
+    .keptSessionsYouPlaced = {" Kept 1 session you placed.", " Kept {n} sessions you placed."},
     .checkTheCalendarTab = " Check the Calendar tab!",
     .couldNotGenerateThePlan = "Could not generate the plan: {error}",
+    .backToPlanned = "Back to planned.",
+    .topicKeepsItsLaterReview = " Its topic keeps the reviews made since.",
     .replaceAllDataWith =
         "This will replace all current data on this device with {courses}, {sessions}, and the "
         "settings stored in the selected backup.",
@@ -26,8 +29,12 @@ const AppLocalizations kSpanish{
     .setYourStudyTimeFirst = "Primero indica tu tiempo disponible para estudiar en Ajustes.",
     .plannedStudySessions = {"Se ha planificado 1 sesión de estudio.",
                              "Se han planificado {n} sesiones de estudio."},
+    .keptSessionsYouPlaced = {" Se mantiene 1 sesión que colocaste tú.",
+                              " Se mantienen {n} sesiones que colocaste tú."},
     .checkTheCalendarTab = " ¡Consulta el Calendario!",
     .couldNotGenerateThePlan = "No se pudo generar el plan: {error}",
+    .backToPlanned = "Vuelve a estar planificada.",
+    .topicKeepsItsLaterReview = " Su tema conserva los repasos hechos desde entonces.",
     .replaceAllDataWith =
         "Se sustituirán todos los datos de este dispositivo por {courses}, {sessions} y los ajustes "
         "de la copia de seguridad seleccionada.",

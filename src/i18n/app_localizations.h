@@ -24,8 +24,13 @@ struct AppLocalizations {
   std::string_view addACourseFirst;
   std::string_view setYourStudyTimeFirst;
   PluralText plannedStudySessions;
+  PluralText keptSessionsYouPlaced;          // after the count, when some were kept
   std::string_view checkTheCalendarTab;      // appended to the count sentence
   std::string_view couldNotGenerateThePlan;  // {error}
+
+  // A session put back to planned, and what its topic did.
+  std::string_view backToPlanned;
+  std::string_view topicKeepsItsLaterReview;  // appended when the topic changed since the rating
 
   // The backup import's confirmation.
   std::string_view replaceAllDataWith;  // {courses}, {sessions}

@@ -27,6 +27,9 @@ struct ClassMeeting {
   // Whether the meeting takes place on `day` while `course` (the meeting's own) runs.
   bool occursOn(const Course& course, LocalDateTime day) const;
 
+  // The same values throughout, id included.
+  bool operator==(const ClassMeeting&) const = default;
+
   Json toJson() const;
   static ClassMeeting fromJson(const Json& json);
 };

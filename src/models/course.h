@@ -32,6 +32,9 @@ struct Course {
   // Study hours as whole minutes, halves away from zero.
   std::int64_t weeklyStudyMinutes() const;
 
+  // The same values throughout, id included.
+  bool operator==(const Course&) const = default;
+
   Json toJson() const;
   static Course fromJson(const Json& json);
 };

@@ -14,6 +14,9 @@ struct Exam {
   std::string name;
   CalendarDay date;
 
+  // The same values throughout, id included.
+  bool operator==(const Exam&) const = default;
+
   Json toJson() const;
   static Exam fromJson(const Json& json);
 };

@@ -87,6 +87,13 @@ std::optional<std::string> optionalText(const Json& object, std::string_view key
   return toText(*value, key);
 }
 
+std::optional<bool> optionalBool(const Json& object, std::string_view key) {
+  const Json* value = find(object, key);
+  if (!value) return std::nullopt;
+  if (!value->is_boolean()) wrongType(key, "true or false");
+  return value->get<bool>();
+}
+
 CalendarDay requireDay(const Json& object, std::string_view key) {
   return parseCalendarDay(requireText(object, key));
 }

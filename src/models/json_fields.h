@@ -26,6 +26,7 @@ double requireReal(const Json& object, std::string_view key);
 std::optional<double> optionalReal(const Json& object, std::string_view key);
 std::string requireText(const Json& object, std::string_view key);
 std::optional<std::string> optionalText(const Json& object, std::string_view key);
+std::optional<bool> optionalBool(const Json& object, std::string_view key);
 CalendarDay requireDay(const Json& object, std::string_view key);
 LocalDateTime requireTimestamp(const Json& object, std::string_view key);
 std::optional<LocalDateTime> optionalTimestamp(const Json& object, std::string_view key);

@@ -33,6 +33,9 @@ struct PlannerTask {
   std::optional<LocalDateTime> reminderAt() const;
   bool isOverdue(LocalDateTime now) const;
 
+  // The same values throughout, id included.
+  bool operator==(const PlannerTask&) const = default;
+
   Json toJson() const;
   static PlannerTask fromJson(const Json& json);
 };

@@ -33,16 +33,27 @@ StudySession StudySession::withSelfAssessment(std::optional<std::int64_t> rating
   return copyWith(*this, &StudySession::selfAssessment, rating);
 }
 
+StudySession StudySession::withPlacedByHand(bool placed) const {
+  return copyWith(*this, &StudySession::placedByHand, placed);
+}
+
+StudySession StudySession::withTopicReview(std::optional<TopicReviewChange> review) const {
+  return copyWith(*this, &StudySession::topicReview, review);
+}
+
 Json StudySession::toJson() const {
-  return Json{{"id", id},
-              {"courseId", courseId},
-              {"topicId", json::optional(topicId)},
-              {"date", json::date(date)},
-              {"startMinute", startMinute},
-              {"durationMinutes", durationMinutes},
-              {"type", nameOf(type)},
-              {"status", nameOf(status)},
-              {"selfAssessment", json::optional(selfAssessment)}};
+  Json json{{"id", id},
+            {"courseId", courseId},
+            {"topicId", json::optional(topicId)},
+            {"date", json::date(date)},
+            {"startMinute", startMinute},
+            {"durationMinutes", durationMinutes},
+            {"type", nameOf(type)},
+            {"status", nameOf(status)},
+            {"selfAssessment", json::optional(selfAssessment)}};
+  // Written only when set, so that a plan nobody touched exports exactly as before the mark existed.
+  if (placedByHand) json["placedByHand"] = true;
+  return json;
 }
 
 StudySession StudySession::fromJson(const Json& json) {
@@ -57,6 +68,7 @@ StudySession StudySession::fromJson(const Json& json) {
   session.type = sessionTypeByName(json::requireText(json, "type"));
   session.status = sessionStatusByName(json::requireText(json, "status"));
   session.selfAssessment = json::optionalInt(json, "selfAssessment");
+  session.placedByHand = json::optionalBool(json, "placedByHand").value_or(false);
   return session;
 }
 

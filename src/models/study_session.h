@@ -9,6 +9,17 @@
 
 namespace orvane {
 
+// What a session's rating did to its topic: reopening the session gives the review before it back
+// while the topic still holds the one the rating left. Kept in the database only.
+struct TopicReviewChange {
+  std::int64_t boxBefore = 1;
+  std::optional<LocalDateTime> reviewedBefore;
+  std::int64_t boxAfter = 1;
+  LocalDateTime reviewedAfter;
+
+  bool operator==(const TopicReviewChange&) const = default;
+};
+
 // One timed block of the plan.
 struct StudySession {
   std::int64_t id = 0;
@@ -20,6 +31,9 @@ struct StudySession {
   SessionType type = SessionType::study;
   SessionStatus status = SessionStatus::planned;
   std::optional<std::int64_t> selfAssessment;  // recall rating 1–5 once done
+  // Put where it is by the student (moved or added by hand): planning again keeps it there.
+  bool placedByHand = false;
+  std::optional<TopicReviewChange> topicReview;  // set when done with a topic
 
   StudySession withId(std::int64_t newId) const;
   StudySession withDate(CalendarDay newDate) const;
@@ -28,6 +42,11 @@ struct StudySession {
   StudySession withStatus(SessionStatus newStatus) const;
   StudySession withTopicId(std::optional<std::int64_t> newTopicId) const;     // nullopt clears
   StudySession withSelfAssessment(std::optional<std::int64_t> rating) const;  // nullopt clears
+  StudySession withPlacedByHand(bool placed) const;
+  StudySession withTopicReview(std::optional<TopicReviewChange> review) const;  // nullopt clears
+
+  // The same values throughout, id included.
+  bool operator==(const StudySession&) const = default;
 
   Json toJson() const;
   static StudySession fromJson(const Json& json);

@@ -22,6 +22,9 @@ struct Topic {
   // A review time can be set through a copy but never cleared.
   Topic withLastReviewedAt(LocalDateTime reviewedAt) const;
 
+  // The same values throughout, id included.
+  bool operator==(const Topic&) const = default;
+
   Json toJson() const;
   static Topic fromJson(const Json& json);
 };

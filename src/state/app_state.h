@@ -25,8 +25,10 @@
 #include "models/study_session.h"
 #include "models/topic.h"
 #include "snapshots/restore_points.h"
+#include "state/change_history.h"
 #include "state/clock.h"
 #include "state/list_edits.h"
+#include "state/record_lists.h"
 
 namespace orvane {
 
@@ -51,6 +53,12 @@ inline constexpr const char* kLanguageCode = "language_code";
 inline constexpr const char* kCalendarFileEnabled = "calendar_file_enabled";
 inline constexpr const char* kCalendarFilePath = "calendar_file_path";
 }  // namespace preference_keys
+
+// How a session came back to planned.
+enum class ReopenResult {
+  reopened,         // and its topic, if its rating changed one, is back as before the rating
+  topicKeptAsItIs,  // the topic changed since the rating (or the rating's change is not known)
+};
 
 class AppState {
  public:
@@ -123,14 +131,22 @@ class AppState {
   void deleteTask(std::int64_t id);
   void setTaskCompleted(std::int64_t id, bool completed);
 
-  // Working through the plan. generatePlan replaces everything planned from today on and returns
-  // the number of new sessions; history stays.
+  // Working through the plan. generatePlan replaces what is planned from today on, but for the
+  // sessions the student placed, and returns the number of new sessions; history stays.
   std::int64_t generatePlan();
   // `focusedMinutes`, when given, becomes the session's length: the time the focus timer counted.
   void markDone(std::int64_t sessionId, std::int64_t selfAssessment,
                 std::optional<std::int64_t> focusedMinutes = std::nullopt);
   void markSkipped(std::int64_t sessionId);
   void moveSession(std::int64_t sessionId, LocalDateTime day, std::int64_t startMinute);
+  // A done or skipped session planned again. A done one's topic gets back the box and last review it
+  // had before the rating, while the rating is still the topic's last change. Raises StateError
+  // "No element", or "Only done or skipped sessions can be reopened".
+  ReopenResult reopenSession(std::int64_t sessionId);
+  // A session placed by hand left to the planner again: the next plan may replace it. Raises
+  // StateError "No element", "Only planned sessions can be left to the planner", or "The session was
+  // not placed by hand".
+  void releaseSession(std::int64_t sessionId);
 
   // The whole data set: a snapshot for a backup file, a restore from one, and deleting everything.
   BackupData exportBackup() const;
@@ -149,6 +165,13 @@ class AppState {
   // settings and every choice stay), after taking a point of the current records so that the
   // restore can itself be undone. Raises what RestorePoints::read raises, with nothing changed.
   void restoreToPoint(std::string_view name);
+
+  // Undo and redo of the record changes made through this state, newest first: each one transaction
+  // and one notification, reminders following. A change whose records another program changed since
+  // is refused with nothing written (and forgotten, as it can no longer be taken back cleanly).
+  // Raises database errors, with nothing changed.
+  HistoryStep undo();
+  HistoryStep redo();
 
   // Settings and appearance, kept in the preference store.
   void setAvailability(const Availability& availability);
@@ -198,7 +221,17 @@ class AppState {
   // Every record, the availability and the settings from `data`: the one way all data is replaced.
   // When the records were stored but the preferences not, memory holds what was stored, the
   // listeners hear of it, and SettingsNotRestoredError says what was kept.
-  void replaceAllData(const BackupData& data);
+  void replaceAllData(const BackupData& data, ChangeKind kind);
+  void writeTask(const PlannerTask& task, ChangeKind kind);
+  RecordLists recordLists() const;
+  void setRecordLists(const RecordLists& lists);
+  // Keeps the change from `before` to the records now in the history; a change of nothing is not kept.
+  void remember(ChangeKind kind, const RecordLists& before);
+  // The same for a change of all data, which can replace the data set's id and the planning choices.
+  void rememberWholeData(ChangeKind kind, const RecordLists& before, const std::string& dataSetBefore,
+                         const PlanningChoices& choicesBefore);
+  HistoryStep stepHistory(bool back);
+  void setPlanningChoices(const PlanningChoices& choices);
   void storeIfChanged(const char* key, const Json& current, const Json& wanted);
 
   AppDatabase& database_;
@@ -223,6 +256,7 @@ class AppState {
   bool calendarFileEnabled_ = false;
   std::string calendarFilePath_;
 
+  ChangeHistory history_;
   std::map<ListenerId, std::function<void()>> listeners_;
   ListenerId nextListenerId_ = 1;
 };

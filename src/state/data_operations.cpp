@@ -23,10 +23,13 @@ BackupData AppState::exportBackup() const {
 void AppState::restoreBackup(const BackupData& data) {
   data.settings.validate();
   takeRestorePoint(RestorePointReason::importBackup);
-  replaceAllData(data);
+  replaceAllData(data, ChangeKind::backupImported);
 }
 
-void AppState::replaceAllData(const BackupData& data) {
+void AppState::replaceAllData(const BackupData& data, ChangeKind kind) {
+  const RecordLists before = recordLists();
+  const std::string dataSetBefore = database_.dataSetId();
+  const PlanningChoices choicesBefore{availability_, settings_};
   std::unordered_set<std::int64_t> courseIds;
   for (const Course& course : data.courses) courseIds.insert(course.id);
   // A task may outlive its course; it comes back without one rather than failing the restore.
@@ -60,6 +63,7 @@ void AppState::replaceAllData(const BackupData& data) {
     availability_ = data.availability;
     settings_ = data.settings;
   }
+  rememberWholeData(kind, before, dataSetBefore, choicesBefore);
   syncReminders();
   notifyListeners();
   if (failure) throw *failure;
@@ -76,6 +80,7 @@ std::string AppState::dataSetId() const {
 
 void AppState::deleteAllData() {
   takeRestorePoint(RestorePointReason::deleteAllData);
+  const RecordLists before = recordLists();
   database_.replaceAll({}, {}, {}, {});
   courses_ = share<Course>({});
   exams_ = share<Exam>({});
@@ -83,6 +88,7 @@ void AppState::deleteAllData() {
   sessions_ = share<StudySession>({});
   classMeetings_ = share<ClassMeeting>({});
   tasks_ = share<PlannerTask>({});
+  remember(ChangeKind::allDataDeleted, before);
   syncReminders();
   notifyListeners();
 }

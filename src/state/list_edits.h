@@ -60,18 +60,25 @@ std::vector<Record> sorted(std::vector<Record> records, Less less) {
   return records;
 }
 
-// The orders the state keeps its lists in.
+// The orders the state keeps its lists in. Each is total, ties going by id as when the lists are
+// loaded, so that a list rebuilt after an undo comes back in exactly its earlier order.
 inline constexpr auto byId = [](const auto& a, const auto& b) { return a.id < b.id; };
-inline constexpr auto byName = [](const auto& a, const auto& b) { return a.name < b.name; };
-inline constexpr auto byDate = [](const auto& a, const auto& b) { return a.date < b.date; };
+inline constexpr auto byName = [](const auto& a, const auto& b) {
+  return a.name != b.name ? a.name < b.name : a.id < b.id;
+};
+inline constexpr auto byDate = [](const auto& a, const auto& b) {
+  return a.date != b.date ? a.date < b.date : a.id < b.id;
+};
 inline constexpr auto byStartMinute = [](const auto& a, const auto& b) {
   return a.startMinute < b.startMinute;
 };
 inline constexpr auto byDateThenStart = [](const StudySession& a, const StudySession& b) {
-  return a.date != b.date ? a.date < b.date : a.startMinute < b.startMinute;
+  if (a.date != b.date) return a.date < b.date;
+  return a.startMinute != b.startMinute ? a.startMinute < b.startMinute : a.id < b.id;
 };
 inline constexpr auto byWeekdayThenStart = [](const ClassMeeting& a, const ClassMeeting& b) {
-  return a.weekday != b.weekday ? a.weekday < b.weekday : a.startMinute < b.startMinute;
+  if (a.weekday != b.weekday) return a.weekday < b.weekday;
+  return a.startMinute != b.startMinute ? a.startMinute < b.startMinute : a.id < b.id;
 };
 inline constexpr auto byDueAt = [](const PlannerTask& a, const PlannerTask& b) {
   return a.dueAt != b.dueAt ? a.dueAt < b.dueAt : a.id < b.id;

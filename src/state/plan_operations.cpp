@@ -29,15 +29,17 @@ std::int64_t AppState::generatePlan() {
                         settings_, day,     *sessions_, minuteOfDay(current)};
   const std::vector<StudySession> planned = orvane::generatePlan(input);
   takeRestorePoint(RestorePointReason::generatePlan);
+  const RecordLists before = recordLists();
 
   const std::vector<StudySession> stored = database_.replacePlannedSessionsFrom(day, planned);
 
-  // History stays: done and skipped sessions, and what was planned before today.
+  // History stays: done and skipped sessions, what was planned before today, and what the student placed.
   std::vector<StudySession> sessions = without(sessions_, [day](const StudySession& s) {
-    return s.status == SessionStatus::planned && s.date >= day;
+    return s.status == SessionStatus::planned && s.date >= day && !keptByPlanning(s, day);
   });
   sessions.insert(sessions.end(), stored.begin(), stored.end());
   sessions_ = share(sorted(std::move(sessions), byDateThenStart));
+  remember(ChangeKind::planGenerated, before);
   syncReminders();
   notifyListeners();
   return static_cast<std::int64_t>(stored.size());
@@ -54,20 +56,26 @@ void AppState::markDone(std::int64_t sessionId, std::int64_t selfAssessment,
   if (focusedMinutes && (*focusedMinutes < 1 || *focusedMinutes > longest))
     throw RangeError("focusedMinutes", "The session must fit inside the day", 1, longest, *focusedMinutes);
 
-  const StudySession done = session.withStatus(SessionStatus::done)
-                                .withSelfAssessment(selfAssessment)
-                                .withDurationMinutes(focusedMinutes.value_or(session.durationMinutes));
-  database_.updateSession(done);
-  sessions_ = share(replacedById(sessions_, done));
-
+  const RecordLists before = recordLists();
+  StudySession done = session.withStatus(SessionStatus::done)
+                          .withSelfAssessment(selfAssessment)
+                          .withDurationMinutes(focusedMinutes.value_or(session.durationMinutes));
   const auto topic = std::find_if(topics_->begin(), topics_->end(), [&](const Topic& t) {
     return session.topicId && t.id == *session.topicId;
   });
+  std::optional<Topic> reviewed;
   if (topic != topics_->end()) {
-    const Topic reviewed = topic->withBox(nextBox(topic->box, selfAssessment)).withLastReviewedAt(today());
-    database_.updateTopic(reviewed);
-    topics_ = share(replacedById(topics_, reviewed));
+    reviewed = topic->withBox(nextBox(topic->box, selfAssessment)).withLastReviewedAt(today());
+    done = done.withTopicReview(
+        TopicReviewChange{topic->box, topic->lastReviewedAt, reviewed->box, *reviewed->lastReviewedAt});
   }
+  database_.updateSession(done);
+  sessions_ = share(replacedById(sessions_, done));
+  if (reviewed) {
+    database_.updateTopic(*reviewed);
+    topics_ = share(replacedById(topics_, *reviewed));
+  }
+  remember(ChangeKind::markedDone, before);
   syncReminders();
   notifyListeners();
 }
@@ -76,9 +84,11 @@ void AppState::markSkipped(std::int64_t sessionId) {
   const StudySession session = sessionById(sessionId);
   if (session.status == SessionStatus::skipped) return;
   if (session.status != SessionStatus::planned) throw StateError("Only planned sessions can be skipped");
+  const RecordLists before = recordLists();
   const StudySession skipped = session.withStatus(SessionStatus::skipped);
   database_.updateSession(skipped);
   sessions_ = share(replacedById(sessions_, skipped));
+  remember(ChangeKind::skipped, before);
   syncReminders();
   notifyListeners();
 }
@@ -92,9 +102,11 @@ void AppState::moveSession(std::int64_t sessionId, LocalDateTime day, std::int64
   const CalendarDay date = dateOnly(day);
   if (date == session.date && startMinute == session.startMinute) return;
 
-  const StudySession moved = session.withDate(date).withStartMinute(startMinute);
+  const StudySession moved = session.withDate(date).withStartMinute(startMinute).withPlacedByHand(true);
+  const RecordLists before = recordLists();
   database_.updateSession(moved);
   sessions_ = share(sorted(replacedById(sessions_, moved), byDateThenStart));
+  remember(ChangeKind::moved, before);
   syncReminders();
   notifyListeners();
 }

@@ -55,6 +55,7 @@ void AppState::updateCourse(const Course& course) {
 
 void AppState::deleteCourse(std::int64_t id) {
   if (courseById(id)) takeRestorePoint(RestorePointReason::deleteCourse);
+  const RecordLists before = recordLists();
   database_.deleteCourse(id);
   const auto ofCourse = [id](const auto& record) { return record.courseId == id; };
   courses_ = share(without(courses_, [id](const Course& c) { return c.id == id; }));
@@ -66,6 +67,7 @@ void AppState::deleteCourse(std::int64_t id) {
   for (PlannerTask& task : tasks)
     if (task.courseId == id) task = task.withCourseId(std::nullopt);
   tasks_ = share(std::move(tasks));
+  remember(ChangeKind::courseDeleted, before);
   syncReminders();
   notifyListeners();
 }
@@ -79,6 +81,7 @@ Course AppState::saveCourse(const CourseEdit& edit) {
   CourseEdit toStore = edit;
   toStore.edited.course =
       edit.edited.course.withOrigin(edit.opened ? edit.opened->course.origin : CourseOrigin::created);
+  const RecordLists before = recordLists();
   const CourseRecords stored = database_.saveCourse(toStore);
 
   const std::int64_t id = stored.course.id;
@@ -103,6 +106,7 @@ Course AppState::saveCourse(const CourseEdit& edit) {
         session = session.withTopicId(std::nullopt);
     sessions_ = share(std::move(sessions));
   }
+  remember(ChangeKind::courseSaved, before);
   // Reminders name the course.
   if (edit.opened) syncReminders();
   notifyListeners();
@@ -154,6 +158,7 @@ std::pair<std::vector<ClassMeeting>, std::vector<Exam>> AppState::addTimetable(
   for (const ClassMeeting& meeting : meetings) validateMeeting(meeting);
   for (const Exam& exam : exams)
     if (isBlank(exam.name)) throw ArgumentError("Exam name cannot be empty");
+  const RecordLists before = recordLists();
   auto stored = database_.insertTimetable(meetings, exams);
   std::vector<ClassMeeting> allMeetings = *classMeetings_;
   allMeetings.insert(allMeetings.end(), stored.first.begin(), stored.first.end());
@@ -161,6 +166,7 @@ std::pair<std::vector<ClassMeeting>, std::vector<Exam>> AppState::addTimetable(
   std::vector<Exam> allExams = *exams_;
   allExams.insert(allExams.end(), stored.second.begin(), stored.second.end());
   exams_ = share(sorted(std::move(allExams), byDate));
+  remember(ChangeKind::timetableImported, before);
   notifyListeners();
   return stored;
 }
@@ -180,24 +186,34 @@ void AppState::deleteClassMeeting(std::int64_t id) {
 
 PlannerTask AppState::addTask(const PlannerTask& task) {
   const PlannerTask toStore = trimmedTask(task);
+  const RecordLists before = recordLists();
   const PlannerTask stored = toStore.withId(database_.insertTask(toStore));
   tasks_ = share(sorted(appended(tasks_, stored), byDueAt));
+  remember(ChangeKind::taskAdded, before);
   syncReminders();
   notifyListeners();
   return stored;
 }
 
 void AppState::updateTask(const PlannerTask& task) {
+  writeTask(task, ChangeKind::taskEdited);
+}
+
+void AppState::writeTask(const PlannerTask& task, ChangeKind kind) {
   const PlannerTask toStore = trimmedTask(task);
+  const RecordLists before = recordLists();
   database_.updateTask(toStore);
   tasks_ = share(sorted(replacedById(tasks_, toStore), byDueAt));
+  remember(kind, before);
   syncReminders();
   notifyListeners();
 }
 
 void AppState::deleteTask(std::int64_t id) {
+  const RecordLists before = recordLists();
   database_.deleteTask(id);
   tasks_ = share(without(tasks_, [id](const PlannerTask& t) { return t.id == id; }));
+  remember(ChangeKind::taskDeleted, before);
   syncReminders();
   notifyListeners();
 }
@@ -207,7 +223,8 @@ void AppState::setTaskCompleted(std::int64_t id, bool completed) {
       std::find_if(tasks_->begin(), tasks_->end(), [id](const PlannerTask& t) { return t.id == id; });
   if (it == tasks_->end()) throw StateError("No element");
   if (completed == it->completedAt.has_value()) return;
-  updateTask(it->withCompletedAt(completed ? std::optional(now()) : std::nullopt));
+  writeTask(it->withCompletedAt(completed ? std::optional(now()) : std::nullopt),
+            completed ? ChangeKind::taskCompleted : ChangeKind::taskReopened);
 }
 
 }  // namespace orvane

@@ -25,7 +25,7 @@ void AppState::restoreToPoint(std::string_view name) {
   data.availability = availability_;
   data.settings = settings_;
   takeRestorePoint(RestorePointReason::restorePoint);
-  replaceAllData(data);
+  replaceAllData(data, ChangeKind::earlierStateRestored);
 }
 
 }  // namespace orvane

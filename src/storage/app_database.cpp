@@ -80,6 +80,7 @@ std::unique_ptr<AppDatabase> AppDatabase::openCopy(const std::filesystem::path& 
   if (version < kOldestReadableCopyVersion || version > kSchemaVersion)
     throw StorageError("not a database of schema version " + std::to_string(kSchemaVersion) + ": " +
                        file.string());
+  if (version < kSessionMarksVersion) lendSessionMarks(connection);
   return database;
 }
 

@@ -18,6 +18,7 @@
 #include "models/study_session.h"
 #include "models/topic.h"
 #include "storage/file_stamp.h"
+#include "storage/record_changes.h"
 #include "storage/sqlite_connection.h"
 #include "storage/sync_resource.h"
 
@@ -90,7 +91,7 @@ class AppDatabase {
       const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams);
   // All or nothing: the sessions with their new ids, in the given order.
   std::vector<StudySession> insertSessions(const std::vector<StudySession>& sessions);
-  // Planned sessions dated on the calendar day of `day` or later.
+  // Planned sessions dated on the calendar day of `day` or later, but for those placed by hand.
   void deletePlannedSessionsFrom(LocalDateTime day);
   // Both of the above in one transaction: the plan from `day` on is replaced, or nothing changes.
   std::vector<StudySession> replacePlannedSessionsFrom(LocalDateTime day,
@@ -110,6 +111,11 @@ class AppDatabase {
   // Forgets the state of every calendar: the account was removed or another one set.
   void forgetAllSyncResources();
 
+  // Some records of every table at once, all or nothing: parents are stored before their children and
+  // removed after them. Raises ChangedElsewhereError, writing nothing, when another program changed
+  // the file since it was last read (readConsistently), so that the change never lands on records
+  // this program has not seen.
+  void writeChanges(const RecordChanges& changes);
   // Replaces the content of all six record tables, keeping every record's id, and the data set's id
   // when one is given; all or nothing.
   void replaceAll(const std::vector<Course>& courses, const std::vector<Exam>& exams,
@@ -148,6 +154,11 @@ class AppDatabase {
                    std::int64_t courseId);
   template <typename Record>
   void insertKeepingIds(const std::vector<Record>& records);
+  template <typename Record>
+  void writeAll(const std::vector<Record>& records);
+  template <typename Record>
+  void removeAll(const std::vector<std::int64_t>& ids);
+  void replaceDataSetId(const std::string& id);
   std::vector<StudySession> insertEach(const std::vector<StudySession>& sessions);
 
   std::filesystem::path file_;

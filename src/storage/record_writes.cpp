@@ -111,7 +111,7 @@ std::vector<StudySession> AppDatabase::insertEach(const std::vector<StudySession
 
 void AppDatabase::deletePlannedSessionsFrom(LocalDateTime day) {
   // Stored dates are local midnights in a fixed-width form, so text order is date order.
-  connection_.prepare("DELETE FROM sessions WHERE status = ?1 AND date >= ?2")
+  connection_.prepare("DELETE FROM sessions WHERE status = ?1 AND date >= ?2 AND placed_by_hand = 0")
       .bind(1, nameOf(SessionStatus::planned))
       .bind(2, toDateText(dateOnly(day)))
       .run();
@@ -131,11 +131,13 @@ void AppDatabase::replaceAll(const std::vector<Course>& courses, const std::vect
   insertKeepingIds(classMeetings);
   insertKeepingIds(sessions);
   insertKeepingIds(tasks);
-  if (dataSetId) {
-    connection_.execute("DELETE FROM data_set");
-    connection_.prepare("INSERT INTO data_set (id) VALUES (?)").bind(1, *dataSetId).run();
-  }
+  if (dataSetId) replaceDataSetId(*dataSetId);
   transaction.commit();
+}
+
+void AppDatabase::replaceDataSetId(const std::string& id) {
+  connection_.execute("DELETE FROM data_set");
+  connection_.prepare("INSERT INTO data_set (id) VALUES (?)").bind(1, id).run();
 }
 
 }  // namespace orvane

@@ -86,6 +86,10 @@ StudySession Table<StudySession>::fromRow(const SqliteStatement& row) {
   session.type = sessionTypeByName(row.requireText(6));
   session.status = sessionStatusByName(row.requireText(7));
   session.selfAssessment = row.optionalInt(8);
+  session.placedByHand = row.requireInt(9) != 0;
+  if (const auto boxBefore = row.optionalInt(10))
+    session.topicReview = TopicReviewChange{*boxBefore, optionalTimestamp(row, 11), row.requireInt(12),
+                                            parseTimestamp(row.requireText(13))};
   return session;
 }
 
@@ -98,6 +102,12 @@ void Table<StudySession>::bindRow(SqliteStatement& statement, const StudySession
       .bind(6, nameOf(session.type))
       .bind(7, nameOf(session.status));
   bindOptional(statement, 8, session.selfAssessment);
+  statement.bind(9, std::int64_t{session.placedByHand ? 1 : 0});
+  const auto& review = session.topicReview;
+  bindOptional(statement, 10, review ? std::optional(review->boxBefore) : std::nullopt);
+  bindOptional(statement, 11, review ? review->reviewedBefore : std::nullopt);
+  bindOptional(statement, 12, review ? std::optional(review->boxAfter) : std::nullopt);
+  bindOptional(statement, 13, review ? std::optional(review->reviewedAfter) : std::nullopt);
 }
 
 ClassMeeting Table<ClassMeeting>::fromRow(const SqliteStatement& row) {

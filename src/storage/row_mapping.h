@@ -77,9 +77,21 @@ struct Table<StudySession> {
     return std::tie(a.date, a.startMinute) < std::tie(b.date, b.startMinute);
   }
   static constexpr const char* readColumns =
-      "id, course_id, topic_id, date, start_minute, duration_minutes, type, status, self_assessment";
-  static constexpr std::array writeColumns{"course_id",        "topic_id", "date",   "start_minute",
-                                           "duration_minutes", "type",     "status", "self_assessment"};
+      "id, course_id, topic_id, date, start_minute, duration_minutes, type, status, self_assessment, "
+      "placed_by_hand, topic_box_before, topic_reviewed_before, topic_box_after, topic_reviewed_after";
+  static constexpr std::array writeColumns{"course_id",
+                                           "topic_id",
+                                           "date",
+                                           "start_minute",
+                                           "duration_minutes",
+                                           "type",
+                                           "status",
+                                           "self_assessment",
+                                           "placed_by_hand",
+                                           "topic_box_before",
+                                           "topic_reviewed_before",
+                                           "topic_box_after",
+                                           "topic_reviewed_after"};
   static constexpr std::size_t keptOnUpdate = 0;
   static StudySession fromRow(const SqliteStatement& row);
   static void bindRow(SqliteStatement& statement, const StudySession& session);

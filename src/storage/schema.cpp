@@ -45,7 +45,12 @@ constexpr const char* kCreateSessions = R"(CREATE TABLE sessions (
   duration_minutes INTEGER NOT NULL,
   type TEXT NOT NULL,
   status TEXT NOT NULL,
-  self_assessment INTEGER
+  self_assessment INTEGER,
+  placed_by_hand INTEGER NOT NULL DEFAULT 0,
+  topic_box_before INTEGER,
+  topic_reviewed_before TEXT,
+  topic_box_after INTEGER,
+  topic_reviewed_after TEXT
 ))";
 
 constexpr const char* kCreateClassMeetings = R"(CREATE TABLE IF NOT EXISTS class_meetings (
@@ -85,11 +90,27 @@ constexpr const char* kCreateSyncResources = R"(CREATE TABLE IF NOT EXISTS sync_
   PRIMARY KEY (calendar, uid)
 ))";
 
-std::set<std::string> courseColumns(SqliteConnection& connection) {
+// Whether the student placed a session (every earlier one was placed by the generator), and what its
+// rating did to its topic (unknown for earlier ones).
+constexpr const char* kSessionColumnsOfVersion9[] = {"placed_by_hand INTEGER NOT NULL DEFAULT 0",
+                                                     "topic_box_before INTEGER", "topic_reviewed_before TEXT",
+                                                     "topic_box_after INTEGER", "topic_reviewed_after TEXT"};
+
+std::set<std::string> columnsOf(SqliteConnection& connection, const char* table) {
   std::set<std::string> names;
-  SqliteStatement statement = connection.prepare("PRAGMA table_info(courses)");
+  SqliteStatement statement = connection.prepare(std::string("PRAGMA table_info(") + table + ")");
   while (statement.step()) names.emplace(statement.requireText(1));
   return names;
+}
+
+template <std::size_t count>
+void addMissingColumns(SqliteConnection& connection, const char* table, const char* const (&columns)[count]) {
+  const std::set<std::string> present = columnsOf(connection, table);
+  for (const char* column : columns) {
+    const std::string definition(column);
+    if (!present.contains(definition.substr(0, definition.find(' '))))
+      connection.execute(std::string("ALTER TABLE ") + table + " ADD COLUMN " + definition);
+  }
 }
 
 void createAll(SqliteConnection& connection) {
@@ -99,7 +120,7 @@ void createAll(SqliteConnection& connection) {
 }
 
 void upgrade(SqliteConnection& connection, std::int64_t from) {
-  const std::set<std::string> columns = courseColumns(connection);
+  const std::set<std::string> columns = columnsOf(connection, "courses");
   const auto has = [&](const char* column) { return columns.contains(column); };
   const bool hasPerCredit = has("class_hours_per_credit") && has("self_study_hours_per_credit");
 
@@ -126,6 +147,7 @@ void upgrade(SqliteConnection& connection, std::int64_t from) {
     connection.execute("ALTER TABLE courses ADD COLUMN origin TEXT NOT NULL DEFAULT 'imported'");
   if (from < 7) connection.execute(kCreateTasks);
   if (from < 8) connection.execute(kCreateDataSet);
+  if (from < kSessionMarksVersion) addMissingColumns(connection, "sessions", kSessionColumnsOfVersion9);
   if (from < 10) connection.execute(kCreateSyncResources);
 
   // An old file without per-credit hours leaves the weekly hours NULL, and such a course could never
@@ -135,6 +157,13 @@ void upgrade(SqliteConnection& connection, std::int64_t from) {
 }
 
 }  // namespace
+
+void lendSessionMarks(SqliteConnection& connection) {
+  // The temporary schema is searched first and is writable even when the file is not.
+  connection.execute(
+      "CREATE TEMP VIEW sessions AS SELECT *, 0 AS placed_by_hand, NULL AS topic_box_before, NULL AS "
+      "topic_reviewed_before, NULL AS topic_box_after, NULL AS topic_reviewed_after FROM main.sessions");
+}
 
 void migrateSchema(SqliteConnection& connection, std::int64_t version) {
   if (version == 0) {

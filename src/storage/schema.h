@@ -18,4 +18,11 @@ void migrateSchema(SqliteConnection& connection, std::int64_t version);
 // that version (a restore point taken by an earlier build) can still be read.
 inline constexpr std::int64_t kOldestReadableCopyVersion = 7;
 
+// The first schema whose sessions say whether the student placed them and what their rating did to
+// their topic.
+inline constexpr std::int64_t kSessionMarksVersion = 9;
+// On a read-only copy of an earlier schema, a temporary view of its sessions with those columns
+// unset, so that the copy reads with the current statements.
+void lendSessionMarks(SqliteConnection& connection);
+
 }  // namespace orvane

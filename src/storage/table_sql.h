@@ -48,6 +48,17 @@ std::string insertSql(bool withId) {
   return std::string("INSERT INTO ") + T::name + " (" + columns + ") VALUES (" + values + ")";
 }
 
+// An insert with the record's own id that, when the id is stored already, updates that row in place:
+// unlike a replace it never deletes the row, so nothing cascades from it.
+template <typename Record>
+std::string upsertSql() {
+  using T = Table<Record>;
+  std::string assignments;
+  for (const char* column : T::writeColumns)
+    assignments += std::string(assignments.empty() ? "" : ", ") + column + " = excluded." + column;
+  return insertSql<Record>(true) + " ON CONFLICT(id) DO UPDATE SET " + assignments;
+}
+
 template <typename Record>
 std::string updateSql() {
   using T = Table<Record>;

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "i18n/language.h"
+#include "i18n/localized_error.h"
 #include "platform/wall_clock_watch.h"
+#include "state/history_texts.h"
 #include "ui/window_services.h"
 
 Q_LOGGING_CATEGORY(lcWindow, "orvane.window")
@@ -50,6 +52,32 @@ void AppScope::showMessage(const QString& message) const {
     windowServices_->showMessage(message);
   else
     qCCritical(lcWindow) << "No window to show the message:" << message;
+}
+
+void AppScope::reportChange(const QString& message) {
+  if (windowServices_)
+    windowServices_->showChangeMessage(message, [this] { undo(); });
+  else
+    qCCritical(lcWindow) << "No window to show the message:" << message;
+}
+
+void AppScope::undo() {
+  stepHistory(true);
+}
+
+void AppScope::redo() {
+  stepHistory(false);
+}
+
+void AppScope::stepHistory(bool back) {
+  try {
+    const HistoryStep step = back ? state_.undo() : state_.redo();
+    showMessage(QString::fromStdString(historyStepMessage(step, back, state_.languageCode())));
+  } catch (const std::exception& error) {
+    showMessage((back ? text("Could not undo: ", "No se pudo deshacer: ")
+                      : text("Could not redo: ", "No se pudo rehacer: ")) +
+                QString::fromStdString(localizedError(error, state_.languageCode())));
+  }
 }
 
 void AppScope::pushPage(QWidget* page) const {

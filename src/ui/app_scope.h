@@ -80,6 +80,11 @@ class AppScope : public QObject {
   // is a fault of the caller: it is logged as critical (and fails a test), never dropped in silence.
   void setWindowServices(ui::WindowServices* services) { windowServices_ = services; }
   void showMessage(const QString& message) const;
+  // A message that reports a change just made: it offers "Undo".
+  void reportChange(const QString& message);
+  // Undo and redo of the last change, each saying in the message bar what came back (or why not).
+  void undo();
+  void redo();
   void pushPage(QWidget* page) const;
   bool closePage(QWidget* page) const;
 
@@ -90,6 +95,7 @@ class AppScope : public QObject {
 
  private:
   void onStateChanged();
+  void stepHistory(bool back);
 
   AppState& state_;
   AppState::ListenerId listener_;

@@ -30,16 +30,31 @@ QAccessibleInterface* messageBarAccessible(const QString& className, QObject* ob
 }
 
 MessageBar::MessageBar(AppScope& scope, QWidget* host, QWidget* below)
-    : QFrame(host), scope_(scope), text_(new QLabel(this)), close_(new QPushButton(this)), below_(below) {
+    : QFrame(host),
+      scope_(scope),
+      text_(new QLabel(this)),
+      undo_(new QPushButton(this)),
+      close_(new QPushButton(this)),
+      below_(below) {
   setObjectName(QStringLiteral("messageBar"));
   text_->setWordWrap(true);
   text_->setObjectName(QStringLiteral("messageBarText"));
+  undo_->setObjectName(QStringLiteral("messageBarUndo"));
+  undo_->setProperty("variant", QStringLiteral("text"));
+  close_->setObjectName(QStringLiteral("messageBarClose"));
   close_->setProperty("variant", QStringLiteral("text"));
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(16, 8, 8, 8);
   layout->addWidget(text_, 1);
+  layout->addWidget(undo_);
   layout->addWidget(close_);
   connect(close_, &QPushButton::clicked, this, &MessageBar::closeCurrent);
+  connect(undo_, &QPushButton::clicked, this, [this] {
+    // Taken first: closing shows the next message, which brings its own.
+    const std::function<void()> undo = std::move(currentUndo_);
+    closeCurrent();
+    if (undo) undo();
+  });
   auto* toAction = new QShortcut(QKeySequence(Qt::Key_F6), host);
   toAction->setContext(Qt::WindowShortcut);
   connect(toAction, &QShortcut::activated, this, &MessageBar::focusAction);
@@ -51,8 +66,8 @@ MessageBar::MessageBar(AppScope& scope, QWidget* host, QWidget* below)
   hide();
 }
 
-void MessageBar::enqueue(const QString& message) {
-  waiting_.enqueue(message);
+void MessageBar::enqueue(const QString& message, std::function<void()> undo) {
+  waiting_.enqueue({message, std::move(undo)});
   if (isHidden()) showNext();
 }
 
@@ -74,7 +89,7 @@ void MessageBar::closeCurrent() {
 void MessageBar::focusAction() {
   if (!isVisible()) return;
   if (!isAncestorOf(QApplication::focusWidget())) focusBefore_ = QApplication::focusWidget();
-  close_->setFocus(Qt::ShortcutFocusReason);
+  (undo_->isVisible() ? undo_ : close_)->setFocus(Qt::ShortcutFocusReason);
 }
 
 void MessageBar::keyPressEvent(QKeyEvent* event) {
@@ -86,8 +101,12 @@ void MessageBar::keyPressEvent(QKeyEvent* event) {
 }
 
 void MessageBar::showNext() {
-  text_->setText(waiting_.dequeue());
+  Message next = waiting_.dequeue();
+  text_->setText(next.text);
+  currentUndo_ = std::move(next.undo);
+  undo_->setVisible(static_cast<bool>(currentUndo_));
   setAccessibleName(text_->text());
+  undo_->setAccessibleDescription(text_->text());
   close_->setAccessibleDescription(text_->text());
   place();
   show();
@@ -105,6 +124,8 @@ void MessageBar::applyTheme() {
   const Theme& theme = scope_.theme();
   close_->setText(scope_.text("Close", "Cerrar"));
   close_->setAccessibleName(close_->text());
+  undo_->setText(scope_.text("Undo", "Deshacer"));
+  undo_->setAccessibleName(undo_->text());
   // An inverted surface, as message bars are, so it stands out from the page under it.
   setStyleSheet(QStringLiteral("QFrame#messageBar { background: %1; border-radius: 12px; }"
                                "QLabel#messageBarText { color: %2; background: transparent; }"

@@ -1,13 +1,14 @@
 #pragma once
 // The transient message bar at the bottom of the window: one message at a time with a "Close"
-// action; later messages wait their turn. It floats above a bottom navigation bar when one shows.
-// Screen readers hear it as a notification when it appears; F6 moves the focus to its action and Esc there
-// closes it, giving the focus back. It tells how much room it takes at the bottom, so that the window can
-// keep the page's last controls clear of it.
+// action, and "Undo" beside it for a message that reports a change; later messages wait their turn. It floats
+// above a bottom navigation bar when one shows. Screen readers hear it as a notification when it appears; F6
+// moves the focus to its action and Esc there closes it, giving the focus back. It tells how much room it
+// takes at the bottom, so that the window can keep the page's last controls clear of it.
 
 #include <QFrame>
 #include <QPointer>
 #include <QQueue>
+#include <functional>
 
 class QAccessibleInterface;
 class QLabel;
@@ -30,7 +31,8 @@ class MessageBar : public QFrame {
   // cover.
   MessageBar(AppScope& scope, QWidget* host, QWidget* below = nullptr);
 
-  void enqueue(const QString& message);
+  // With `undo`, the message offers "Undo", which closes it and calls `undo`.
+  void enqueue(const QString& message, std::function<void()> undo = {});
   // The message showing now; empty when none is.
   QString currentMessage() const;
   void closeCurrent();
@@ -53,9 +55,15 @@ class MessageBar : public QFrame {
 
   AppScope& scope_;
   QLabel* text_;
+  QPushButton* undo_;
   QPushButton* close_;
   QWidget* below_;
-  QQueue<QString> waiting_;
+  struct Message {
+    QString text;
+    std::function<void()> undo;
+  };
+  QQueue<Message> waiting_;
+  std::function<void()> currentUndo_;
   QPointer<QWidget> focusBefore_;
 };
 

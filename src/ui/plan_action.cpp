@@ -13,7 +13,12 @@ void generatePlanWithFeedback(AppScope& scope, QWidget* context) {
   const PlanActionOutcome outcome =
       runPlanAction(scope.state(), lookupAppLocalizations(scope.state().languageCode()));
   // The screen that asked may have gone while the plan was made; then nobody is told.
-  if (asker) scope.showMessage(QString::fromStdString(outcome.message));
+  if (!asker) return;
+  const QString message = QString::fromStdString(outcome.message);
+  if (outcome.result == PlanActionResult::planned)
+    scope.reportChange(message);
+  else
+    scope.showMessage(message);
 }
 
 }  // namespace orvane::ui

@@ -152,7 +152,7 @@ TEST_F(CliTest, SessionsAreListedFromAndToTheDaysGiven) {
   EXPECT_EQ(parsed(run({"sessions", "--json", "--from", "2025-03-08"})).size(), 2u);
   EXPECT_EQ(parsed(run({"sessions", "--json", "--to", "2025-03-06"})).size(), 1u);
   EXPECT_EQ(run({"sessions", "--to", "2025-03-06"}).out,
-            "11\t2025-03-05\t10:00\t50\tstudy\tdone\tAlgebra\t-\t3\n");
+            "11\t2025-03-05\t10:00\t50\tstudy\tdone\tAlgebra\t-\t3\t-\n");
 }
 
 TEST_F(CliTest, RemindersComeInFiringOrderWithTheirTexts) {
@@ -202,6 +202,39 @@ TEST_F(CliTest, WithoutADataDirectoryTheWindowsOneIsUsed) {
   const CliRun stats = testing::runCli({"stats"}, home.path());
   EXPECT_EQ(stats.status, 0) << stats.err;
   EXPECT_TRUE(std::filesystem::exists(home.path() / ".local/share/orvane-study/quessa.db"));
+}
+
+TEST_F(CliTest, AMovedSessionStaysThroughPlanningAgainUntilReleased) {
+  importSmallTerm();
+  run({"plan"}, "2025-03-07T08:00");
+  const std::int64_t id = parsed(run({"sessions", "--json", "--from", "2025-03-07"}))[0]["id"];
+  const std::string idText = std::to_string(id);
+  ASSERT_EQ(run({"move", idText, "2025-03-08", "600"}).status, 0);
+  const std::string table = run({"sessions", "--from", "2025-03-08", "--to", "2025-03-08"}).out;
+  EXPECT_EQ(table, idText + "\t2025-03-08\t10:00\t50\tstudy\tplanned\tAlgebra\tMatrices\t-\tplaced\n");
+
+  const CliRun again = run({"plan"}, "2025-03-07T08:00");
+  EXPECT_EQ(again.out, "Planned 3 study sessions. Kept 1 session you placed. Check the Calendar tab!\n");
+  EXPECT_EQ(parsed(run({"sessions", "--json", "--from", "2025-03-08", "--to", "2025-03-08"}))[0]["id"], id);
+
+  ASSERT_EQ(run({"release", idText}).status, 0);
+  EXPECT_FALSE(parsed(run({"sessions", "--json", "--from", "2025-03-08"}))[0].contains("placedByHand"));
+  const CliRun twice = run({"release", idText});
+  EXPECT_EQ(twice.status, 1);
+  EXPECT_EQ(twice.err, "Bad state: The session was not placed by hand\n");
+}
+
+TEST_F(CliTest, ReopenPutsADoneSessionBackToPlanned) {
+  importSmallTerm();
+  const CliRun reopened = run({"reopen", "11"});
+  ASSERT_EQ(reopened.status, 0) << reopened.err;
+  EXPECT_EQ(reopened.out, "");
+  const Json session = parsed(run({"sessions", "--json"}))[0];
+  EXPECT_EQ(session["status"], "planned");
+  EXPECT_EQ(session["selfAssessment"], nullptr);
+  const CliRun twice = run({"reopen", "11"});
+  EXPECT_EQ(twice.status, 1);
+  EXPECT_EQ(twice.err, "Bad state: Only done or skipped sessions can be reopened\n");
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ inline StudySession pastSession(std::int64_t courseId, CalendarDay date, std::in
   return s;
 }
 
+// A planned session the student put on `date` at `startMinute`.
+inline StudySession placedSession(std::int64_t courseId, CalendarDay date, std::int64_t startMinute,
+                                  std::int64_t minutes = 50) {
+  StudySession s = pastSession(courseId, date, minutes, SessionStatus::planned);
+  s.startMinute = startMinute;
+  s.placedByHand = true;
+  return s;
+}
+
 inline Availability everyDay(std::int64_t minutes) {
   return Availability(
       {{1, minutes}, {2, minutes}, {3, minutes}, {4, minutes}, {5, minutes}, {6, minutes}, {7, minutes}});

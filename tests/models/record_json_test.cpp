@@ -48,6 +48,19 @@ TEST(RecordJson, WritesEveryRecordWithItsKeyOrderAndTypes) {
   EXPECT_EQ(roundTrip<PlannerSettings>(settings), settings);
 }
 
+TEST(RecordJson, TheStudentsMarkOnASessionIsAMemberOnlyWhenSet) {
+  const char* planned =
+      R"({"id":6,"courseId":3,"topicId":null,"date":"2025-03-07T00:00:00.000","startMinute":1080,)"
+      R"("durationMinutes":50,"type":"study","status":"planned","selfAssessment":null)";
+  const std::string placed = std::string(planned) + R"(,"placedByHand":true})";
+  EXPECT_FALSE(StudySession::fromJson(Json::parse(std::string(planned) + "}")).placedByHand);
+  EXPECT_EQ(roundTrip<StudySession>(placed.c_str()), placed);
+  EXPECT_EQ(roundTrip<StudySession>((std::string(planned) + R"(,"placedByHand":false})").c_str()),
+            std::string(planned) + "}");
+  EXPECT_THROW(StudySession::fromJson(Json::parse(std::string(planned) + R"(,"placedByHand":1})")),
+               TypeError);
+}
+
 TEST(RecordJson, NumbersConvertBetweenIntegerAndReal) {
   const Course c = Course::fromJson(Json::parse(
       R"({"id":7.9,"name":"A","credits":4,"startDate":"2025-01-01","endDate":"2025-02-01","colorIndex":-2.7})"));

@@ -81,6 +81,33 @@ TEST_F(PlanActionTest, ReportsHowManySessionsWerePlanned) {
   }
 }
 
+TEST_F(PlanActionTest, SaysHowManySessionsThePlanKeptWhereTheStudentPlacedThem) {
+  struct Case {
+    int placed;
+    std::string english;
+    std::string spanish;
+  };
+  const Case cases[] = {
+      {1, "Planned 2 study sessions. Kept 1 session you placed. Check the Calendar tab!",
+       "Se han planificado 2 sesiones de estudio. Se mantiene 1 sesión que colocaste tú. ¡Consulta el "
+       "Calendario!"},
+      {2, "Planned 2 study sessions. Kept 2 sessions you placed. Check the Calendar tab!",
+       "Se han planificado 2 sesiones de estudio. Se mantienen 2 sesiones que colocaste tú. ¡Consulta el "
+       "Calendario!"},
+  };
+  for (const Case& c : cases) {
+    AppState& state = withCourseEnding(kFriday + days{7}, 50);
+    const std::int64_t courseId = state.courses()->front().id;
+    for (int i = 0; i < c.placed; ++i)
+      h.db->insertSessions({makeSession(courseId, kFriday + days{1}, 600 + 60 * i).withPlacedByHand(true)});
+    state.load();
+    const PlanActionOutcome english = runPlanAction(state, kEnglish);
+    EXPECT_EQ(english.message, c.english);
+    EXPECT_EQ(runPlanAction(state, kSpanish).message, c.spanish);
+    state.deleteAllData();
+  }
+}
+
 TEST_F(PlanActionTest, AFailureBecomesTheMessageInTheUsersLanguage) {
   AppState& state = withCourseEnding(kFriday + days{30}, 50);
   // Another connection holding the database makes every write fail.

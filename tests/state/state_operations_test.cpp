@@ -230,9 +230,13 @@ TEST_F(PlanWorkTest, SkipAndMove) {
   s.moveSession(planned, kToday + hours{20}, 600);  // the same day and minute
   EXPECT_EQ(notifications, 0);
 
+  EXPECT_FALSE(s.sessions()->front().placedByHand);
+
   s.moveSession(planned, kToday + hours{3}, 1390);
   EXPECT_EQ(s.sessions()->back().id, planned);
   EXPECT_EQ(s.sessions()->back().startMinute, 1390);
+  EXPECT_TRUE(s.sessions()->back().placedByHand);
+  EXPECT_TRUE(h.db->loadSessions().back().placedByHand);
   s.moveSession(planned, kToday - days{1} + hours{9}, 0);
   EXPECT_EQ(s.sessions()->front().id, planned);
   EXPECT_EQ(s.sessions()->front().date, kToday - days{1});
@@ -265,6 +269,27 @@ TEST_F(StateOperationsTest, GeneratingAPlanKeepsHistoryAndReplacesWhatIsPlanned)
   EXPECT_TRUE(std::is_sorted(s.sessions()->begin(), s.sessions()->end(), list_edits::byDateThenStart));
   EXPECT_EQ(notifications, 1);
   EXPECT_EQ(reminders.syncs.size(), 1u);
+}
+
+TEST_F(StateOperationsTest, GeneratingAPlanKeepsTheSessionsTheStudentPlacedFromTodayOn) {
+  const std::int64_t c = h.db->insertCourse(makeCourse("Algebra"));
+  h.db->insertSessions({makeSession(c, kToday - days{1}, 600).withPlacedByHand(true),
+                        makeSession(c, kToday + days{1}, 1080).withPlacedByHand(true),
+                        makeSession(c, kToday + days{1}, 700)});
+  AppState& s = start();
+  const std::int64_t yesterday = s.sessions()->at(0).id;
+  const std::int64_t placed = s.sessions()->at(2).id;  // after tomorrow's 700
+  const std::int64_t created = s.generatePlan();
+  const auto stays = [&](std::int64_t id) {
+    return std::any_of(s.sessions()->begin(), s.sessions()->end(),
+                       [id](const StudySession& x) { return x.id == id; });
+  };
+  EXPECT_TRUE(stays(yesterday));
+  EXPECT_TRUE(stays(placed));
+  EXPECT_EQ(s.sessions()->size(), static_cast<std::size_t>(created) + 2);
+  EXPECT_EQ(h.db->loadSessions().size(), s.sessions()->size());
+  for (const StudySession& x : *s.sessions())
+    EXPECT_FALSE(x.id != placed && x.date == kToday + days{1} && x.startMinute == 1080);
 }
 
 TEST_F(StateOperationsTest, AFailedWriteChangesNothingAndNotifiesNobody) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "models/errors.h"
+#include "storage/schema.h"
 #include "support/records.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"

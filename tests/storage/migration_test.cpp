@@ -158,6 +158,42 @@ TEST_F(MigrationTest, AVersionEightFileGainsTheSyncStateAndKeepsItsDataSet) {
   EXPECT_TRUE(database->loadSyncResources("https://other.example/").empty());
 }
 
+// A file of the schema before sessions carried the student's mark, holding one session.
+void makeVersionEightFile(const std::filesystem::path& directory) {
+  AppDatabase::open(directory);
+  runScript(directory / "quessa.db", R"(
+    ALTER TABLE sessions DROP COLUMN placed_by_hand;
+    ALTER TABLE sessions DROP COLUMN topic_box_before;
+    ALTER TABLE sessions DROP COLUMN topic_reviewed_before;
+    ALTER TABLE sessions DROP COLUMN topic_box_after;
+    ALTER TABLE sessions DROP COLUMN topic_reviewed_after;
+    INSERT INTO courses (id, name, credits, weekly_lecture_hours, weekly_study_hours, start_date, end_date)
+      VALUES (1, 'Old', 1, 1, 2, '2025-01-01T00:00:00.000', '2025-06-30T00:00:00.000');
+    INSERT INTO sessions (course_id, date, start_minute, duration_minutes, type, status)
+      VALUES (1, '2025-03-07T00:00:00.000', 540, 50, 'study', 'planned');
+    PRAGMA user_version = 8;
+  )");
+}
+
+TEST_F(MigrationTest, AVersionEightFilesSessionsReadAsPlacedByThePlannerAndCanBeMarked) {
+  makeVersionEightFile(dir.path());
+  const auto database = AppDatabase::open(dir.path());
+  EXPECT_EQ(userVersion(), std::to_string(kSchemaVersion));
+  const StudySession session = database->loadSessions().at(0);
+  EXPECT_FALSE(session.placedByHand);
+  database->updateSession(session.withPlacedByHand(true));
+  EXPECT_TRUE(AppDatabase::open(dir.path())->loadSessions().at(0).placedByHand);
+}
+
+TEST_F(MigrationTest, ACopyOfAVersionEightFileReadsWithoutBeingChanged) {
+  makeVersionEightFile(dir.path());
+  const auto bytes = std::filesystem::file_size(file());
+  const auto copy = AppDatabase::openCopy(file());
+  EXPECT_FALSE(copy->loadSessions().at(0).placedByHand);
+  EXPECT_EQ(userVersion(), "8");
+  EXPECT_EQ(std::filesystem::file_size(file()), bytes);
+}
+
 TEST_F(MigrationTest, AFailedUpgradeChangesNothing) {
   // A version-5 file without a courses table: adding the origin column fails.
   runScript(file(), "CREATE TABLE exams (id INTEGER PRIMARY KEY); PRAGMA user_version = 5;");

@@ -177,7 +177,8 @@ TEST(SessionActions, RatingDismissedOrChosen) {
   ui::markSessionDone(*f.scope, f.window.get(), session);
   EXPECT_EQ(f.state().sessions()->back().status, SessionStatus::done);
   EXPECT_EQ(f.state().sessions()->back().selfAssessment, 4);
-  EXPECT_TRUE(f.message().isEmpty());
+  EXPECT_EQ(f.message(), QStringLiteral("Session marked done"));
+  f.window->messageBar()->closeCurrent();
 
   // A card still holding the planned copy of a session skipped meanwhile: the state refuses.
   const StudySession other = f.storedSession();

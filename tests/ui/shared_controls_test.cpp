@@ -36,7 +36,7 @@ TEST(MessageBar, ShowsOneMessageAtATimeUntilClosed) {
   f.scope->showMessage(QStringLiteral("first"));
   f.scope->showMessage(QStringLiteral("second"));
   EXPECT_EQ(messageBar(f)->currentMessage(), QStringLiteral("first"));
-  auto* close = messageBar(f)->findChild<QPushButton*>();
+  auto* close = messageBar(f)->findChild<QPushButton*>(QStringLiteral("messageBarClose"));
   EXPECT_EQ(close->text(), QStringLiteral("Close"));
   QTest::mouseClick(close, Qt::LeftButton);
   EXPECT_EQ(messageBar(f)->currentMessage(), QStringLiteral("second"));
@@ -97,7 +97,7 @@ TEST(MessageBar, IsANotificationThatScreenReadersHearAndReachByKeyboard) {
   EXPECT_GE(window->indexOfChild(bar), 0);
 
   QTest::keyClick(f.window.get(), Qt::Key_F6);
-  auto* close = messageBar(f)->findChild<QPushButton*>();
+  auto* close = messageBar(f)->findChild<QPushButton*>(QStringLiteral("messageBarClose"));
   EXPECT_TRUE(close->hasFocus());
   QTest::keyClick(close, Qt::Key_Escape);
   EXPECT_TRUE(messageBar(f)->currentMessage().isEmpty());

@@ -22,13 +22,16 @@ using screens::CalendarView;
 const std::pair<CalendarView, const char*> kCalendarViews[] = {
     {CalendarView::threeDay, "three-day"}, {CalendarView::week, "week"}, {CalendarView::month, "month"}};
 
-screens::EntryBlock* firstPlannedBlock(screens::TimeGrid& grid) {
+screens::EntryBlock* firstBlockOf(screens::TimeGrid& grid, SessionStatus status) {
   for (screens::DayColumn* column : grid.columns())
     for (screens::EntryBlock* block : column->blocks())
-      if (block->entry() && block->entry()->session() &&
-          block->entry()->session()->status == SessionStatus::planned)
+      if (block->entry() && block->entry()->session() && block->entry()->session()->status == status)
         return block;
   return nullptr;
+}
+
+screens::EntryBlock* firstPlannedBlock(screens::TimeGrid& grid) {
+  return firstBlockOf(grid, SessionStatus::planned);
 }
 
 // Picks up the first planned block of the week grid and holds it over the next day, an hour earlier.
@@ -44,13 +47,15 @@ void renderDrag(const GalleryShot& shot, screens::CalendarScreen& calendar) {
   calendar.drag().cancel();
 }
 
-void renderSessionSheet(const GalleryShot& shot, screens::CalendarScreen& calendar) {
-  screens::EntryBlock* block = firstPlannedBlock(*calendar.timeGrid());
+// The sheet of a planned session (placed by hand in the demo data) and of a done one.
+void renderSessionSheet(const GalleryShot& shot, screens::CalendarScreen& calendar, SessionStatus status,
+                        const QString& name) {
+  screens::EntryBlock* block = firstBlockOf(*calendar.timeGrid(), status);
   if (!block) return;
   ui::BottomSheet* sheet =
       screens::showSessionSheet(shot.scope, &calendar, *block->entry()->session(), [](auto&&...) {});
   GalleryShot::settle();
-  shot.save(shot.window, QStringLiteral("calendar-session-sheet-%1-%2.png").arg(shot.language, shot.mode));
+  shot.save(shot.window, QStringLiteral("%1-%2-%3.png").arg(name, shot.language, shot.mode));
   sheet->dismiss();
   QApplication::processEvents();
 }
@@ -78,7 +83,8 @@ void renderCalendarViews(const GalleryShot& shot) {
   calendar->switchView(CalendarView::week);
   QApplication::processEvents();
   renderDrag(shot, *calendar);
-  renderSessionSheet(shot, *calendar);
+  renderSessionSheet(shot, *calendar, SessionStatus::planned, QStringLiteral("calendar-session-sheet"));
+  renderSessionSheet(shot, *calendar, SessionStatus::done, QStringLiteral("calendar-done-session-sheet"));
   shot.window.shell()->select(ui::Destination::dashboard);
 }
 

@@ -83,7 +83,8 @@ void fillDemoData(AppDatabase& db) {
       sessions.push_back(session(chemistry, kToday - days{ago}, 1140, SessionStatus::skipped));
   }
   sessions.push_back(session(algebra, kToday, 900, SessionStatus::done, 4));
-  sessions.push_back(session(chemistry, kToday, 1080, SessionStatus::planned));
+  // Moved there by the student: the planner keeps it.
+  sessions.push_back(session(chemistry, kToday, 1080, SessionStatus::planned).withPlacedByHand(true));
   sessions.push_back(session(history, kToday, 1140, SessionStatus::planned));
   for (int ahead = 1; ahead <= 6; ++ahead) {
     sessions.push_back(

@@ -105,7 +105,7 @@ class Gallery {
   }
 
   static void renderMessageBar(const gallery::GalleryShot& shot, AppThemeFlavor flavor) {
-    shot.scope.showMessage(
+    shot.scope.reportChange(
         shot.language == QLatin1String("es")
             ? QStringLiteral("Se han planificado 12 sesiones de estudio. ¡Consulta el Calendario!")
             : QStringLiteral("Planned 12 study sessions. Check the Calendar tab!"));

@@ -199,8 +199,8 @@ void CalendarScreen::dropSession(const StudySession& session, CalendarDay day, s
   }
   if (!self || !isVisible()) return;
   focusSession(session.id);
-  scope_.showMessage(scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
-                         .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target)));
+  scope_.reportChange(scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
+                          .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target)));
 }
 
 void CalendarScreen::focusSession(std::int64_t sessionId) {

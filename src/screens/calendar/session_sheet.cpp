@@ -10,6 +10,7 @@
 
 #include "ui/app_scope.h"
 #include "ui/bottom_sheet.h"
+#include "ui/cards/session_actions.h"
 #include "ui/cards/session_card.h"
 #include "ui/clock_time_picker.h"
 #include "ui/date_picker.h"
@@ -60,6 +61,34 @@ void askWhereTo(AppScope& scope, QWidget* window, const StudySession& session, c
   move(session, fromQDate(*day), *minute);
 }
 
+QPushButton* sheetAction(const QString& text, const char* name) {
+  auto* button = new QPushButton(text);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setAccessibleName(text);
+  button->setProperty("variant", QStringLiteral("outlined"));
+  return button;
+}
+
+// "Let the planner place it" for a session placed by hand, "Back to planned" for a done or skipped one.
+void addTakeBackAction(AppScope& scope, ui::BottomSheet* sheet, QWidget* context,
+                       const StudySession& session) {
+  const bool planned = session.status == SessionStatus::planned;
+  if (planned && !session.placedByHand) return;
+  QPushButton* button =
+      planned ? sheetAction(scope.text("Let the planner place it", "Dejar que el planificador la coloque"),
+                            "releaseSessionButton")
+              : sheetAction(scope.text("Back to planned", "Volver a planificada"), "reopenSessionButton");
+  sheet->content()->addWidget(button);
+  QWidget* window = context->window();
+  QObject::connect(button, &QPushButton::clicked, sheet, [&scope, sheet, window, session, planned] {
+    sheet->dismiss();
+    if (planned)
+      ui::releaseSession(scope, window, session);
+    else
+      ui::reopenSession(scope, window, session);
+  });
+}
+
 }  // namespace
 
 ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const StudySession& session,
@@ -70,10 +99,7 @@ ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const Study
   if (session.status == SessionStatus::planned) {
     sheet->content()->addWidget(moveHint(scope));
     if (move) {
-      auto* moveButton = new QPushButton(scope.text("Move…", "Mover…"));
-      moveButton->setObjectName(QStringLiteral("moveSessionButton"));
-      moveButton->setAccessibleName(moveButton->text());
-      moveButton->setProperty("variant", QStringLiteral("outlined"));
+      QPushButton* moveButton = sheetAction(scope.text("Move…", "Mover…"), "moveSessionButton");
       sheet->content()->addWidget(moveButton);
       QWidget* window = context->window();
       QObject::connect(moveButton, &QPushButton::clicked, sheet, [&scope, sheet, window, session, move] {
@@ -82,14 +108,16 @@ ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const Study
       });
     }
   }
-  // Done or skipped from the card's buttons: show what the state now holds, without the move parts.
+  addTakeBackAction(scope, sheet, context, session);
+  // Done, skipped or planned again from elsewhere: the sheet's actions no longer fit, so it goes.
   const std::int64_t id = session.id;
-  QObject::connect(&scope, &AppScope::changed, sheet, [&scope, sheet, card, id] {
+  const SessionStatus opened = session.status;
+  QObject::connect(&scope, &AppScope::changed, sheet, [&scope, sheet, card, id, opened] {
     if (!sheet->isVisible()) return;
     const auto& sessions = *scope.state().sessions();
     const auto it =
         std::find_if(sessions.begin(), sessions.end(), [id](const StudySession& s) { return s.id == id; });
-    if (it == sessions.end() || it->status != SessionStatus::planned) {
+    if (it == sessions.end() || it->status != opened) {
       sheet->dismiss();
       return;
     }

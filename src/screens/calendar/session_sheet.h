@@ -1,7 +1,8 @@
 #pragma once
 // The bottom sheet of one study session: its card with the date (skip and done work there) and, for a
 // planned session, the hint that blocks can be dragged and a "Move…" action for the keyboard: a day,
-// then a time.
+// then a time; "Let the planner place it" for one placed by hand, and "Back to planned" for a done or
+// skipped one.
 
 #include <cstdint>
 #include <functional>

@@ -253,13 +253,14 @@ void CourseEditScreen::save() {
     return;
   }
   if (!alive) return;
-  scope_.showMessage(draft_.edited ? scope_.text("Course updated. Regenerate the plan to apply changes.",
-                                                 "Asignatura actualizada. Vuelve a generar el plan para "
-                                                 "aplicar los cambios.")
-                                   : scope_.text("Course added. Generate a plan from the Dashboard when "
-                                                 "you're done adding courses.",
-                                                 "Asignatura añadida. Cuando termines de añadir asignaturas, "
-                                                 "genera un plan desde Inicio."));
+  scope_.reportChange(draft_.edited
+                          ? scope_.text("Course updated. Regenerate the plan to apply changes.",
+                                        "Asignatura actualizada. Vuelve a generar el plan para "
+                                        "aplicar los cambios.")
+                          : scope_.text("Course added. Generate a plan from the Dashboard when "
+                                        "you're done adding courses.",
+                                        "Asignatura añadida. Cuando termines de añadir asignaturas, "
+                                        "genera un plan desde Inicio."));
   setSaving(false);
   closePage();
 }
@@ -280,7 +281,7 @@ void CourseEditScreen::saveAfterChangedElsewhere(const Course& course) {
     return;
   }
   if (!alive) return;
-  scope_.showMessage(
+  scope_.reportChange(
       scope_.text("Saved as a new course. Generate a plan from the Dashboard to include it.",
                   "Guardada como asignatura nueva. Genera un plan desde Inicio para incluirla."));
   setSaving(false);
@@ -306,6 +307,7 @@ void CourseEditScreen::confirmDelete() {
                        QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
   }
+  scope_.reportChange(scope_.text("Course deleted", "Asignatura eliminada"));
   if (alive) closePage();
 }
 

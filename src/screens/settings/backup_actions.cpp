@@ -34,6 +34,10 @@ void tell(AppScope& scope, const QPointer<QWidget>& context, const QString& mess
   if (context) scope.showMessage(message);
 }
 
+void tellChange(AppScope& scope, const QPointer<QWidget>& context, const QString& message) {
+  if (context) scope.reportChange(message);
+}
+
 }  // namespace
 
 void exportBackupWithFeedback(AppScope& scope, QWidget* context) {
@@ -88,7 +92,7 @@ void importBackupWithFeedback(AppScope& scope, QWidget* context) {
              errorText(scope, error));
     return;
   }
-  tell(scope, asker, scope.text("Backup imported successfully.", "Copia de seguridad importada."));
+  tellChange(scope, asker, scope.text("Backup imported successfully.", "Copia de seguridad importada."));
 }
 
 void deleteAllDataWithFeedback(AppScope& scope, QWidget* context) {
@@ -105,7 +109,7 @@ void deleteAllDataWithFeedback(AppScope& scope, QWidget* context) {
     tell(scope, asker, scope.text("Could not delete: ", "No se pudo eliminar: ") + errorText(scope, error));
     return;
   }
-  tell(scope, asker, scope.text("All data deleted.", "Todos los datos eliminados."));
+  tellChange(scope, asker, scope.text("All data deleted.", "Todos los datos eliminados."));
 }
 
 }  // namespace orvane::screens

@@ -155,15 +155,14 @@ void RestorePointsDialog::restoreChosen() {
           .arg(moment),
       scope_.text("Restore", "Restaurar"));
   if (!alive || !confirmed) return;
-  QString message;
   try {
     scope_.state().restoreToPoint(name.toStdString());
-    message = scope_.text("Restored the state of %1.", "Se ha restaurado el estado de %1.").arg(moment);
+    scope_.reportChange(
+        scope_.text("Restored the state of %1.", "Se ha restaurado el estado de %1.").arg(moment));
   } catch (const std::exception& error) {
-    message = scope_.text("Could not restore: ", "No se pudo restaurar: ") +
-              fromUtf8(localizedError(error, scope_.state().languageCode()));
+    scope_.showMessage(scope_.text("Could not restore: ", "No se pudo restaurar: ") +
+                       fromUtf8(localizedError(error, scope_.state().languageCode())));
   }
-  scope_.showMessage(message);
   accept();
 }
 

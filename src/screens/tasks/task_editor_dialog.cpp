@@ -161,7 +161,7 @@ void TaskEditorDialog::remove() {
     scope_.showMessage(QString::fromStdString(localizedError(error, scope_.state().languageCode())));
     return;
   }
-  scope_.showMessage(scope_.text("Task deleted", "Tarea eliminada"));
+  scope_.reportChange(scope_.text("Task deleted", "Tarea eliminada"));
   accept();
 }
 

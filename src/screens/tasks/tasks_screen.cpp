@@ -260,7 +260,7 @@ void TasksScreen::confirmDelete(std::int64_t id) {
     scope_.showMessage(fromUtf8(localizedError(error, scope_.state().languageCode())));
     return;
   }
-  scope_.showMessage(scope_.text("Task deleted", "Tarea eliminada"));
+  scope_.reportChange(scope_.text("Task deleted", "Tarea eliminada"));
 }
 
 void TasksScreen::setCompleted(std::int64_t id, bool completed) {

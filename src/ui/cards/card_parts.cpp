@@ -25,7 +25,7 @@ constexpr int kButtonIcon = 22;
 
 void buildEntryCard(QFrame& card, QWidget& content, QFrame& bar, ElidedLabel& course, PillTag& tag,
                     QLabel& clock, ElidedLabel& details, std::initializer_list<QToolButton*> buttons,
-                    QWidget* extra) {
+                    QWidget* extra, QWidget* mark) {
   auto* outer = new QHBoxLayout(&card);
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(&content);
@@ -33,6 +33,7 @@ void buildEntryCard(QFrame& card, QWidget& content, QFrame& bar, ElidedLabel& co
   auto* first = new QHBoxLayout;
   first->setSpacing(8);
   first->addWidget(&course, 1);
+  if (mark) first->addWidget(mark);
   first->addWidget(&tag);
   auto* second = new QHBoxLayout;
   second->setSpacing(6);

@@ -18,10 +18,10 @@ class PillTag;
 struct Theme;
 
 // Lays the parts out in `card`; `content` holds everything, so hiding it leaves an empty box.
-// `extra`, when given, is a third line under the time line.
+// `extra`, when given, is a third line under the time line; `mark`, a small sign before the tag.
 void buildEntryCard(QFrame& card, QWidget& content, QFrame& bar, ElidedLabel& course, PillTag& tag,
                     QLabel& clock, ElidedLabel& details, std::initializer_list<QToolButton*> buttons,
-                    QWidget* extra = nullptr);
+                    QWidget* extra = nullptr, QWidget* mark = nullptr);
 
 // Rounded corners on the high surface container, with a border of `border`.
 void styleEntryCard(QFrame& card, const Theme& theme, const QColor& border);

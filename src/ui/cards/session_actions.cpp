@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <exception>
 
+#include "i18n/app_localizations.h"
 #include "i18n/localized_error.h"
 #include "ui/app_scope.h"
 #include "ui/cards/recall_dialog.h"
@@ -30,7 +31,9 @@ bool markSessionDone(AppScope& scope, QWidget* context, const StudySession& sess
     scope.state().markDone(id, *rating, focusedMinutes);
   } catch (const std::exception& error) {
     reportFailure(scope, asker, scope.text("Could not save: ", "No se pudo guardar: "), error);
+    return true;
   }
+  scope.reportChange(scope.text("Session marked done", "Sesión marcada como hecha"));
   return true;
 }
 
@@ -40,7 +43,34 @@ void skipSession(AppScope& scope, QWidget* context, const StudySession& session)
     scope.state().markSkipped(session.id);
   } catch (const std::exception& error) {
     reportFailure(scope, asker, scope.text("Could not skip: ", "No se pudo omitir: "), error);
+    return;
   }
+  scope.reportChange(scope.text("Session skipped", "Sesión omitida"));
+}
+
+void reopenSession(AppScope& scope, QWidget* context, const StudySession& session) {
+  const QPointer<QWidget> asker(context);
+  const AppLocalizations& texts = lookupAppLocalizations(scope.state().languageCode());
+  try {
+    const ReopenResult result = scope.state().reopenSession(session.id);
+    std::string message(texts.backToPlanned);
+    if (result == ReopenResult::topicKeptAsItIs) message += texts.topicKeepsItsLaterReview;
+    scope.reportChange(QString::fromStdString(message));
+  } catch (const std::exception& error) {
+    reportFailure(scope, asker, scope.text("Could not save: ", "No se pudo guardar: "), error);
+  }
+}
+
+void releaseSession(AppScope& scope, QWidget* context, const StudySession& session) {
+  const QPointer<QWidget> asker(context);
+  try {
+    scope.state().releaseSession(session.id);
+  } catch (const std::exception& error) {
+    reportFailure(scope, asker, scope.text("Could not save: ", "No se pudo guardar: "), error);
+    return;
+  }
+  scope.reportChange(scope.text("The planner places this session again when you generate the plan",
+                                "El planificador volverá a colocar esta sesión cuando generes el plan"));
 }
 
 }  // namespace orvane::ui

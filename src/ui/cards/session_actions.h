@@ -23,4 +23,10 @@ bool markSessionDone(AppScope& scope, QWidget* context, const StudySession& sess
 // Marks the session skipped.
 void skipSession(AppScope& scope, QWidget* context, const StudySession& session);
 
+// Puts a done or skipped session back to planned, saying whether its topic came back too.
+void reopenSession(AppScope& scope, QWidget* context, const StudySession& session);
+
+// Lets the planner place a session placed by hand again.
+void releaseSession(AppScope& scope, QWidget* context, const StudySession& session);
+
 }  // namespace orvane::ui

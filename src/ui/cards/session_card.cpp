@@ -13,6 +13,7 @@
 #include "ui/cards/session_actions.h"
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
+#include "ui/embedded_assets.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::ui {
@@ -25,6 +26,7 @@ SessionCard::SessionCard(AppScope& scope, const StudySession& session, bool show
       content_(new QWidget(this)),
       bar_(new QFrame),
       course_(new ElidedLabel),
+      pin_(new QLabel),
       tag_(new PillTag),
       clock_(new QLabel),
       details_(new ElidedLabel),
@@ -33,7 +35,8 @@ SessionCard::SessionCard(AppScope& scope, const StudySession& session, bool show
   setObjectName(QStringLiteral("sessionCard"));
   skip_->setObjectName(QStringLiteral("skipSession"));
   done_->setObjectName(QStringLiteral("markSessionDone"));
-  buildEntryCard(*this, *content_, *bar_, *course_, *tag_, *clock_, *details_, {skip_, done_});
+  pin_->setObjectName(QStringLiteral("placedByHandPin"));
+  buildEntryCard(*this, *content_, *bar_, *course_, *tag_, *clock_, *details_, {skip_, done_}, nullptr, pin_);
   connect(skip_, &QToolButton::clicked, this, [this] { skipSession(scope_, this, session_); });
   connect(done_, &QToolButton::clicked, this, [this] { markSessionDone(scope_, this, session_); });
   connect(&scope_, &AppScope::themeChanged, this, &SessionCard::refresh);
@@ -94,6 +97,13 @@ void SessionCard::refresh() {
                   scope_.text("Mark done", "Marcar como hecha"));
   skip_->setVisible(planned);
   done_->setVisible(planned);
+  const QString placed = session_.placedByHand ? scope_.text("Placed by you", "Colocada por ti") : QString();
+  pin_->setVisible(session_.placedByHand);
+  pin_->setPixmap(
+      materialIcon(QStringLiteral("push_pin"), true, theme.scheme.onSurfaceVariant, 16).pixmap(16));
+  pin_->setToolTip(placed);
+  pin_->setAccessibleName(placed);
+  setAccessibleDescription(placed);
   QStringList spoken{course_->text(), parts.join(QStringLiteral(", "))};
   if (tag_->isVisible()) spoken << tag_->text();
   setAccessibleName(spoken.join(QStringLiteral(", ")));

@@ -1,6 +1,7 @@
 #pragma once
 // One study session: a bar in the course colour, the course with its status tag, the time line, and
-// for a planned session the Skip and Mark done buttons. A session whose course is gone shows nothing.
+// for a planned session the Skip and Mark done buttons; a pin when the student placed it. A session whose
+// course is gone shows nothing.
 
 #include <QFrame>
 
@@ -41,6 +42,7 @@ class SessionCard : public QFrame {
   QWidget* content_;
   QFrame* bar_;
   ElidedLabel* course_;
+  QLabel* pin_;
   PillTag* tag_;
   QLabel* clock_;
   ElidedLabel* details_;

@@ -332,7 +332,9 @@ TEST(CourseEditor, DeleteAsksFirst) {
   f.find<QToolButton>("deleteCourse")->click();
   EXPECT_TRUE(f.state().courses()->empty());
   EXPECT_FALSE(f.editorOpen());
-  EXPECT_TRUE(f.message().isEmpty());
+  EXPECT_EQ(f.message(), QStringLiteral("Course deleted"));
+  QTest::mouseClick(f.find<QPushButton>("messageBarUndo"), Qt::LeftButton);
+  EXPECT_EQ(f.state().courses()->size(), 1u);
 }
 
 TEST(CourseEditor, AFailedSaveWritesNothingAndARetryWritesItOnce) {
