@@ -122,6 +122,9 @@ TEST_F(SystemColorSchemeTest, ColorSchemeChangesUpdateThePreferenceAndAnnounceOn
     usePalette(c.paletteIsDark);
     startPortal(c.startValue);
     scheme = connect();
+    // A loaded machine may answer the first read after the scheme stopped waiting for it: that answer
+    // is the start, not a change.
+    settle();
     QSignalSpy announced(scheme.get(), &SystemColorScheme::changed);
 
     portal->changeSetting(kAppearance, kColorScheme, c.newValue);
