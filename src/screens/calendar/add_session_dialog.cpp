@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
 #include "i18n/localized_error.h"
+#include "screens/calendar/length_choice.h"
 #include "ui/app_scope.h"
 #include "ui/course_colors.h"
 #include "ui/label_style.h"
@@ -39,7 +39,7 @@ AddSessionDialog::AddSessionDialog(AppScope& scope, CalendarDay day, std::int64_
       topic_(new QComboBox),
       day_(new ui::DateField(scope, scope.text("Day", "Día"), day)),
       start_(new ui::TimeField(scope, scope.text("Start", "Inicio"), startMinute)),
-      length_(new QSpinBox),
+      length_(new LengthChoice),
       error_(new QLabel),
       save_(nullptr) {
   setObjectName(QStringLiteral("addSessionDialog"));
@@ -75,10 +75,7 @@ AddSessionDialog::AddSessionDialog(AppScope& scope, CalendarDay day, std::int64_
   start_->setAccessibleName(scope.text("Start", "Inicio"));
   layout->addWidget(start_);
   length_->setObjectName(QStringLiteral("addSessionLength"));
-  length_->setRange(static_cast<int>(kShortest), static_cast<int>(kLongest));
-  length_->setSingleStep(static_cast<int>(kStep));
-  length_->setSuffix(QStringLiteral(" min"));
-  length_->setValue(static_cast<int>(defaultLength(scope.state().settings().sessionMinutes)));
+  length_->setChoices(kLongest, defaultLength(scope.state().settings().sessionMinutes));
   addLabelled(scope.text("Length (minutes)", "Duración (minutos)"), length_);
 
   error_->setObjectName(QStringLiteral("addSessionError"));
@@ -132,7 +129,7 @@ void AddSessionDialog::save() {
   const QVariant course = course_->currentData();
   if (!course.isValid()) return;
   const std::int64_t start = start_->minute();
-  const std::int64_t length = length_->value();
+  const std::int64_t length = length_->minutes();
   if (start + length > kMinutesPerDay) {
     showError(
         scope_.text("The session must end by midnight.", "La sesión debe terminar antes de la medianoche."));

@@ -11,7 +11,6 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
 
 namespace orvane {
 class AppScope;
@@ -23,6 +22,8 @@ class TimeField;
 }  // namespace orvane::ui
 
 namespace orvane::screens {
+
+class LengthChoice;
 
 // Told of the session once it is stored.
 using SessionAdded = std::function<void(const StudySession&)>;
@@ -52,7 +53,7 @@ class AddSessionDialog : public QDialog {
   QComboBox* topic_;
   ui::DateField* day_;
   ui::TimeField* start_;
-  QSpinBox* length_;
+  LengthChoice* length_;
   QLabel* error_;
   QPushButton* save_;
 };

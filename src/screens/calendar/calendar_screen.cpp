@@ -281,6 +281,7 @@ void CalendarScreen::showEvent(QShowEvent* event) {
 
 void CalendarScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  fitAddSessionButton();
   const bool wantRail = width() >= kSideRailMinWidth;
   const bool wantGrid = view_ != CalendarView::week || bodyWidth() >= kWeekGridMinWidth;
   const bool hasGrid = body_->currentWidget() == grid_ || body_->currentWidget() == month_;
@@ -332,9 +333,10 @@ void CalendarScreen::refreshHeader() {
     range_->show();
   }
   today_->setText(scope_.text("Today", "Hoy"));
-  addSession_->setText(scope_.text("Add session", "Añadir sesión"));
-  addSession_->setAccessibleName(addSession_->text());
+  addSession_->setToolTip(scope_.text("Add session", "Añadir sesión"));
+  addSession_->setAccessibleName(addSession_->toolTip());
   addSession_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.accent, 18));
+  fitAddSessionButton();
   today_->setAccessibleName(today_->text());
   showAll_->setText(scope_.text("Show all courses", "Mostrar todas las asignaturas"));
   showAll_->setAccessibleName(showAll_->text());
@@ -360,6 +362,10 @@ void CalendarScreen::refreshHeader() {
     views_->button(i)->setText(labels[i]);
     views_->button(i)->setAccessibleName(labels[i]);
   }
+}
+
+void CalendarScreen::fitAddSessionButton() {
+  addSession_->setText(width() >= kAddSessionTextMinWidth ? addSession_->toolTip() : QString());
 }
 
 void CalendarScreen::refreshBody() {

@@ -33,6 +33,8 @@ class CalendarScreen : public QWidget {
  public:
   static constexpr int kSideRailMinWidth = 1020;
   static constexpr int kWeekGridMinWidth = 700;
+  // Below it the header's "Add session" shows its icon only, leaving the title its room.
+  static constexpr int kAddSessionTextMinWidth = 600;
 
   explicit CalendarScreen(AppScope& scope, QWidget* parent = nullptr);
   ~CalendarScreen() override;
@@ -69,6 +71,7 @@ class CalendarScreen : public QWidget {
   void refresh();
   void followMinute();
   void refreshHeader();
+  void fitAddSessionButton();
   void refreshBody();
   void selectDay(CalendarDay day);
   void focusSession(std::int64_t sessionId);

@@ -22,6 +22,11 @@ QString entryText(const AppScope& scope, const DayEntry& entry) {
            ui::formatMinute(scope, entry.startMinute()), ui::formatMinute(scope, entry.endMinute()));
 }
 
+// A sentence's end, unless its last word (a Spanish "p. m.") brings one.
+QString sentence(const QString& text) {
+  return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
 }  // namespace
 
 QString withPlacementNotice(const AppScope& scope, const QString& done, const StudySession& session) {
@@ -32,10 +37,11 @@ QString withPlacementNotice(const AppScope& scope, const QString& done, const St
   if (!notice.overlapping.empty()) {
     QStringList entries;
     for (const DayEntry& entry : notice.overlapping) entries << entryText(scope, entry);
-    notices << scope.text("Overlaps %1.", "Se solapa con %1.").arg(entries.join(QStringLiteral(", ")));
+    notices << sentence(
+        scope.text("Overlaps %1", "Se solapa con %1").arg(entries.join(QStringLiteral(", "))));
   }
   // What was done reads as a sentence of its own once a notice follows it.
-  return notices.empty() ? done : done + QStringLiteral(". ") + notices.join(QLatin1Char(' '));
+  return notices.empty() ? done : sentence(done) + QLatin1Char(' ') + notices.join(QLatin1Char(' '));
 }
 
 }  // namespace orvane::screens

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <exception>
 
 #include "i18n/localized_error.h"
 #include "screens/calendar/calendar_rules.h"
+#include "screens/calendar/length_choice.h"
 #include "ui/app_scope.h"
 #include "ui/bottom_sheet.h"
 #include "ui/cards/session_actions.h"
@@ -21,6 +21,7 @@
 #include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
+#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -94,8 +95,8 @@ void addTakeBackAction(AppScope& scope, ui::BottomSheet* sheet, QWidget* context
   });
 }
 
-// The session's length, given when the field is left or Enter is pressed; 15 minutes to what ends by
-// midnight, so that no length it takes can be refused.
+// The session's length, given as soon as one is chosen; 15 minutes to what ends by midnight, so that no
+// length it offers can be refused.
 QWidget* lengthField(AppScope& scope, const StudySession& session, const ResizeSession& resize) {
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
@@ -103,24 +104,20 @@ QWidget* lengthField(AppScope& scope, const StudySession& session, const ResizeS
   auto* label = new QLabel(scope.text("Length (minutes)", "Duración (minutos)"));
   const ui::Theme& theme = scope.theme();
   ui::styleText(*label, theme.text.labelLarge, theme, ui::TextRole::muted);
-  auto* field = new QSpinBox;
+  auto* field = new LengthChoice;
   field->setObjectName(QStringLiteral("sessionLengthField"));
   field->setAccessibleName(label->text());
   label->setBuddy(field);
-  field->setRange(15, static_cast<int>(clampedLength(session.startMinute, 240)));
-  field->setSingleStep(5);
-  field->setSuffix(QStringLiteral(" min"));
-  field->setValue(static_cast<int>(session.durationMinutes));
-  field->setKeyboardTracking(false);
+  field->setChoices(clampedLength(session.startMinute, 240), session.durationMinutes);
   layout->addWidget(label, 1);
   layout->addWidget(field);
   const std::int64_t id = session.id;
-  QObject::connect(field, &QSpinBox::editingFinished, field, [&scope, field, id, resize] {
+  QObject::connect(field, &QComboBox::activated, field, [&scope, field, id, resize] {
     // As the state holds it now: an earlier length from this field may have been stored since.
     const auto& sessions = *scope.state().sessions();
     const auto it =
         std::find_if(sessions.begin(), sessions.end(), [id](const StudySession& s) { return s.id == id; });
-    if (it != sessions.end() && field->value() != it->durationMinutes) resize(*it, field->value());
+    if (it != sessions.end() && field->minutes() != it->durationMinutes) resize(*it, field->minutes());
   });
   return row;
 }
@@ -167,6 +164,8 @@ ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const Study
       removeButton->setObjectName(QStringLiteral("removeSessionButton"));
       removeButton->setAccessibleName(removeButton->text());
       removeButton->setProperty("variant", QStringLiteral("text"));
+      removeButton->setStyleSheet(
+          QStringLiteral("QPushButton { color: %1; }").arg(ui::cssColor(scope.theme().scheme.error)));
       removeButton->setIcon(
           ui::materialIcon(QStringLiteral("delete_outline"), false, scope.theme().scheme.error, 18));
       sheet->content()->addWidget(removeButton);

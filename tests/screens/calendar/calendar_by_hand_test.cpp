@@ -6,10 +6,10 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QSpinBox>
 
 #include "calendar_fixture.h"
 #include "screens/calendar/add_session_dialog.h"
+#include "screens/calendar/length_choice.h"
 #include "screens/calendar/month_view.h"
 #include "ui/bottom_sheet.h"
 #include "ui/dialog_seam.h"
@@ -58,11 +58,11 @@ TEST(CalendarByHand, ADoubleClickOnAnEmptyHourAddsASessionPlacedByHand) {
   ASSERT_TRUE(dialog);
   EXPECT_EQ(dialog->findChild<ui::DateField*>(QStringLiteral("addSessionDay"))->day(), kWednesday + days{1});
   EXPECT_EQ(dialog->findChild<ui::TimeField*>(QStringLiteral("addSessionStart"))->minute(), 480);
-  auto* length = dialog->findChild<QSpinBox*>(QStringLiteral("addSessionLength"));
-  EXPECT_EQ(length->value(), f.state().settings().sessionMinutes);
+  auto* length = dialog->findChild<screens::LengthChoice*>(QStringLiteral("addSessionLength"));
+  EXPECT_EQ(length->minutes(), f.state().settings().sessionMinutes);
   EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("addSessionTopic"))->currentText(),
             QStringLiteral("Limits"));
-  length->setValue(45);
+  length->setMinutes(45);
   save(*dialog);
 
   const auto added = addedSession(f);
@@ -198,18 +198,21 @@ TEST(CalendarByHand, TheSheetsLengthFieldStoresTheLength) {
   QTest::mouseClick(f.gridBlock(f.planned), Qt::LeftButton);
   auto* sheet = f.window->findChild<ui::BottomSheet*>();
   ASSERT_TRUE(sheet && sheet->isVisible());
-  auto* field = sheet->findChild<QSpinBox*>(QStringLiteral("sessionLengthField"));
+  auto* field = sheet->findChild<screens::LengthChoice*>(QStringLiteral("sessionLengthField"));
   ASSERT_TRUE(field);
   EXPECT_EQ(field->accessibleName(), QStringLiteral("Length (minutes)"));
-  EXPECT_EQ(field->maximum(), 240);
-  field->setValue(40);
-  Q_EMIT field->editingFinished();
+  EXPECT_EQ(field->itemText(field->count() - 1), QStringLiteral("240 min"));
+  field->setFocus();
+  // Chosen from the keyboard, as a user does: one step of 5 minutes shorter at a time.
+  QTest::keyClick(field, Qt::Key_Up);
+  QTest::keyClick(field, Qt::Key_Up);
   EXPECT_EQ(f.session(f.planned).durationMinutes, 40);
   EXPECT_EQ(storedLength(f, f.planned), 40);
+  EXPECT_EQ(field->currentText(), QStringLiteral("40 min"));
   EXPECT_TRUE(f.session(f.planned).placedByHand);
   // Back to the first length: the field compares with what is stored now.
-  field->setValue(50);
-  Q_EMIT field->editingFinished();
+  QTest::keyClick(field, Qt::Key_Down);
+  QTest::keyClick(field, Qt::Key_Down);
   EXPECT_EQ(f.session(f.planned).durationMinutes, 50);
   EXPECT_FALSE(sheet->findChild<QPushButton*>(QStringLiteral("removeSessionButton")));
 }
