@@ -12,6 +12,7 @@
 
 #include "i18n/localized_error.h"
 #include "screens/calendar/length_choice.h"
+#include "ui/announcement.h"
 #include "ui/app_scope.h"
 #include "ui/course_colors.h"
 #include "ui/label_style.h"
@@ -123,6 +124,7 @@ void AddSessionDialog::showError(const QString& error) {
   error_->setText(error);
   error_->setAccessibleName(error);
   error_->show();
+  ui::announce(*error_);
 }
 
 void AddSessionDialog::save() {

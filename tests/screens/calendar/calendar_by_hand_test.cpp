@@ -11,6 +11,7 @@
 #include "screens/calendar/add_session_dialog.h"
 #include "screens/calendar/length_choice.h"
 #include "screens/calendar/month_view.h"
+#include "ui/announcement.h"
 #include "ui/bottom_sheet.h"
 #include "ui/dialog_seam.h"
 #include "ui/picker_field.h"
@@ -108,6 +109,18 @@ TEST(CalendarByHand, TheHeadersButtonAddsOverAClassAndSaysSo) {
                 "Session added on Wed, Mar 11 · 10:00 AM. Overlaps Physics · Lecture 10:00 AM–11:30 AM."));
 }
 
+TEST(CalendarByHand, AMoveIsDoneOverAClassOnADayWithoutStudyTimeAndTheMessageSaysSo) {
+  CalendarFixture f;
+  f.state().setAvailability(Availability({{1, 120}}));  // Mondays only
+  f.state().setLanguage("es");
+  QApplication::processEvents();
+  f.screen->dropSession(f.session(f.planned), kWednesday, 600);
+  EXPECT_EQ(f.session(f.planned).startMinute, 600);
+  EXPECT_EQ(f.message(),
+            QStringLiteral("Sesión movida a mié, 11 mar · 10:00 a.\u00a0m. Este día no tiene tiempo "
+                           "de estudio. Se solapa con Physics · Lecture 10:00 a.\u00a0m.–11:30 a.\u00a0m."));
+}
+
 TEST(CalendarByHand, AStartThatWouldEndAfterMidnightIsSaidInTheDialogAndNothingIsWritten) {
   CalendarFixture f;
   doubleClickAt(*f.gridColumn(kWednesday), 480);
@@ -118,6 +131,7 @@ TEST(CalendarByHand, AStartThatWouldEndAfterMidnightIsSaidInTheDialogAndNothingI
   auto* error = dialog->findChild<QLabel*>(QStringLiteral("addSessionError"));
   EXPECT_TRUE(error->isVisible());
   EXPECT_EQ(error->text(), QStringLiteral("The session must end by midnight."));
+  EXPECT_EQ(ui::lastAnnouncement(), error->text());
   EXPECT_TRUE(dialog->isVisible());
   EXPECT_FALSE(addedSession(f));
   EXPECT_EQ(f.harness.db->loadSessions().size(), 3u);
