@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "app/app_root.h"
 #include "gallery_shot.h"
 #include "screens/calendar/add_session_dialog.h"
 #include "screens/calendar/calendar_screen.h"
 #include "screens/calendar/day_column.h"
+#include "screens/calendar/month_view.h"
 #include "screens/calendar/placement_message.h"
 #include "screens/calendar/session_sheet.h"
 #include "screens/calendar/time_grid.h"
@@ -72,6 +74,20 @@ void renderAddedSheetAndNotice(const GalleryShot& shot, screens::CalendarScreen&
   shot.resize(kWindowSizes[0]);
 }
 
+// The end of the month view's day list, where "Add session" adds to the selected day.
+void renderMonthListEnd(const GalleryShot& shot, screens::CalendarScreen& calendar) {
+  calendar.switchView(screens::CalendarView::month);
+  for (const WindowSize& size : kWindowSizes) {
+    shot.resize(size);
+    GalleryShot::settle();
+    QScrollBar* bar = calendar.monthView()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    shot.save(shot.window, shot.fileName(QStringLiteral("calendar-month-day-list-end"), size.name));
+  }
+  shot.resize(kWindowSizes[0]);
+  calendar.switchView(screens::CalendarView::week);
+}
+
 }  // namespace
 
 void renderCalendarByHandViews(const GalleryShot& shot) {
@@ -86,6 +102,7 @@ void renderCalendarByHandViews(const GalleryShot& shot) {
     renderResize(shot, *planned->first, planned->second);
     renderAddedSheetAndNotice(shot, *calendar, planned->second);
   }
+  renderMonthListEnd(shot, *calendar);
   shot.window.shell()->select(ui::Destination::dashboard);
 }
 
