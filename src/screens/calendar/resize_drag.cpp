@@ -1,5 +1,6 @@
 #include "screens/calendar/resize_drag.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 
 #include "screens/calendar/calendar_actions.h"
@@ -33,6 +34,12 @@ std::int64_t ResizeDrag::lengthAt(const StudySession& session, QPoint globalPoin
   return snappedLength(session.startMinute, column_.scale().minuteAt(y));
 }
 
+std::int64_t ResizeDrag::lengthFor(QPoint globalPointer) {
+  travelled_ =
+      travelled_ || (globalPointer - pressedAt_).manhattanLength() >= QApplication::startDragDistance();
+  return travelled_ ? lengthAt(*resizing_, globalPointer) : resizing_->durationMinutes;
+}
+
 bool ResizeDrag::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &block_) return false;
   switch (event->type()) {
@@ -40,6 +47,8 @@ bool ResizeDrag::eventFilter(QObject* watched, QEvent* event) {
       auto* mouse = static_cast<QMouseEvent*>(event);
       resizing_ = mouse->button() == Qt::LeftButton && onEdge(mouse->position().toPoint().y()) ? resizable()
                                                                                                : std::nullopt;
+      pressedAt_ = mouse->globalPosition().toPoint();
+      travelled_ = false;
       if (resizing_) column_.showResize(*resizing_, resizing_->durationMinutes);
       return resizing_.has_value();
     }
@@ -51,14 +60,14 @@ bool ResizeDrag::eventFilter(QObject* watched, QEvent* event) {
         block_.setCursor(grip ? Qt::SizeVerCursor : Qt::PointingHandCursor);
         return false;
       }
-      column_.showResize(*resizing_, lengthAt(*resizing_, mouse->globalPosition().toPoint()));
+      column_.showResize(*resizing_, lengthFor(mouse->globalPosition().toPoint()));
       return true;
     }
     case QEvent::MouseButtonRelease: {
       auto* mouse = static_cast<QMouseEvent*>(event);
       if (!resizing_ || mouse->button() != Qt::LeftButton) return false;
       const StudySession session = *resizing_;
-      const std::int64_t minutes = lengthAt(session, mouse->globalPosition().toPoint());
+      const std::int64_t minutes = lengthFor(mouse->globalPosition().toPoint());
       resizing_.reset();
       column_.clearResize();
       if (minutes != session.durationMinutes && actions_.resizeSession)

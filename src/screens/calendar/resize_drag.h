@@ -1,9 +1,11 @@
 #pragma once
 // Changing a planned session's length with the mouse: a press on the lower edge of its block picks the
-// edge up, the day column shows the session's ghost with its end time as the pointer moves (in quarter
-// hours of length), and the release asks for the new length. The edge shows a resize pointer.
+// edge up, and once the pointer travels the desktop's drag distance the day column shows the session's
+// ghost with its end time (in quarter hours of length); the release asks for the new length. A click on
+// the edge changes nothing. The edge shows a resize pointer.
 
 #include <QObject>
+#include <QPoint>
 #include <optional>
 
 #include "models/study_session.h"
@@ -35,7 +37,12 @@ class ResizeDrag : public QObject {
   EntryBlock& block_;
   DayColumn& column_;
   const CalendarActions& actions_;
+  // The length the pointer gives, once it has travelled far enough to be a drag.
+  std::int64_t lengthFor(QPoint globalPointer);
+
   std::optional<StudySession> resizing_;
+  QPoint pressedAt_;
+  bool travelled_ = false;
 };
 
 }  // namespace orvane::screens

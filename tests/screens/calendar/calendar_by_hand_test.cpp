@@ -167,6 +167,11 @@ TEST(CalendarByHand, DraggingTheLowerEdgeChangesTheLengthInQuarterHoursWithALive
         ->mapTo(f.window.get(), QPoint(0, static_cast<int>(std::lround(wednesday->scale().yOf(minute)))))
         .y();
   };
+  // A click on the edge is no resize.
+  QTest::mouseClick(window, Qt::LeftButton, {}, edge);
+  EXPECT_EQ(f.session(f.planned).durationMinutes, 50);
+  EXPECT_FALSE(f.window->findChild<ui::BottomSheet*>());
+
   QTest::mousePress(window, Qt::LeftButton, {}, edge);
   QTest::mouseMove(window, QPoint(edge.x(), yOf(18 * 60 + 77)));
   EXPECT_EQ(wednesday->resizeMinutes(), 75);
