@@ -141,8 +141,8 @@ class AppState {
   void moveSession(std::int64_t sessionId, LocalDateTime day, std::int64_t startMinute);
   // A planned study session the student adds: placed (and added) by hand, returned as stored. Its length
   // is 15 to 240 minutes in 5-minute steps and it ends by midnight; the topic, when given, is one of the
-  // course's. Raises RangeError "durationMinutes" or "startMinute", or ArgumentError "courseId" or
-  // "topicId".
+  // course's. Raises RangeError "durationMinutes" or "startMinute", or ArgumentError "durationMinutes"
+  // (not in steps of 5), "courseId" or "topicId".
   StudySession addSession(std::int64_t courseId, LocalDateTime day, std::int64_t startMinute,
                           std::int64_t durationMinutes, std::optional<std::int64_t> topicId);
   // The topic a session of the course on `day` would study, as the planner picks it; none without topics.

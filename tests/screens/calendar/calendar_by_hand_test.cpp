@@ -9,6 +9,7 @@
 
 #include "calendar_fixture.h"
 #include "screens/calendar/add_session_dialog.h"
+#include "screens/calendar/day_strip_view.h"
 #include "screens/calendar/length_choice.h"
 #include "screens/calendar/month_view.h"
 #include "ui/announcement.h"
@@ -77,6 +78,24 @@ TEST(CalendarByHand, ADoubleClickOnAnEmptyHourAddsASessionPlacedByHand) {
   EXPECT_EQ(f.harness.db->loadSessions().size(), 4u);
   EXPECT_EQ(f.message(), QStringLiteral("Session added on Thu, Mar 12 · 8:00 AM"));
   EXPECT_FALSE(openDialog(f));
+}
+
+TEST(CalendarByHand, TheNarrowWeeksTimelineAddsOnADoubleClickToo) {
+  CalendarFixture f(420, 860);
+  screens::DayColumn* timeline = f.screen->dayStripView()->timeline();
+  ASSERT_TRUE(timeline->isVisible());
+  doubleClickAt(*timeline, 8 * 60 + 20);
+  screens::AddSessionDialog* dialog = openDialog(f);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->findChild<ui::DateField*>(QStringLiteral("addSessionDay"))->day(), timeline->day());
+  EXPECT_EQ(dialog->findChild<ui::TimeField*>(QStringLiteral("addSessionStart"))->minute(), 8 * 60 + 15);
+  save(*dialog);
+  ASSERT_TRUE(addedSession(f));
+  EXPECT_EQ(addedSession(f)->startMinute, 8 * 60 + 15);
+  // The header's button is its icon only here, and still reads as what it does.
+  auto* button = f.screen->findChild<QPushButton*>(QStringLiteral("addSessionButton"));
+  EXPECT_TRUE(button->text().isEmpty());
+  EXPECT_EQ(button->accessibleName(), QStringLiteral("Add session"));
 }
 
 TEST(CalendarByHand, ADoubleClickOnAnEntryAddsNothing) {
