@@ -1,6 +1,7 @@
 // The calendar over the large term (40 courses, 20,000 sessions; about 55 a day in the weeks shown):
-// a refresh of the week view and of the month view, and one drop end to end (the move stored, then the
-// visible view refreshed), beside the move alone on a state that no screen listens to.
+// a refresh of the week view and of the month view, one drop end to end (the move stored, then the
+// visible view refreshed) and one resize end to end, each beside the change alone on a state that no
+// screen listens to, and one step of a resize drag (the ghost and its end time repainted).
 
 #include <QApplication>
 
@@ -9,6 +10,8 @@
 #include "app/qt_behaviour.h"
 #include "ratio_reporter.h"
 #include "screens/calendar/calendar_screen.h"
+#include "screens/calendar/day_column.h"
+#include "screens/calendar/time_grid.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
 #include "stored_term.h"
@@ -113,10 +116,63 @@ void BM_MoveSessionAlone(benchmark::State& state) {
   });
 }
 
+// Makes the first planned session a quarter hour longer and back; `resize` gets the session as it
+// stands and its new length.
+template <typename Resize>
+void resizeBackAndForth(benchmark::State& state, AppState& app, Resize resize) {
+  StudySession session = app.upcomingPlanned().front();
+  const std::int64_t first = session.durationMinutes;
+  for (auto _ : state) {
+    const std::int64_t next = session.durationMinutes == first ? first + 15 : first;
+    resize(session, next);
+    session = session.withDurationMinutes(next);
+  }
+}
+
+void BM_CalendarResize(benchmark::State& state) {
+  ShownCalendar& calendar = shown();
+  calendar.screen->switchView(screens::CalendarView::week);
+  resizeBackAndForth(state, calendar.state, [&](const StudySession& s, std::int64_t minutes) {
+    calendar.screen->resizeSession(s, minutes);
+  });
+}
+
+void BM_ResizeSessionAlone(benchmark::State& state) {
+  MemoryPreferenceStore preferences;
+  AppState app(storedTerm().database(), preferences, nullptr, [] { return noonOf(storedTerm()); });
+  app.load();
+  resizeBackAndForth(state, app,
+                     [&](const StudySession& s, std::int64_t minutes) { app.resizeSession(s.id, minutes); });
+}
+
+// One frame of a resize drag: the ghost a quarter hour longer or back, painted.
+void BM_CalendarResizeDragStep(benchmark::State& state) {
+  ShownCalendar& calendar = shown();
+  calendar.screen->switchView(screens::CalendarView::week);
+  const StudySession session = calendar.state.upcomingPlanned().front();
+  screens::DayColumn* column = nullptr;
+  for (screens::DayColumn* candidate : calendar.screen->timeGrid()->columns())
+    if (candidate->day() == session.date) column = candidate;
+  if (!column) {
+    state.SkipWithError("the session's day is not in view");
+    return;
+  }
+  std::int64_t minutes = session.durationMinutes;
+  for (auto _ : state) {
+    minutes = minutes == session.durationMinutes ? minutes + 15 : session.durationMinutes;
+    column->showResize(session, minutes);
+    column->repaint();
+  }
+  column->clearResize();
+}
+
 BENCHMARK(BM_CalendarWeekRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalendarMonthRefresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalendarDrop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MoveSessionAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarResize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResizeSessionAlone)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalendarResizeDragStep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orvane::bench
@@ -128,7 +184,9 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   orvane::bench::RatioReporter reporter(
-      {{"BM_CalendarDrop", "BM_MoveSessionAlone", "drop with the week view refreshed / moveSession alone"}});
+      {{"BM_CalendarDrop", "BM_MoveSessionAlone", "drop with the week view refreshed / moveSession alone"},
+       {"BM_CalendarResize", "BM_ResizeSessionAlone",
+        "resize with the week view refreshed / resizeSession alone"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   orvane::bench::shownCalendar.reset();
   benchmark::Shutdown();

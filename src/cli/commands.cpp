@@ -103,6 +103,21 @@ struct CommandRunner {
     return 0;
   }
 
+  int operator()(const AddSessionCommand& command) const {
+    const LocalDateTime day(command.day);
+    const std::optional<std::int64_t> topic =
+        command.topicId ? command.topicId : state.topicToStudy(command.courseId, day);
+    const StudySession added =
+        state.addSession(command.courseId, day, command.startMinute, command.durationMinutes, topic);
+    std::cout << added.id << '\n';
+    return 0;
+  }
+
+  int operator()(const ResizeCommand& command) const {
+    state.resizeSession(command.sessionId, command.durationMinutes);
+    return 0;
+  }
+
   int operator()(const ReopenCommand& command) const {
     if (state.reopenSession(command.sessionId) == ReopenResult::topicKeptAsItIs)
       std::cout << texts.backToPlanned << texts.topicKeepsItsLaterReview << '\n';

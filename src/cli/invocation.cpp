@@ -14,8 +14,8 @@ namespace orvane::cli {
 namespace {
 
 constexpr std::array<std::string_view, 3> kGlobalOptions = {"--data-dir", "--now", "--lang"};
-constexpr std::array<std::string_view, 8> kOptionsWithValue = {
-    "--data-dir", "--now", "--lang", "--from", "--to", "--course", "--user", "--calendar"};
+constexpr std::array<std::string_view, 9> kOptionsWithValue = {
+    "--data-dir", "--now", "--lang", "--from", "--to", "--course", "--topic", "--user", "--calendar"};
 constexpr std::array<std::string_view, 4> kSwitches = {"--json", "--yes", "--dry-run", "--password-stdin"};
 
 template <typename Names>
@@ -154,6 +154,17 @@ Command readCommand(const Arguments& arguments) {
     const auto operands = arguments.operands(3);
     return MoveCommand{readWholeNumber(operands[0], "ID"), readDay(operands[1]),
                        readWholeNumber(operands[2], "MINUTE")};
+  }
+  if (name == "add-session") {
+    const auto operands = arguments.operands(4, {"--topic"});
+    const auto topic = arguments.option("--topic");
+    return AddSessionCommand{readWholeNumber(operands[0], "COURSE_ID"), readDay(operands[1]),
+                             readWholeNumber(operands[2], "MINUTE"), readWholeNumber(operands[3], "LENGTH"),
+                             topic ? std::optional(readWholeNumber(*topic, "--topic")) : std::nullopt};
+  }
+  if (name == "resize") {
+    const auto operands = arguments.operands(2);
+    return ResizeCommand{readWholeNumber(operands[0], "ID"), readWholeNumber(operands[1], "LENGTH")};
   }
   if (name == "reopen") return ReopenCommand{readWholeNumber(arguments.operands(1)[0], "ID")};
   if (name == "release") return ReleaseCommand{readWholeNumber(arguments.operands(1)[0], "ID")};

@@ -49,6 +49,17 @@ struct MoveCommand {
   CalendarDay day;
   std::int64_t startMinute = 0;
 };
+struct AddSessionCommand {
+  std::int64_t courseId = 0;
+  CalendarDay day;
+  std::int64_t startMinute = 0;
+  std::int64_t durationMinutes = 0;
+  std::optional<std::int64_t> topicId;  // the topic the planner would pick when absent
+};
+struct ResizeCommand {
+  std::int64_t sessionId = 0;
+  std::int64_t durationMinutes = 0;
+};
 struct ReopenCommand {
   std::int64_t sessionId = 0;
 };
@@ -77,11 +88,11 @@ struct SyncCommand {
   bool passwordOnInput = false;  // for a machine without a keyring, or after the server refused it
 };
 
-using Command =
-    std::variant<PlanCommand, ExportCommand, ImportCommand, ExportCalendarCommand, ImportCalendarCommand,
-                 StatsCommand, SessionsCommand, DoneCommand, SkipCommand, MoveCommand, ReopenCommand,
-                 ReleaseCommand, RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand,
-                 AccountSetCommand, AccountShowCommand, AccountRemoveCommand, SyncCommand>;
+using Command = std::variant<PlanCommand, ExportCommand, ImportCommand, ExportCalendarCommand,
+                             ImportCalendarCommand, StatsCommand, SessionsCommand, DoneCommand, SkipCommand,
+                             MoveCommand, AddSessionCommand, ResizeCommand, ReopenCommand, ReleaseCommand,
+                             RemindersCommand, SnapshotsCommand, RestoreSnapshotCommand, AccountSetCommand,
+                             AccountShowCommand, AccountRemoveCommand, SyncCommand>;
 
 struct Invocation {
   bool help = false;     // nothing else is read then

@@ -60,7 +60,9 @@ std::string sessionsTable(const AppState& state, const std::vector<StudySession>
         course ? course->name : "-",
         topicName(state, s.topicId),
         s.selfAssessment ? std::to_string(*s.selfAssessment) : "-",
-        s.placedByHand ? "placed" : "-",
+        s.addedByHand    ? "added"
+        : s.placedByHand ? "placed"
+                         : "-",
     };
     table += tabSeparated(fields) + "\n";
   }

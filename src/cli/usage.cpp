@@ -21,6 +21,12 @@ Commands:
   skip ID              mark a planned session skipped
   move ID DAY MINUTE   move a planned session to DAY, starting MINUTE minutes after midnight; the
                        session is then placed by hand, and planning again keeps it there
+  add-session COURSE_ID DAY MINUTE LENGTH [--topic ID]
+                       add a planned study session of LENGTH minutes (15 to 240, in steps of 5) on
+                       DAY at MINUTE, placed by hand; without --topic it studies the topic the
+                       planner would pick; prints the new session's id
+  resize ID LENGTH     make a planned session LENGTH minutes long (15 to 240, ending by midnight);
+                       it is then placed by hand
   reopen ID            put a done or skipped session back to planned
   release ID           let the planner place a session placed by hand again
   reminders [--json]   the coming reminders in firing order, and whether a reminder agent runs

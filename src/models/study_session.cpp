@@ -37,6 +37,10 @@ StudySession StudySession::withPlacedByHand(bool placed) const {
   return copyWith(*this, &StudySession::placedByHand, placed);
 }
 
+StudySession StudySession::withAddedByHand(bool added) const {
+  return copyWith(*this, &StudySession::addedByHand, added);
+}
+
 StudySession StudySession::withTopicReview(std::optional<TopicReviewChange> review) const {
   return copyWith(*this, &StudySession::topicReview, review);
 }
@@ -53,6 +57,7 @@ Json StudySession::toJson() const {
             {"selfAssessment", json::optional(selfAssessment)}};
   // Written only when set, so that a plan nobody touched exports exactly as before the mark existed.
   if (placedByHand) json["placedByHand"] = true;
+  if (addedByHand) json["addedByHand"] = true;
   return json;
 }
 
@@ -69,6 +74,7 @@ StudySession StudySession::fromJson(const Json& json) {
   session.status = sessionStatusByName(json::requireText(json, "status"));
   session.selfAssessment = json::optionalInt(json, "selfAssessment");
   session.placedByHand = json::optionalBool(json, "placedByHand").value_or(false);
+  session.addedByHand = json::optionalBool(json, "addedByHand").value_or(false);
   return session;
 }
 

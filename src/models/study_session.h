@@ -33,6 +33,8 @@ struct StudySession {
   std::optional<std::int64_t> selfAssessment;  // recall rating 1–5 once done
   // Put where it is by the student (moved or added by hand): planning again keeps it there.
   bool placedByHand = false;
+  // Added by the student rather than planned: it can be removed, where a planned one is skipped.
+  bool addedByHand = false;
   std::optional<TopicReviewChange> topicReview;  // set when done with a topic
 
   StudySession withId(std::int64_t newId) const;
@@ -43,6 +45,7 @@ struct StudySession {
   StudySession withTopicId(std::optional<std::int64_t> newTopicId) const;     // nullopt clears
   StudySession withSelfAssessment(std::optional<std::int64_t> rating) const;  // nullopt clears
   StudySession withPlacedByHand(bool placed) const;
+  StudySession withAddedByHand(bool added) const;
   StudySession withTopicReview(std::optional<TopicReviewChange> review) const;  // nullopt clears
 
   // The same values throughout, id included.

@@ -139,6 +139,20 @@ class AppState {
                 std::optional<std::int64_t> focusedMinutes = std::nullopt);
   void markSkipped(std::int64_t sessionId);
   void moveSession(std::int64_t sessionId, LocalDateTime day, std::int64_t startMinute);
+  // A planned study session the student adds: placed (and added) by hand, returned as stored. Its length
+  // is 15 to 240 minutes in 5-minute steps and it ends by midnight; the topic, when given, is one of the
+  // course's. Raises RangeError "durationMinutes" or "startMinute", or ArgumentError "durationMinutes"
+  // (not in steps of 5), "courseId" or "topicId".
+  StudySession addSession(std::int64_t courseId, LocalDateTime day, std::int64_t startMinute,
+                          std::int64_t durationMinutes, std::optional<std::int64_t> topicId);
+  // The topic a session of the course on `day` would study, as the planner picks it; none without topics.
+  std::optional<std::int64_t> topicToStudy(std::int64_t courseId, LocalDateTime day) const;
+  // A planned session made 15 to 240 minutes long, ending by midnight; it is then placed by hand. Raises
+  // StateError "No element" or "Only planned sessions can be resized", or RangeError "durationMinutes".
+  void resizeSession(std::int64_t sessionId, std::int64_t durationMinutes);
+  // A planned session the student added, taken out again. Raises StateError "No element", "Only planned
+  // sessions can be removed" or "Only sessions added by hand can be removed".
+  void removeSession(std::int64_t sessionId);
   // A done or skipped session planned again. A done one's topic gets back the box and last review it
   // had before the rating, while the rating is still the topic's last change. Raises StateError
   // "No element", or "Only done or skipped sessions can be reopened".

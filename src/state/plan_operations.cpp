@@ -1,7 +1,9 @@
-// Planning and working through the plan: generating it, marking sessions done or skipped, moving them.
+// Planning and working through the plan: generating it, marking sessions done or skipped, and placing
+// them by hand: moved, added, resized and removed.
 
 #include "engine/scheduler.h"
 #include "engine/spaced_repetition.h"
+#include "engine/topic_choice.h"
 #include "models/errors.h"
 #include "state/app_state.h"
 #include "storage/app_database.h"
@@ -12,6 +14,25 @@ namespace {
 using namespace list_edits;
 
 constexpr std::int64_t kMinutesPerDay = 1440;
+constexpr std::int64_t kShortestByHand = 15;
+constexpr std::int64_t kLongestByHand = 240;
+constexpr std::int64_t kAddedLengthStep = 5;
+
+void checkLengthByHand(std::int64_t length) {
+  if (length < kShortestByHand || length > kLongestByHand)
+    throw RangeError("durationMinutes", "A session lasts 15 to 240 minutes", kShortestByHand, kLongestByHand,
+                     length);
+}
+
+void checkStartFits(std::int64_t start, std::int64_t length) {
+  const std::int64_t latestStart = kMinutesPerDay - length;
+  if (start < 0 || start > latestStart)
+    throw RangeError("startMinute", "The session must fit inside the day", 0, latestStart, start);
+}
+
+std::vector<Topic> topicsOf(const RecordList<Topic>& topics, std::int64_t courseId) {
+  return without(topics, [courseId](const Topic& t) { return t.courseId != courseId; });
+}
 
 }  // namespace
 
@@ -107,6 +128,71 @@ void AppState::moveSession(std::int64_t sessionId, LocalDateTime day, std::int64
   database_.updateSession(moved);
   sessions_ = share(sorted(replacedById(sessions_, moved), byDateThenStart));
   remember(ChangeKind::moved, before);
+  syncReminders();
+  notifyListeners();
+}
+
+std::optional<std::int64_t> AppState::topicToStudy(std::int64_t courseId, LocalDateTime day) const {
+  const std::vector<Topic> topics = topicsOf(topics_, courseId);
+  const std::optional<std::size_t> pick = pickTopic(topics, dateOnly(day));
+  return pick ? std::optional(topics[*pick].id) : std::nullopt;
+}
+
+StudySession AppState::addSession(std::int64_t courseId, LocalDateTime day, std::int64_t startMinute,
+                                  std::int64_t durationMinutes, std::optional<std::int64_t> topicId) {
+  checkLengthByHand(durationMinutes);
+  if (durationMinutes % kAddedLengthStep != 0)
+    throw ArgumentError("durationMinutes", "The length goes in steps of 5 minutes", durationMinutes);
+  checkStartFits(startMinute, durationMinutes);
+  if (!courseById(courseId)) throw ArgumentError("courseId", "No course has this id", courseId);
+  const std::vector<Topic> topics = topicsOf(topics_, courseId);
+  if (topicId && std::none_of(topics.begin(), topics.end(), [&](const Topic& t) { return t.id == *topicId; }))
+    throw ArgumentError("topicId", "The course has no topic with this id", *topicId);
+
+  StudySession session;
+  session.courseId = courseId;
+  session.topicId = topicId;
+  session.date = dateOnly(day);
+  session.startMinute = startMinute;
+  session.durationMinutes = durationMinutes;
+  session.placedByHand = true;
+  session.addedByHand = true;
+  const RecordLists before = recordLists();
+  const StudySession stored = database_.insertSessions({session}).front();
+  sessions_ = share(sorted(appended(sessions_, stored), byDateThenStart));
+  remember(ChangeKind::sessionAdded, before);
+  syncReminders();
+  notifyListeners();
+  return stored;
+}
+
+void AppState::resizeSession(std::int64_t sessionId, std::int64_t durationMinutes) {
+  const StudySession session = sessionById(sessionId);
+  if (session.status != SessionStatus::planned) throw StateError("Only planned sessions can be resized");
+  checkLengthByHand(durationMinutes);
+  const std::int64_t longest = kMinutesPerDay - session.startMinute;
+  if (durationMinutes > longest)
+    throw RangeError("durationMinutes", "The session must end by midnight", kShortestByHand, longest,
+                     durationMinutes);
+  if (durationMinutes == session.durationMinutes) return;
+
+  const StudySession resized = session.withDurationMinutes(durationMinutes).withPlacedByHand(true);
+  const RecordLists before = recordLists();
+  database_.updateSession(resized);
+  sessions_ = share(replacedById(sessions_, resized));
+  remember(ChangeKind::resized, before);
+  syncReminders();
+  notifyListeners();
+}
+
+void AppState::removeSession(std::int64_t sessionId) {
+  const StudySession session = sessionById(sessionId);
+  if (session.status != SessionStatus::planned) throw StateError("Only planned sessions can be removed");
+  if (!session.addedByHand) throw StateError("Only sessions added by hand can be removed");
+  const RecordLists before = recordLists();
+  database_.deleteSession(sessionId);
+  sessions_ = share(without(sessions_, [sessionId](const StudySession& s) { return s.id == sessionId; }));
+  remember(ChangeKind::sessionRemoved, before);
   syncReminders();
   notifyListeners();
 }

@@ -61,7 +61,8 @@ void AppState::releaseSession(std::int64_t sessionId) {
     throw StateError("Only planned sessions can be left to the planner");
   if (!session.placedByHand) throw StateError("The session was not placed by hand");
   const RecordLists before = recordLists();
-  const StudySession released = session.withPlacedByHand(false);
+  // Handed to the planner, an added session is the planner's too: the next plan may replace it.
+  const StudySession released = session.withPlacedByHand(false).withAddedByHand(false);
   database_.updateSession(released);
   sessions_ = share(replacedById(sessions_, released));
   remember(ChangeKind::released, before);

@@ -85,6 +85,7 @@ class AppDatabase {
   void updateTask(const PlannerTask& task);
   void deleteTask(std::int64_t id);
   void updateSession(const StudySession& session);
+  void deleteSession(std::int64_t id);
 
   // All or nothing: class meetings and exams of an imported timetable, with their new ids.
   std::pair<std::vector<ClassMeeting>, std::vector<Exam>> insertTimetable(

@@ -68,6 +68,9 @@ void AppDatabase::deleteTask(std::int64_t id) {
 void AppDatabase::updateSession(const StudySession& session) {
   update(session);
 }
+void AppDatabase::deleteSession(std::int64_t id) {
+  remove<StudySession>(id);
+}
 
 std::pair<std::vector<ClassMeeting>, std::vector<Exam>> AppDatabase::insertTimetable(
     const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams) {

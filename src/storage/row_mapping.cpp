@@ -26,6 +26,10 @@ void bindOptional(SqliteStatement& statement, int index, const std::optional<Val
     statement.bindNull(index);
 }
 
+// placed_by_hand holds how: 1 moved by the student, 2 added by the student (and so placed too). A
+// program that knows only the first mark reads both as placed.
+constexpr std::int64_t kAddedByHand = 2;
+
 }  // namespace
 
 Course Table<Course>::fromRow(const SqliteStatement& row) {
@@ -87,6 +91,7 @@ StudySession Table<StudySession>::fromRow(const SqliteStatement& row) {
   session.status = sessionStatusByName(row.requireText(7));
   session.selfAssessment = row.optionalInt(8);
   session.placedByHand = row.requireInt(9) != 0;
+  session.addedByHand = row.requireInt(9) == kAddedByHand;
   if (const auto boxBefore = row.optionalInt(10))
     session.topicReview = TopicReviewChange{*boxBefore, optionalTimestamp(row, 11), row.requireInt(12),
                                             parseTimestamp(row.requireText(13))};
@@ -102,7 +107,7 @@ void Table<StudySession>::bindRow(SqliteStatement& statement, const StudySession
       .bind(6, nameOf(session.type))
       .bind(7, nameOf(session.status));
   bindOptional(statement, 8, session.selfAssessment);
-  statement.bind(9, std::int64_t{session.placedByHand ? 1 : 0});
+  statement.bind(9, session.addedByHand ? kAddedByHand : std::int64_t{session.placedByHand ? 1 : 0});
   const auto& review = session.topicReview;
   bindOptional(statement, 10, review ? std::optional(review->boxBefore) : std::nullopt);
   bindOptional(statement, 11, review ? review->reviewedBefore : std::nullopt);

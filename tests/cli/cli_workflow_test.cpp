@@ -224,6 +224,24 @@ TEST_F(CliTest, AMovedSessionStaysThroughPlanningAgainUntilReleased) {
   EXPECT_EQ(twice.err, "Bad state: The session was not placed by hand\n");
 }
 
+TEST_F(CliTest, AnAddedSessionStudiesThePlannersTopicAndCanBeResized) {
+  importSmallTerm();
+  const CliRun added = run({"add-session", "3", "2025-03-10", "1020", "45"});
+  ASSERT_EQ(added.status, 0) << added.err;
+  const std::string id = added.out.substr(0, added.out.size() - 1);
+  EXPECT_EQ(run({"sessions", "--from", "2025-03-10"}).out,
+            id + "\t2025-03-10\t17:00\t45\tstudy\tplanned\tAlgebra\tMatrices\t-\tadded\n");
+  ASSERT_EQ(run({"resize", id, "90"}).status, 0);
+  const Json session = parsed(run({"sessions", "--json", "--from", "2025-03-10"}))[0];
+  EXPECT_EQ(session["durationMinutes"], 90);
+  EXPECT_EQ(session["addedByHand"], true);
+  // A resize beyond four hours is refused and leaves the length.
+  const CliRun late = run({"resize", id, "420"});
+  EXPECT_EQ(late.status, 1);
+  EXPECT_EQ(parsed(run({"sessions", "--json", "--from", "2025-03-10"}))[0]["durationMinutes"], 90);
+  EXPECT_EQ(run({"add-session", "3", "2025-03-11", "600", "30", "--topic", "7"}).status, 0);
+}
+
 TEST_F(CliTest, ReopenPutsADoneSessionBackToPlanned) {
   importSmallTerm();
   const CliRun reopened = run({"reopen", "11"});

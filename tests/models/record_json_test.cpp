@@ -59,6 +59,10 @@ TEST(RecordJson, TheStudentsMarkOnASessionIsAMemberOnlyWhenSet) {
             std::string(planned) + "}");
   EXPECT_THROW(StudySession::fromJson(Json::parse(std::string(planned) + R"(,"placedByHand":1})")),
                TypeError);
+  const std::string added = std::string(planned) + R"(,"placedByHand":true,"addedByHand":true})";
+  EXPECT_TRUE(StudySession::fromJson(Json::parse(added)).addedByHand);
+  EXPECT_FALSE(StudySession::fromJson(Json::parse(placed)).addedByHand);
+  EXPECT_EQ(roundTrip<StudySession>(added.c_str()), added);
 }
 
 TEST(RecordJson, NumbersConvertBetweenIntegerAndReal) {

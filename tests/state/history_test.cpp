@@ -39,7 +39,10 @@ BackupData term() {
   data.sessions = {makeSession(1, kToday, 1080, SessionStatus::planned, 1).withTopicId(1),
                    makeSession(1, kToday + days{1}, 1080, SessionStatus::planned, 2),
                    makeSession(2, kToday - days{1}, 600, SessionStatus::done, 3).withSelfAssessment(4),
-                   makeSession(2, kToday + days{2}, 1080, SessionStatus::planned, 4).withPlacedByHand(true)};
+                   makeSession(2, kToday + days{2}, 1080, SessionStatus::planned, 4).withPlacedByHand(true),
+                   makeSession(1, kToday + days{3}, 600, SessionStatus::planned, 5)
+                       .withPlacedByHand(true)
+                       .withAddedByHand(true)};
   data.tasks = {makeTask("Essay", LocalDateTime{kToday + days{2}}, 1).withCourseId(1),
                 makeTask("Read", LocalDateTime{kToday + days{1}}, 2).withCompletedAt(LocalDateTime{kToday})};
   return data;
@@ -114,6 +117,10 @@ const std::vector<Operation> kOperations = {
     {"skip", ChangeKind::skipped, [](auto&, AppState& s) { s.markSkipped(2); }},
     {"move", ChangeKind::moved,
      [](auto&, AppState& s) { s.moveSession(2, LocalDateTime{kToday + days{3}}, 600); }},
+    {"session added", ChangeKind::sessionAdded,
+     [](auto&, AppState& s) { s.addSession(1, LocalDateTime{kToday + days{4}}, 720, 45, 2); }},
+    {"session resized", ChangeKind::resized, [](auto&, AppState& s) { s.resizeSession(2, 80); }},
+    {"session removed", ChangeKind::sessionRemoved, [](auto&, AppState& s) { s.removeSession(5); }},
     {"reopened", ChangeKind::reopened, [](auto&, AppState& s) { s.reopenSession(3); }},
     {"released to the planner", ChangeKind::released, [](auto&, AppState& s) { s.releaseSession(4); }},
     {"task added", ChangeKind::taskAdded,

@@ -48,6 +48,7 @@ void renderRestorePointsViews(const GalleryShot& shot);
 void renderSettingsViews(const GalleryShot& shot);
 void renderTimerViews(const GalleryShot& shot);
 void renderCalendarViews(const GalleryShot& shot);
+void renderCalendarByHandViews(const GalleryShot& shot);
 // In every palette, not only the first: `flavor` names it in the file name.
 void renderFocusRings(const GalleryShot& shot, const QString& flavor);
 void renderProgressViews(const GalleryShot& shot, const QString& flavor);

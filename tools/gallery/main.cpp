@@ -73,6 +73,7 @@ class Gallery {
       gallery::renderSettingsViews(shot);
       gallery::renderTimerViews(shot);
       gallery::renderCalendarViews(shot);
+      gallery::renderCalendarByHandViews(shot);
     }
   }
 

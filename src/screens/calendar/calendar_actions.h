@@ -21,6 +21,10 @@ struct CalendarActions {
   // Moves a planned session to `day` at `startMinute` and tells the outcome.
   std::function<void(const StudySession&, CalendarDay, std::int64_t)> dropSession;
   std::function<void(CalendarDay)> selectDay;
+  // Opens the dialog that adds a session by hand, on `day` from `startMinute`.
+  std::function<void(CalendarDay, std::int64_t)> addSession;
+  // Makes a planned session `durationMinutes` long and tells the outcome.
+  std::function<void(const StudySession&, std::int64_t)> resizeSession;
 };
 
 }  // namespace orvane::screens

@@ -116,6 +116,18 @@ std::int64_t clampedStartMinute(std::int64_t minute, std::int64_t durationMinute
   return std::clamp<std::int64_t>(minute, 0, std::max<std::int64_t>(0, kMinutesPerDay - durationMinutes));
 }
 
+std::int64_t clampedLength(std::int64_t startMinute, std::int64_t minutes) {
+  constexpr std::int64_t kShortest = 15;
+  constexpr std::int64_t kLongest = 240;
+  const std::int64_t longest = std::clamp(kMinutesPerDay - startMinute, kShortest, kLongest);
+  return std::clamp(minutes, kShortest, longest);
+}
+
+std::int64_t snappedLength(std::int64_t startMinute, double rawEndMinute) {
+  const double raw = rawEndMinute - static_cast<double>(startMinute);
+  return clampedLength(startMinute, static_cast<std::int64_t>(std::round(raw / 15.0)) * 15);
+}
+
 EntryBox gridEntryBox(std::int64_t lane, std::int64_t lanes, double width, double startY, double endY) {
   const double laneWidth = width / static_cast<double>(lanes);
   return {laneWidth * static_cast<double>(lane) + 1, startY + 1, std::max(laneWidth - 2, 10.0),

@@ -73,6 +73,11 @@ inline constexpr double kTimelinePixelsPerHour = 96;
 std::int64_t snappedStartMinute(double rawMinute, std::int64_t durationMinutes);
 // A start kept inside the day for a session of that length.
 std::int64_t clampedStartMinute(std::int64_t minute, std::int64_t durationMinutes);
+// A length given by hand to a session starting at `startMinute`, kept to 15 to 240 minutes and to the day.
+std::int64_t clampedLength(std::int64_t startMinute, std::int64_t minutes);
+// The length a resize drag gives when the lower edge is at `rawEndMinute`: the nearest whole number of
+// quarter hours (halves away from zero), kept as clampedLength keeps it.
+std::int64_t snappedLength(std::int64_t startMinute, double rawEndMinute);
 
 // Where an entry of lane `lane` of `lanes` is drawn in a column `width` wide, between the positions
 // of its start and end.

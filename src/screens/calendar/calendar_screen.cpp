@@ -11,10 +11,12 @@
 #include <exception>
 
 #include "i18n/localized_error.h"
+#include "screens/calendar/add_session_dialog.h"
 #include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_column.h"
 #include "screens/calendar/day_strip_view.h"
 #include "screens/calendar/month_view.h"
+#include "screens/calendar/placement_message.h"
 #include "screens/calendar/session_drag.h"
 #include "screens/calendar/session_sheet.h"
 #include "screens/calendar/side_rail.h"
@@ -58,6 +60,7 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
       title_(new QLabel),
       range_(new QLabel),
       today_(new QPushButton),
+      addSession_(new QPushButton),
       showAll_(new QPushButton),
       previous_(roundButton("previousSpan")),
       next_(roundButton("nextSpan")),
@@ -72,7 +75,8 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
   actions_.openSession = [this](const StudySession& session) {
     showSessionSheet(
         scope_, this, session,
-        [this](const StudySession& s, CalendarDay day, std::int64_t minute) { dropSession(s, day, minute); });
+        [this](const StudySession& s, CalendarDay day, std::int64_t minute) { dropSession(s, day, minute); },
+        [this](const StudySession& s, std::int64_t minutes) { resizeSession(s, minutes); });
   };
   actions_.openMeeting = [this](const ClassMeeting& meeting) {
     ui::showClassMeetingSheet(scope_, this, meeting);
@@ -82,6 +86,10 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
   };
   actions_.openTask = [this](const PlannerTask& task) { showTaskEditor(scope_, this, task); };
   actions_.selectDay = [this](CalendarDay day) { selectDay(day); };
+  actions_.addSession = [this](CalendarDay day, std::int64_t minute) { addSessionAt(day, minute); };
+  actions_.resizeSession = [this](const StudySession& session, std::int64_t minutes) {
+    resizeSession(session, minutes);
+  };
   grid_ = new TimeGrid(scope, actions_);
   strip_ = new DayStripView(scope, actions_);
   month_ = new MonthView(scope, actions_);
@@ -93,12 +101,16 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
   range_->setObjectName(QStringLiteral("calendarRange"));
   today_->setObjectName(QStringLiteral("todayButton"));
   today_->setProperty("variant", QStringLiteral("text"));
+  addSession_->setObjectName(QStringLiteral("addSessionButton"));
+  addSession_->setProperty("variant", QStringLiteral("text"));
+  addSession_->setCursor(Qt::PointingHandCursor);
   auto* titles = new QVBoxLayout;
   titles->setSpacing(0);
   titles->addWidget(title_);
   titles->addWidget(range_);
   auto* header = new QHBoxLayout;
   header->addLayout(titles, 1);
+  header->addWidget(addSession_);
   header->addWidget(today_);
   header->addWidget(previous_);
   header->addWidget(next_);
@@ -133,6 +145,8 @@ CalendarScreen::CalendarScreen(AppScope& scope, QWidget* parent)
   column->addLayout(row, 1);
 
   connect(today_, &QPushButton::clicked, this, &CalendarScreen::goToToday);
+  connect(addSession_, &QPushButton::clicked, this,
+          [this] { addSessionAt(dayForNewSession(), scope_.state().settings().studyStartMinute); });
   connect(showAll_, &QPushButton::clicked, this, &CalendarScreen::showAllCourses);
   connect(previous_, &QToolButton::clicked, this, [this] { step(-1); });
   connect(next_, &QToolButton::clicked, this, [this] { step(1); });
@@ -199,8 +213,51 @@ void CalendarScreen::dropSession(const StudySession& session, CalendarDay day, s
   }
   if (!self || !isVisible()) return;
   focusSession(session.id);
-  scope_.reportChange(scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
-                          .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target)));
+  const QString moved = scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
+                            .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target));
+  scope_.reportChange(withPlacementNotice(scope_, moved, session.withDate(day).withStartMinute(target)));
+}
+
+void CalendarScreen::addSessionAt(CalendarDay day, std::int64_t minute) {
+  const QPointer<CalendarScreen> self(this);
+  openAddSessionDialog(scope_, this, day, minute, [this, self](const StudySession& added) {
+    if (!self) return;
+    selectDay(added.date);
+    if (!isVisible()) return;
+    focusSession(added.id);
+    const QString done =
+        scope_.text("Session added on %1 · %2", "Sesión añadida el %1 · %2")
+            .arg(dateText(scope_, added.date, "MMMEd"), ui::formatMinute(scope_, added.startMinute));
+    scope_.reportChange(withPlacementNotice(scope_, done, added));
+  });
+}
+
+void CalendarScreen::resizeSession(const StudySession& session, std::int64_t minutes) {
+  if (minutes == session.durationMinutes) return;
+  const QPointer<CalendarScreen> self(this);
+  try {
+    scope_.state().resizeSession(session.id, minutes);
+  } catch (const std::exception& error) {
+    if (!self) return;
+    scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
+                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    return;
+  }
+  if (!self || !isVisible()) return;
+  focusSession(session.id);
+  const StudySession resized = session.withDurationMinutes(minutes);
+  const QString done =
+      scope_.text("Session now %1 min, until %2", "La sesión dura ahora %1 min, hasta las %2")
+          .arg(minutes)
+          .arg(ui::formatMinute(scope_, session.startMinute + minutes));
+  scope_.reportChange(withPlacementNotice(scope_, done, resized));
+}
+
+CalendarDay CalendarScreen::dayForNewSession() const {
+  if (view_ == CalendarView::month) return anchors_.selectedDay;
+  const CalendarDay today = scope_.state().today();
+  const CalendarDay last = anchors_.anchor + std::chrono::days{spanDays(view_) - 1};
+  return today >= anchors_.anchor && today <= last ? today : anchors_.anchor;
 }
 
 void CalendarScreen::focusSession(std::int64_t sessionId) {
@@ -224,6 +281,7 @@ void CalendarScreen::showEvent(QShowEvent* event) {
 
 void CalendarScreen::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  fitAddSessionButton();
   const bool wantRail = width() >= kSideRailMinWidth;
   const bool wantGrid = view_ != CalendarView::week || bodyWidth() >= kWeekGridMinWidth;
   const bool hasGrid = body_->currentWidget() == grid_ || body_->currentWidget() == month_;
@@ -275,6 +333,10 @@ void CalendarScreen::refreshHeader() {
     range_->show();
   }
   today_->setText(scope_.text("Today", "Hoy"));
+  addSession_->setToolTip(scope_.text("Add session", "Añadir sesión"));
+  addSession_->setAccessibleName(addSession_->toolTip());
+  addSession_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.accent, 18));
+  fitAddSessionButton();
   today_->setAccessibleName(today_->text());
   showAll_->setText(scope_.text("Show all courses", "Mostrar todas las asignaturas"));
   showAll_->setAccessibleName(showAll_->text());
@@ -300,6 +362,10 @@ void CalendarScreen::refreshHeader() {
     views_->button(i)->setText(labels[i]);
     views_->button(i)->setAccessibleName(labels[i]);
   }
+}
+
+void CalendarScreen::fitAddSessionButton() {
+  addSession_->setText(width() >= kAddSessionTextMinWidth ? addSession_->toolTip() : QString());
 }
 
 void CalendarScreen::refreshBody() {

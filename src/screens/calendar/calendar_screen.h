@@ -33,6 +33,8 @@ class CalendarScreen : public QWidget {
  public:
   static constexpr int kSideRailMinWidth = 1020;
   static constexpr int kWeekGridMinWidth = 700;
+  // Below it the header's "Add session" shows its icon only, leaving the title its room.
+  static constexpr int kAddSessionTextMinWidth = 600;
 
   explicit CalendarScreen(AppScope& scope, QWidget* parent = nullptr);
   ~CalendarScreen() override;
@@ -49,6 +51,10 @@ class CalendarScreen : public QWidget {
 
   // Moves `session` to `day` at `minute` (kept inside the day); tells the outcome in the message bar.
   void dropSession(const StudySession& session, CalendarDay day, std::int64_t minute);
+  // Opens the dialog that adds a session on `day` from `minute`; the outcome is told once it is saved.
+  void addSessionAt(CalendarDay day, std::int64_t minute);
+  // Makes a planned session `minutes` long; tells the outcome in the message bar.
+  void resizeSession(const StudySession& session, std::int64_t minutes);
 
   TimeGrid* timeGrid() const { return grid_; }
   DayStripView* dayStripView() const { return strip_; }
@@ -65,9 +71,12 @@ class CalendarScreen : public QWidget {
   void refresh();
   void followMinute();
   void refreshHeader();
+  void fitAddSessionButton();
   void refreshBody();
   void selectDay(CalendarDay day);
   void focusSession(std::int64_t sessionId);
+  // Where the header's "Add session" starts: the day in view, at the planner's start of study.
+  CalendarDay dayForNewSession() const;
   int bodyWidth() const;
 
   AppScope& scope_;
@@ -81,6 +90,7 @@ class CalendarScreen : public QWidget {
   QLabel* title_;
   QLabel* range_;
   QPushButton* today_;
+  QPushButton* addSession_;
   // Without the side rail, the one way back to courses its filters hid.
   QPushButton* showAll_;
   QToolButton* previous_;

@@ -1,5 +1,6 @@
 #include "screens/calendar/day_column.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -10,6 +11,7 @@
 #include "screens/calendar/calendar_actions.h"
 #include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_mark.h"
+#include "screens/calendar/resize_drag.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/colors.h"
@@ -57,7 +59,11 @@ void DayColumn::setDay(CalendarDay day, const std::vector<DayEntry>& entries, Ho
   isToday_ = isToday;
   nowMinute_ = nowMinute;
   laidOut_ = layOutDay(entries);
-  while (blocks_.size() < laidOut_.size()) blocks_.push_back(new EntryBlock(scope_, style_, actions_, this));
+  while (blocks_.size() < laidOut_.size()) {
+    auto* block = new EntryBlock(scope_, style_, actions_, this);
+    new ResizeDrag(*block, *this, actions_);
+    blocks_.push_back(block);
+  }
   // A block may be the one being dragged or taking a key press: let it go after the event.
   while (blocks_.size() > laidOut_.size()) {
     blocks_.back()->hide();
@@ -173,12 +179,23 @@ void DayColumn::paintOverlay(QPainter& painter) const {
     painter.drawRect(QRectF(left, y - 0.75, width() - left, 1.5));
     painter.drawEllipse(QPointF(left + 3, y), 3, 3);
   }
-  if (!previewSession_ || !previewMinute_) return;
-  const auto course = scope_.state().courseById(previewSession_->courseId);
+  if (resizing_) {
+    const std::int64_t end = resizing_->startMinute + resizeMinutes_;
+    paintGhost(painter, *resizing_, resizing_->startMinute, end, end);
+  }
+  if (previewSession_ && previewMinute_)
+    paintGhost(painter, *previewSession_, *previewMinute_, *previewMinute_ + previewSession_->durationMinutes,
+               *previewMinute_);
+}
+
+void DayColumn::paintGhost(QPainter& painter, const StudySession& session, std::int64_t start,
+                           std::int64_t end, std::int64_t labelMinute) const {
+  const ui::Theme& theme = scope_.theme();
+  const MinuteScale s = scale();
+  const auto course = scope_.state().courseById(session.courseId);
   const QColor color = course ? ui::courseColor(course->colorIndex) : theme.scheme.primary;
-  const double top = s.yOf(static_cast<double>(*previewMinute_));
-  const double height = std::max(
-      s.yOf(static_cast<double>(*previewMinute_ + previewSession_->durationMinutes)) - top, kGhostMinHeight);
+  const double top = s.yOf(static_cast<double>(start));
+  const double height = std::max(s.yOf(static_cast<double>(end)) - top, kGhostMinHeight);
   const QRectF ghost(ghostInset(), top, width() - ghostInset() - 1, height);
   QPainterPath shape;
   shape.addRoundedRect(ghost, 6, 6);
@@ -189,7 +206,7 @@ void DayColumn::paintOverlay(QPainter& painter) const {
 
   QFont font = theme.text.labelSmall.font;
   font.setWeight(QFont::Black);
-  const QString time = ui::formatMinute(scope_, *previewMinute_);
+  const QString time = ui::formatMinute(scope_, labelMinute);
   const QFontMetricsF metrics(font);
   QSizeF label(metrics.horizontalAdvance(time) + 10, metrics.height() + 2);
   // A ghost too small for the label gets a smaller one.
@@ -269,6 +286,36 @@ void DayColumn::onAutoScrolled() {
   const QPoint offset = *lastOffset_;
   preview(session, offset);
   autoScroll(session, offset);
+}
+
+void DayColumn::showResize(const StudySession& session, std::int64_t minutes) {
+  if (resizing_ && resizing_->id == session.id && resizeMinutes_ == minutes) return;
+  resizing_ = session;
+  resizeMinutes_ = minutes;
+  overlay_->update();
+}
+
+void DayColumn::clearResize() {
+  if (!resizing_) return;
+  resizing_.reset();
+  overlay_->update();
+}
+
+std::optional<std::int64_t> DayColumn::resizeMinutes() const {
+  return resizing_ ? std::optional(resizeMinutes_) : std::nullopt;
+}
+
+void DayColumn::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A double-click on an entry reaches here too, when the entry lets it pass.
+  const QPoint at = event->position().toPoint();
+  QWidget* under = childAt(at);
+  if (event->button() != Qt::LeftButton || (under && under != overlay_) || !actions_.addSession) {
+    QWidget::mouseDoubleClickEvent(event);
+    return;
+  }
+  const auto minute = static_cast<std::int64_t>(std::floor(scale().minuteAt(at.y()) / 15.0)) * 15;
+  actions_.addSession(day_, std::clamp<std::int64_t>(minute, 0, 1425));
+  event->accept();
 }
 
 void DayColumn::sessionLeave() {

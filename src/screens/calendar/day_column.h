@@ -1,7 +1,9 @@
 #pragma once
 // One day of the time grid (fitted to its height) or the day timeline (96 per hour, scrolling): its
 // hour lines, its entries side by side in lanes, today's tint and now-marker. It is a drop target
-// that picks a new start in quarter hours, showing a ghost of the session where it would land.
+// that picks a new start in quarter hours, showing a ghost of the session where it would land; it
+// shows the same ghost, labelled with the end, while a session's lower edge is dragged. A double-click
+// on an empty part of the day adds a session there.
 
 #include <QWidget>
 #include <optional>
@@ -44,6 +46,12 @@ class DayColumn : public QWidget, public SessionDropTarget {
   std::optional<std::int64_t> previewMinute() const { return previewMinute_; }
   const std::vector<EntryBlock*>& blocks() const { return blocks_; }
 
+  // While the lower edge of `session` is dragged: the ghost of the session `minutes` long.
+  void showResize(const StudySession& session, std::int64_t minutes);
+  void clearResize();
+  // The length the ghost shows while an edge is dragged.
+  std::optional<std::int64_t> resizeMinutes() const;
+
   void sessionHover(const StudySession& session, QPoint topLeft) override;
   void sessionLeave() override;
   void sessionDrop(const StudySession& session, QPoint topLeft) override;
@@ -51,6 +59,7 @@ class DayColumn : public QWidget, public SessionDropTarget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   class Overlay;
@@ -63,6 +72,8 @@ class DayColumn : public QWidget, public SessionDropTarget {
   void clear();
   void placeEntries();
   void paintOverlay(QPainter& painter) const;
+  void paintGhost(QPainter& painter, const StudySession& session, std::int64_t start, std::int64_t end,
+                  std::int64_t labelMinute) const;
 
   AppScope& scope_;
   EntryStyle style_;
@@ -79,6 +90,8 @@ class DayColumn : public QWidget, public SessionDropTarget {
   std::optional<StudySession> previewSession_;
   std::optional<std::int64_t> previewMinute_;
   std::optional<QPoint> lastOffset_;
+  std::optional<StudySession> resizing_;
+  std::int64_t resizeMinutes_ = 0;
   QTimer* autoScroller_ = nullptr;
   int autoScrollStep_ = 0;
 };

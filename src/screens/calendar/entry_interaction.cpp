@@ -37,6 +37,14 @@ std::optional<MoveKey> moveKeyOf(const QKeyEvent& key) {
   }
 }
 
+// Alt+Shift+Up/Down: a quarter hour shorter or longer.
+std::optional<int> resizeKeyOf(const QKeyEvent& key) {
+  if (key.modifiers() != (Qt::AltModifier | Qt::ShiftModifier)) return std::nullopt;
+  if (key.key() == Qt::Key_Up) return -kQuarterHour;
+  if (key.key() == Qt::Key_Down) return kQuarterHour;
+  return std::nullopt;
+}
+
 }  // namespace
 
 EntryInteraction::EntryInteraction(QWidget& entry, const CalendarActions& actions, bool tapOpens)
@@ -109,20 +117,25 @@ bool EntryInteraction::eventFilter(QObject* watched, QEvent* event) {
 bool EntryInteraction::onKey(QEvent* event) {
   auto* key = static_cast<QKeyEvent*>(event);
   const std::optional<MoveKey> move = moveKeyOf(*key);
+  const std::optional<int> resize = resizeKeyOf(*key);
   const bool activates =
       (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
       (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space);
-  if (!activates && !(move && isMovable())) return false;
+  if (!activates && !((move || resize) && isMovable())) return false;
   if (event->type() == QEvent::ShortcutOverride) {
     // Alt+Left would otherwise go back a page; on a session it moves the session.
     event->accept();
     return true;
   }
-  if (!move) {
+  if (activates) {
     open();
     return true;
   }
   const StudySession session = *dayEntry_->session();
+  if (resize) {
+    actions_.resizeSession(session, clampedLength(session.startMinute, session.durationMinutes + *resize));
+    return true;
+  }
   actions_.dropSession(session, session.date + std::chrono::days{move->dayDelta},
                        clampedStartMinute(session.startMinute + move->minuteDelta, session.durationMinutes));
   return true;

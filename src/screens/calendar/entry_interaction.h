@@ -1,7 +1,8 @@
 #pragma once
 // How one calendar entry answers the mouse and the keyboard: a tap (where taps open) or Enter/Space
 // opens its sheet, a planned session is dragged once the press travels the desktop's drag distance,
-// and Alt+arrows move a planned session by a quarter hour (up/down) or a day (left/right).
+// Alt+arrows move a planned session by a quarter hour (up/down) or a day (left/right), and
+// Alt+Shift+Up/Down make it a quarter hour shorter or longer.
 
 #include <QObject>
 #include <QPoint>

@@ -3,8 +3,10 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
+#include "screens/calendar/calendar_actions.h"
 #include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_button.h"
 #include "screens/calendar/day_mark.h"
@@ -13,6 +15,7 @@
 #include "ui/cards/class_meeting_card.h"
 #include "ui/cards/session_card.h"
 #include "ui/course_colors.h"
+#include "ui/embedded_assets.h"
 #include "ui/label_style.h"
 
 namespace orvane::screens {
@@ -42,7 +45,8 @@ MonthView::MonthView(AppScope& scope, const CalendarActions& actions, QWidget* p
       listTitle_(new QLabel),
       list_(new QWidget),
       listLayout_(new QVBoxLayout(list_)),
-      marksLayout_(new QVBoxLayout) {
+      marksLayout_(new QVBoxLayout),
+      addSession_(new QPushButton) {
   setObjectName(QStringLiteral("monthView"));
   // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
   setFocusPolicy(Qt::NoFocus);
@@ -82,8 +86,15 @@ MonthView::MonthView(AppScope& scope, const CalendarActions& actions, QWidget* p
   marksLayout_->setSpacing(8);
   column->addLayout(marksLayout_);
   column->addWidget(list_);
+  addSession_->setObjectName(QStringLiteral("addSessionToDayButton"));
+  addSession_->setProperty("variant", QStringLiteral("outlined"));
+  addSession_->setCursor(Qt::PointingHandCursor);
+  column->addWidget(addSession_, 0, Qt::AlignLeft);
   column->addStretch(1);
   setWidget(page);
+  connect(addSession_, &QPushButton::clicked, this, [this] {
+    if (actions_.addSession) actions_.addSession(selected_, scope_.state().settings().studyStartMinute);
+  });
 }
 
 void MonthView::setMonth(CalendarDay month, const std::vector<std::vector<DayEntry>>& entries,
@@ -110,6 +121,10 @@ void MonthView::setMonth(CalendarDay month, const std::vector<std::vector<DayEnt
 void MonthView::fillList(CalendarDay selected, const std::vector<DayEntry>& entries, const DayMarks& marks) {
   const ui::Theme& theme = scope_.theme();
   const LocalDateTime day(selected);
+  selected_ = selected;
+  addSession_->setText(scope_.text("Add session", "Añadir sesión"));
+  addSession_->setAccessibleName(addSession_->text());
+  addSession_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.accent, 18));
   showMarks(listMarks_, marks, scope_, DayMarkStyle::row, actions_, widget());
   for (DayMark* mark : listMarks_)
     if (marksLayout_->indexOf(mark) < 0) marksLayout_->addWidget(mark);

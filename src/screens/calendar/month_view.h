@@ -1,6 +1,6 @@
 #pragma once
 // The month view: the weekday row, 42 day cells with the course colours of their entries, and the
-// list of the selected day's entries as cards. Scrolls as a whole.
+// list of the selected day's entries as cards, ending with "Add session" for that day. Scrolls as a whole.
 
 #include <QScrollArea>
 #include <vector>
@@ -8,6 +8,7 @@
 #include "screens/calendar/calendar_rules.h"
 
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 namespace orvane {
@@ -38,6 +39,7 @@ class MonthView : public QScrollArea {
   const std::vector<DayMark*>& listMarks() const { return listMarks_; }
   const std::vector<DayButton*>& cells() const { return cells_; }
   QWidget* dayList() const { return list_; }
+  QPushButton* addSessionButton() const { return addSession_; }
 
  private:
   void fillList(CalendarDay selected, const std::vector<DayEntry>& entries, const DayMarks& marks);
@@ -52,6 +54,8 @@ class MonthView : public QScrollArea {
   QVBoxLayout* listLayout_;
   QVBoxLayout* marksLayout_;
   std::vector<DayMark*> listMarks_;
+  QPushButton* addSession_;
+  CalendarDay selected_;
   struct ListCard {
     QWidget* card;
     EntryInteraction* interaction;

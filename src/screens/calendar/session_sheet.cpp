@@ -7,15 +7,21 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
 
+#include "i18n/localized_error.h"
+#include "screens/calendar/calendar_rules.h"
+#include "screens/calendar/length_choice.h"
 #include "ui/app_scope.h"
 #include "ui/bottom_sheet.h"
 #include "ui/cards/session_actions.h"
 #include "ui/cards/session_card.h"
 #include "ui/clock_time_picker.h"
+#include "ui/confirm_dialog.h"
 #include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
+#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -89,10 +95,55 @@ void addTakeBackAction(AppScope& scope, ui::BottomSheet* sheet, QWidget* context
   });
 }
 
+// The session's length, given as soon as one is chosen; 15 minutes to what ends by midnight, so that no
+// length it offers can be refused.
+QWidget* lengthField(AppScope& scope, const StudySession& session, const ResizeSession& resize) {
+  auto* row = new QWidget;
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* label = new QLabel(scope.text("Length (minutes)", "Duración (minutos)"));
+  const ui::Theme& theme = scope.theme();
+  ui::styleText(*label, theme.text.labelLarge, theme, ui::TextRole::muted);
+  auto* field = new LengthChoice;
+  field->setObjectName(QStringLiteral("sessionLengthField"));
+  field->setAccessibleName(label->text());
+  label->setBuddy(field);
+  field->setChoices(clampedLength(session.startMinute, 240), session.durationMinutes);
+  layout->addWidget(label, 1);
+  layout->addWidget(field);
+  const std::int64_t id = session.id;
+  QObject::connect(field, &QComboBox::activated, field, [&scope, field, id, resize] {
+    // As the state holds it now: an earlier length from this field may have been stored since.
+    const auto& sessions = *scope.state().sessions();
+    const auto it =
+        std::find_if(sessions.begin(), sessions.end(), [id](const StudySession& s) { return s.id == id; });
+    if (it != sessions.end() && field->minutes() != it->durationMinutes) resize(*it, field->minutes());
+  });
+  return row;
+}
+
+// Asks first; a session the planner made is skipped instead, from its card.
+void removeAddedSession(AppScope& scope, QWidget* window, const StudySession& session) {
+  const QPointer<QWidget> asker(window);
+  const auto course = scope.state().courseById(session.courseId);
+  const bool confirmed = ui::confirmDestructive(
+      scope, window, scope.text("Remove this session?", "¿Eliminar esta sesión?"),
+      course ? QString::fromStdString(course->name) : QString(), scope.text("Remove", "Eliminar"));
+  if (!confirmed || !asker) return;
+  try {
+    scope.state().removeSession(session.id);
+  } catch (const std::exception& error) {
+    scope.showMessage(scope.text("Could not save: ", "No se pudo guardar: ") +
+                      QString::fromStdString(localizedError(error, scope.state().languageCode())));
+    return;
+  }
+  scope.reportChange(scope.text("Session removed", "Sesión eliminada"));
+}
+
 }  // namespace
 
 ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const StudySession& session,
-                                  MoveSession move) {
+                                  MoveSession move, ResizeSession resize) {
   ui::BottomSheet* sheet = ui::BottomSheet::create(scope, context);
   auto* card = new ui::SessionCard(scope, session, true);
   sheet->content()->addWidget(card);
@@ -105,6 +156,23 @@ ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const Study
       QObject::connect(moveButton, &QPushButton::clicked, sheet, [&scope, sheet, window, session, move] {
         sheet->dismiss();
         askWhereTo(scope, window, session, move);
+      });
+    }
+    if (resize) sheet->content()->addWidget(lengthField(scope, session, resize));
+    if (session.addedByHand) {
+      auto* removeButton = new QPushButton(scope.text("Remove session", "Eliminar sesión"));
+      removeButton->setObjectName(QStringLiteral("removeSessionButton"));
+      removeButton->setAccessibleName(removeButton->text());
+      removeButton->setProperty("variant", QStringLiteral("text"));
+      removeButton->setStyleSheet(
+          QStringLiteral("QPushButton { color: %1; }").arg(ui::cssColor(scope.theme().scheme.error)));
+      removeButton->setIcon(
+          ui::materialIcon(QStringLiteral("delete_outline"), false, scope.theme().scheme.error, 18));
+      sheet->content()->addWidget(removeButton);
+      QWidget* window = context->window();
+      QObject::connect(removeButton, &QPushButton::clicked, sheet, [&scope, sheet, window, session] {
+        sheet->dismiss();
+        removeAddedSession(scope, window, session);
       });
     }
   }

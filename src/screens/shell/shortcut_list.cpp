@@ -61,6 +61,8 @@ const Section kSections[] = {
           "Mover una sesión planificada 15 minutos antes o después"},
          {"Alt+Left, Alt+Right", true, "Move a planned session to the day before or after",
           "Mover una sesión planificada al día anterior o al siguiente"},
+         {"Alt+Shift+Up, Alt+Shift+Down", true, "Make a planned session 15 minutes shorter or longer",
+          "Acortar o alargar una sesión planificada 15 minutos"},
      }},
     {"Tasks",
      "Tareas",
