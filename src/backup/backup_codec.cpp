@@ -1,7 +1,10 @@
 #include "backup/backup_codec.h"
 
-#include "models/errors.h"
+#include <vector>
+
+#include "backup/backup_checks.h"
 #include "models/data_set_id.h"
+#include "models/errors.h"
 
 namespace orvane {
 namespace {
@@ -17,6 +20,20 @@ Json arrayOf(const std::vector<Record>& records) {
   return array;
 }
 
+// More than any object of the format holds (a record has a dozen members, the file itself as many).
+// Parsing keeps each object's members in order by looking each new one up among the others, so a
+// bound on them keeps the reading of a file linear in its size.
+constexpr std::size_t kMostMembers = 64;
+
+// The id a record element carries, when it carries a readable one.
+std::optional<std::int64_t> idOf(const Json& element) {
+  try {
+    return element.is_object() ? json::optionalId(element, "id") : std::nullopt;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
 template <typename Record>
 std::vector<Record> readArray(const Json& object, const char* key) {
   const auto it = object.find(key);
@@ -24,7 +41,13 @@ std::vector<Record> readArray(const Json& object, const char* key) {
   if (!it->is_array()) throw TypeError(std::string("\"") + key + "\" is not a list");
   std::vector<Record> records;
   records.reserve(it->size());
-  for (const Json& element : *it) records.push_back(Record::fromJson(element));
+  for (const Json& element : *it) {
+    try {
+      records.push_back(Record::fromJson(element));
+    } catch (const std::exception& error) {
+      throw InvalidBackupRecordError(kindOf<Record>, records.size() + 1, idOf(element), error.what());
+    }
+  }
   return records;
 }
 
@@ -37,15 +60,29 @@ Value readObjectOr(const Json& object, const char* key, Value fallback) {
 
 void checkVersion(const Json& object) {
   const auto it = object.find("version");
-  const bool supported = it != object.end() && it->is_number_integer() &&
-                         (it->is_number_unsigned() ? it->get<std::uint64_t>() <= kBackupFormatVersion
-                                                   : it->get<std::int64_t>() <= kBackupFormatVersion);
+  if (it == object.end() || it->is_null())
+    throw FormatException("This backup does not say which version of the backup format it is in.");
+  if (!it->is_number_integer())
+    throw FormatException("The backup's format version must be a whole number, not " + it->dump() + ".");
+  const bool supported = it->is_number_unsigned() ? it->get<std::uint64_t>() <= kBackupFormatVersion
+                                                  : it->get<std::int64_t>() <= kBackupFormatVersion;
   if (supported) return;
-  const std::string version = it == object.end() ? "null"
-                              : it->is_string()  ? it->get<std::string>()
-                                                 : it->dump();
-  throw FormatException("This backup was made by a newer version of the app (backup v" + version +
+  throw FormatException("This backup was made by a newer version of the app (backup v" + it->dump() +
                         ", supported up to v4).");
+}
+
+// Parses `text`, refusing an object with more members than kMostMembers.
+Json parseBounded(std::string_view text) {
+  std::vector<std::size_t> members;  // of each object open at this point, innermost last
+  const auto count = [&members](int, Json::parse_event_t event, Json&) {
+    if (event == Json::parse_event_t::object_start) members.push_back(0);
+    if (event == Json::parse_event_t::object_end) members.pop_back();
+    if (event == Json::parse_event_t::key && ++members.back() > kMostMembers)
+      throw FormatException("The file holds an object of more than " + std::to_string(kMostMembers) +
+                            " members, which no backup has.");
+    return true;
+  };
+  return Json::parse(text, count, /*allow_exceptions=*/false);
 }
 
 // An extra member that readers of the format which do not know it pass over; one of another form is
@@ -67,8 +104,7 @@ BackupData readContent(const Json& object) {
   data.availability = readObjectOr(object, "availability", Availability::defaults());
   data.settings = readObjectOr(object, "settings", PlannerSettings::defaults());
   data.dataSetId = readDataSetId(object);
-  for (const Course& course : data.courses) course.validate();
-  for (const PlannerTask& task : data.tasks) task.validate();
+  checkBackupRecords(data);
   data.settings.validate();
   return data;
 }
@@ -97,7 +133,7 @@ std::string encodeBackup(const BackupData& data, LocalDateTime exportedAt) {
 }
 
 BackupData decodeBackup(std::string_view text) {
-  Json parsed = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  Json parsed = parseBounded(text);
   if (parsed.is_discarded()) throw FormatException("The file is not valid JSON.");
   if (!parsed.is_object()) throw FormatException(kNotABackup);
   return decodeBackupMap(parsed);

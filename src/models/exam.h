@@ -14,6 +14,9 @@ struct Exam {
   std::string name;
   CalendarDay date;
 
+  // Raises ArgumentError when the name is blank.
+  void validate() const;
+
   Json toJson() const;
   static Exam fromJson(const Json& json);
 };

@@ -9,6 +9,10 @@
 
 namespace orvane {
 
+// The checks an operation and a stored session share; each raises RangeError naming the field.
+void requireRating(std::int64_t selfAssessment);
+void requireFitsTheDay(std::int64_t startMinute, std::int64_t durationMinutes);
+
 // One timed block of the plan.
 struct StudySession {
   std::int64_t id = 0;
@@ -20,6 +24,10 @@ struct StudySession {
   SessionType type = SessionType::study;
   SessionStatus status = SessionStatus::planned;
   std::optional<std::int64_t> selfAssessment;  // recall rating 1–5 once done
+
+  // Raises RangeError when the session does not fit inside its day, lasts less than a minute, or
+  // carries a rating outside 1–5.
+  void validate() const;
 
   StudySession withId(std::int64_t newId) const;
   StudySession withDate(CalendarDay newDate) const;

@@ -1,15 +1,25 @@
 #include "snapshots/restore_points.h"
 
-#include <algorithm>
-#include <iostream>
+#include <stdlib.h>
+#include <unistd.h>
 
+#include <algorithm>
+
+#include "models/diagnostics.h"
 #include "models/errors.h"
 #include "storage/app_database.h"
+#include "storage/private_files.h"
 
 namespace orvane {
 
 RestorePoints::RestorePoints(AppDatabase& database, const std::filesystem::path& dataDirectory)
-    : database_(database), folder_(dataDirectory / kFolderName) {}
+    : database_(database), folder_(dataDirectory / kFolderName) {
+  // Points written by an earlier build under a looser umask.
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder_, error)) return;
+  makePrivateDirectory(folder_);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) keepPrivate(entry.path());
+}
 
 std::optional<RestorePoint> RestorePoints::takeBefore(RestorePointReason reason,
                                                       LocalDateTime moment) noexcept {
@@ -17,10 +27,12 @@ std::optional<RestorePoint> RestorePoints::takeBefore(RestorePointReason reason,
     return take(reason, moment);
   } catch (const std::exception& error) {
     if (!failureReported_)
-      std::cerr << "Could not take a restore point before this change (" << nameOf(reason)
-                << "); it goes on without one: " << error.what() << '\n';
+      logDiagnostic(DiagnosticSource::restorePoints, "Could not take a restore point before this change (" +
+                                                         std::string(nameOf(reason)) +
+                                                         "); it goes on without one: " + error.what());
   } catch (...) {
-    if (!failureReported_) std::cerr << "Could not take a restore point before this change.\n";
+    if (!failureReported_)
+      logDiagnostic(DiagnosticSource::restorePoints, "Could not take a restore point before this change.");
   }
   failureReported_ = true;
   return std::nullopt;
@@ -41,18 +53,18 @@ std::optional<RestorePoint> RestorePoints::take(RestorePointReason reason, Local
     if (p.moment == wanted.moment) sequence = std::max(sequence, p.sequence + 1);
   const RestorePoint point = makeRestorePoint(moment, reason, sequence);
 
-  std::filesystem::create_directories(folder_);
-  // Written under another name and renamed when whole, so a point's name always means a whole copy.
+  makePrivateDirectory(folder_);
+  // Written under a name of its own and renamed when whole, so a point's name always means a whole copy.
   const std::filesystem::path file = fileOf(point);
-  std::filesystem::path partial = file;
-  partial += ".partial";
-  std::filesystem::remove(partial);
+  std::string partial = file.string() + ".partial-XXXXXX";
+  const int fd = ::mkstemp(partial.data());
+  if (fd < 0) throw StorageError("Could not create a restore point in " + folder_.string());
+  ::close(fd);
   try {
     database_.copyTo(partial);
     std::filesystem::rename(partial, file);
   } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
+    ::unlink(partial.c_str());
     throw;
   }
   pruneOldest();

@@ -1,8 +1,8 @@
 #include "state/app_state.h"
 
-#include <iostream>
 #include <optional>
 
+#include "models/diagnostics.h"
 #include "models/json_fields.h"
 #include "state/preference_store.h"
 #include "state/reminder_service.h"
@@ -31,9 +31,9 @@ void callGuarded(const std::function<void()>& listener) {
   try {
     listener();
   } catch (const std::exception& error) {
-    std::cerr << "orvane: a listener failed after a change: " << error.what() << '\n';
+    logDiagnostic(DiagnosticSource::state, std::string("A listener failed after a change: ") + error.what());
   } catch (...) {
-    std::cerr << "orvane: a listener failed after a change\n";
+    logDiagnostic(DiagnosticSource::state, "A listener failed after a change");
   }
 }
 

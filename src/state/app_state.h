@@ -192,13 +192,14 @@ class AppState {
   void notifyListeners();
   // Hands the reminder service what is due from now on; its failures never fail an operation.
   void syncReminders();
-  const StudySession& sessionById(std::int64_t id) const;  // StateError "No element" when absent
-  // A restore point before a destructive change, when there are points and records to keep.
-  void takeRestorePoint(RestorePointReason reason);
-  // Every record, the availability and the settings from `data`: the one way all data is replaced.
-  // When the records were stored but the preferences not, memory holds what was stored, the
-  // listeners hear of it, and SettingsNotRestoredError says what was kept.
-  void replaceAllData(const BackupData& data);
+  const StudySession& sessionById(std::int64_t id) const;  // RecordNotFoundError when absent
+  // A destructive write, in one transaction with the restore point taken before it (when there are
+  // points and records to keep).
+  void guardedWrite(RestorePointReason reason, const std::function<void()>& write);
+  // Every record, the availability and the settings from `data`: the one way all data is replaced,
+  // after a restore point for `reason`. When the records were stored but the preferences not, memory
+  // holds what was stored, the listeners hear of it, and SettingsNotRestoredError says what was kept.
+  void replaceAllData(const BackupData& data, RestorePointReason reason);
   void storeIfChanged(const char* key, const Json& current, const Json& wanted);
 
   AppDatabase& database_;

@@ -22,11 +22,10 @@ BackupData AppState::exportBackup() const {
 
 void AppState::restoreBackup(const BackupData& data) {
   data.settings.validate();
-  takeRestorePoint(RestorePointReason::importBackup);
-  replaceAllData(data);
+  replaceAllData(data, RestorePointReason::importBackup);
 }
 
-void AppState::replaceAllData(const BackupData& data) {
+void AppState::replaceAllData(const BackupData& data, RestorePointReason reason) {
   std::unordered_set<std::int64_t> courseIds;
   for (const Course& course : data.courses) courseIds.insert(course.id);
   // A task may outlive its course; it comes back without one rather than failing the restore.
@@ -34,8 +33,10 @@ void AppState::replaceAllData(const BackupData& data) {
   for (PlannerTask& task : tasks)
     if (task.courseId && !courseIds.contains(*task.courseId)) task = task.withCourseId(std::nullopt);
 
-  database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks,
-                       data.dataSetId);
+  guardedWrite(reason, [&] {
+    database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks,
+                         data.dataSetId);
+  });
   courses_ = share(sorted(data.courses, byName));
   exams_ = share(sorted(data.exams, byDate));
   topics_ = share(data.topics);
@@ -75,8 +76,7 @@ std::string AppState::dataSetId() const {
 }
 
 void AppState::deleteAllData() {
-  takeRestorePoint(RestorePointReason::deleteAllData);
-  database_.replaceAll({}, {}, {}, {});
+  guardedWrite(RestorePointReason::deleteAllData, [this] { database_.replaceAll({}, {}, {}, {}); });
   courses_ = share<Course>({});
   exams_ = share<Exam>({});
   topics_ = share<Topic>({});

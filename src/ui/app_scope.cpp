@@ -4,10 +4,9 @@
 #include <utility>
 
 #include "i18n/language.h"
+#include "models/diagnostics.h"
 #include "platform/wall_clock_watch.h"
 #include "ui/window_services.h"
-
-Q_LOGGING_CATEGORY(lcWindow, "orvane.window")
 
 namespace orvane {
 
@@ -49,7 +48,7 @@ void AppScope::showMessage(const QString& message) const {
   if (windowServices_)
     windowServices_->showMessage(message);
   else
-    qCCritical(lcWindow) << "No window to show the message:" << message;
+    logDiagnostic(DiagnosticSource::window, "No window to show the message: " + message.toStdString());
 }
 
 void AppScope::pushPage(QWidget* page) const {
@@ -57,7 +56,7 @@ void AppScope::pushPage(QWidget* page) const {
     windowServices_->pushPage(page);
     return;
   }
-  qCCritical(lcWindow) << "No window to show the page" << page;
+  logDiagnostic(DiagnosticSource::window, "No window to show the page " + page->objectName().toStdString());
   page->deleteLater();
 }
 

@@ -65,7 +65,7 @@ TEST_F(CliTest, RefusedOperationsExitWithOneAndTheErrorsTextForm) {
     std::string error;
   };
   const Case cases[] = {
-      {{"done", "404", "4"}, "Bad state: No element\n"},
+      {{"done", "404", "4"}, "No session with id 404.\n"},
       {{"done", "11", "6"}, "RangeError (selfAssessment): Invalid value: Not in inclusive range 1..5: 6\n"},
       {{"done", "11", "5"}, "Bad state: Session 11 is already done\n"},
       {{"skip", "11"}, "Bad state: Only planned sessions can be skipped\n"},
@@ -106,7 +106,7 @@ TEST_F(CliTest, ABackupThatTheDatabaseRefusesLeavesTheDataAsItWas) {
   const auto file = writeFile("orphan.json", encodeBackup(orphan, LocalDateTime{testing::kTermDay}));
   const CliRun imported = run({"import", file.string(), "--yes"});
   EXPECT_EQ(imported.status, 1);
-  EXPECT_THAT(imported.err, HasSubstr("FOREIGN KEY"));
+  EXPECT_THAT(imported.err, HasSubstr("Session 12 in the backup is not valid, so nothing was imported"));
   EXPECT_EQ(run({"export", "-"}, "2025-03-07T08:00").out, before);
 }
 

@@ -149,7 +149,7 @@ TEST_F(StateOperationsTest, TasksAreTrimmedSortedAndSynchronised) {
   EXPECT_EQ(notifications, before);
   s.setTaskCompleted(late.id, false);
   EXPECT_EQ(s.tasks()->back().completedAt, std::nullopt);
-  EXPECT_EQ(errorOf([&] { s.setTaskCompleted(999, true); }), "Bad state: No element");
+  EXPECT_EQ(errorOf([&] { s.setTaskCompleted(999, true); }), "No task with id 999.");
 }
 
 class PlanWorkTest : public StateOperationsTest {
@@ -175,7 +175,7 @@ TEST_F(PlanWorkTest, MarkDoneMovesTheTopicAndRefusesOthers) {
             "RangeError (selfAssessment): Invalid value: Not in inclusive range 1..5: 0");
   EXPECT_EQ(errorOf([&] { s.markDone(planned, 6); }),
             "RangeError (selfAssessment): Invalid value: Not in inclusive range 1..5: 6");
-  EXPECT_EQ(errorOf([&] { s.markDone(12345, 3); }), "Bad state: No element");
+  EXPECT_EQ(errorOf([&] { s.markDone(12345, 3); }), "No session with id 12345.");
   EXPECT_EQ(errorOf([&] { s.markDone(skipped, 3); }), "Bad state: Only planned sessions can be completed");
   s.markDone(done, 3);
   EXPECT_EQ(notifications, 0);
