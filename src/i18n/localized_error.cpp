@@ -67,6 +67,12 @@ std::string spanishNamedError(const std::exception& error) {
 
 }  // namespace
 
+std::string localizedErrorOrOwnText(const std::exception& error, std::string_view languageCode) {
+  if (languageCode != "es") return error.what();
+  std::string named = spanishNamedError(error);
+  return named.empty() ? error.what() : named;
+}
+
 std::string localizedError(const std::exception& error, std::string_view languageCode) {
   if (languageCode != "es") return error.what();
   if (std::string named = spanishNamedError(error); !named.empty()) return named;

@@ -13,4 +13,8 @@ namespace orvane {
 // its records but not its settings, and one for anything else.
 std::string localizedError(const std::exception& error, std::string_view languageCode);
 
+// For a command line, where the English details beat a general apology: the Spanish form of an error
+// that names what it is about, and otherwise the error's own text form.
+std::string localizedErrorOrOwnText(const std::exception& error, std::string_view languageCode);
+
 }  // namespace orvane

@@ -161,20 +161,21 @@ std::unique_ptr<AppDatabase> AppDatabase::openCopy(const std::filesystem::path& 
   return database;
 }
 
+std::optional<std::string> AppDatabase::storedDataSetId() {
+  SqliteStatement select = connection_.prepare("SELECT id FROM data_set LIMIT 1");
+  if (!select.step()) return std::nullopt;
+  return std::string(select.requireText(0));
+}
+
 std::string AppDatabase::dataSetId() {
-  const auto stored = [this]() -> std::optional<std::string> {
-    SqliteStatement select = connection_.prepare("SELECT id FROM data_set LIMIT 1");
-    if (!select.step()) return std::nullopt;
-    return std::string(select.requireText(0));
-  };
-  if (auto id = stored()) return *id;
+  if (auto id = storedDataSetId()) return *id;
   // Made at the first need; another program may make it at the same moment, and its id then holds.
   SqliteTransaction transaction(connection_);
   connection_.prepare("INSERT INTO data_set (id) SELECT ? WHERE NOT EXISTS (SELECT 1 FROM data_set)")
       .bind(1, newDataSetId())
       .run();
   transaction.commit();
-  return *stored();
+  return *storedDataSetId();
 }
 
 void AppDatabase::copyTo(const std::filesystem::path& file) {

@@ -78,6 +78,8 @@ class AppDatabase {
   // The random id of this data set: made once, kept across every change of the records, and replaced
   // only by restoring a backup that carries one.
   std::string dataSetId();
+  // The id when one was made; never makes one.
+  std::optional<std::string> storedDataSetId();
 
   // Writes. Each raises StorageError when it fails, and then changed nothing: MissingReferenceError
   // when the record's course or topic is gone, IdsExhaustedError when no id is left for a new record.
