@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "agent/reminder_agent.h"
+#include "i18n/localized_error.h"
 #include "platform/bus_end_watch.h"
 #include "platform/companion_programs.h"
 #include "platform/dbus_notifications.h"
@@ -53,12 +54,12 @@ int main(int argc, char* argv[]) {
   if (!std::filesystem::is_directory(dataDir)) return fail("no data directory at " + dataDir.string());
 
   std::unique_ptr<orvane::AppDatabase> database;
+  orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
   try {
     database = orvane::AppDatabase::openToRead(dataDir);
   } catch (const std::exception& error) {
-    return fail(error.what());
+    return fail(orvane::localizedErrorOrOwnText(error, orvane::storedLanguageCode(preferences)));
   }
-  orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
   orvane::AppState state(*database, preferences, nullptr, orvane::platform::programClock());
   try {
     state.load();

@@ -162,8 +162,7 @@ void readRestoreSource(const Command& command, const std::filesystem::path& dire
 }
 
 std::string storedLanguage(const std::filesystem::path& directory) {
-  const JsonFilePreferenceStore preferences(directory / JsonFilePreferenceStore::kFileName);
-  return preferences.getString(preference_keys::kLanguageCode) == "es" ? "es" : "en";
+  return storedLanguageCode(JsonFilePreferenceStore(directory / JsonFilePreferenceStore::kFileName));
 }
 
 int runIn(const std::filesystem::path& directory, const Invocation& invocation) {

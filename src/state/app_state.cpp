@@ -39,6 +39,10 @@ void callGuarded(const std::function<void()>& listener) {
 
 }  // namespace
 
+std::string storedLanguageCode(const PreferenceStore& preferences) {
+  return preferences.getString(preference_keys::kLanguageCode) == "es" ? "es" : "en";
+}
+
 AppState::AppState(AppDatabase& database, PreferenceStore& preferences, ReminderService* reminders,
                    Clock clock)
     : database_(database), preferences_(preferences), reminders_(reminders), clock_(std::move(clock)) {}
@@ -109,7 +113,7 @@ void AppState::loadPreferences() {
   themeFlavor_ =
       themeFlavorByName(preferences_.getString(kThemeFlavor).value_or("")).value_or(AppThemeFlavor::emerald);
   notificationsEnabled_ = preferences_.getBool(kNotificationsEnabled).value_or(true);
-  languageCode_ = preferences_.getString(kLanguageCode) == "es" ? "es" : "en";
+  languageCode_ = storedLanguageCode(preferences_);
   calendarFileEnabled_ = preferences_.getBool(kCalendarFileEnabled).value_or(false);
   calendarFilePath_ = preferences_.getString(kCalendarFilePath).value_or("");
 }

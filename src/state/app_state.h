@@ -52,6 +52,10 @@ inline constexpr const char* kCalendarFileEnabled = "calendar_file_enabled";
 inline constexpr const char* kCalendarFilePath = "calendar_file_path";
 }  // namespace preference_keys
 
+// The language the stored preferences choose: "es" only when stored exactly so, else "en". For a
+// program that must speak before a state is loaded (a failed start).
+std::string storedLanguageCode(const PreferenceStore& preferences);
+
 class AppState {
  public:
   using ListenerId = std::uint64_t;
