@@ -2,6 +2,7 @@
 // shows the reminders of the data directory while the window is closed. It only reads the data, and
 // lives no longer than its session: it ends with the session's bus.
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <iostream>
 #include <string_view>
@@ -42,6 +43,7 @@ int main(int argc, char* argv[]) {
     std::cout << "orvane-reminders " << orvane::kProjectVersion << '\n';
     return 0;
   }
+  ::umask(077);  // its lock and artwork, like all of the data directory, are the student's own
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("orvane-reminders"));
 

@@ -3,11 +3,13 @@
 // that could pass for an empty planner. What the first frame does not show (the desktop's
 // notification service and the reminders, the watches of outside changes) starts once it is on screen.
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -134,6 +136,8 @@ bool asksForVersion(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   orvane::platform::noteMainEntered();
+  // Everything written here (the data, the window's place, exported files) is the student's own.
+  ::umask(077);
   if (asksForVersion(argc, argv)) {
     std::cout << "Orvane Study " << orvane::kProjectVersion << '\n';
     return 0;

@@ -1,5 +1,7 @@
 // The command line end to end on a real data directory: what the window would have done, step by step.
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -202,6 +204,23 @@ TEST_F(CliTest, WithoutADataDirectoryTheWindowsOneIsUsed) {
   const CliRun stats = testing::runCli({"stats"}, home.path());
   EXPECT_EQ(stats.status, 0) << stats.err;
   EXPECT_TRUE(std::filesystem::exists(home.path() / ".local/share/orvane-study/quessa.db"));
+}
+
+TEST_F(CliTest, EveryFileItWritesIsItsOwnersOnlyUnderTheUsualUmask) {
+  const mode_t saved = ::umask(022);
+  importSmallTerm();
+  ASSERT_EQ(run({"plan"}, "2025-03-07T08:00").status, 0);  // a restore point
+  ASSERT_EQ(run({"export-ics", (dataDir() / "term.ics").string()}, "2025-03-07T08:00").status, 0);
+  ASSERT_EQ(run({"export", (home.path() / "backup.json").string()}, "2025-03-07T08:00").status, 0);
+  ::umask(saved);
+  std::vector<std::filesystem::path> written{home.path() / "backup.json", dataDir()};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir()))
+    written.push_back(entry.path());
+  for (const auto& path : written) {
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, S_ISDIR(status.st_mode) ? 0700u : 0600u) << path;
+  }
 }
 
 }  // namespace
