@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "backup/backup_checks.h"
+#include "backup/text_files.h"
 #include "models/data_set_id.h"
 #include "models/errors.h"
 
@@ -137,6 +138,10 @@ BackupData decodeBackup(std::string_view text) {
   if (parsed.is_discarded()) throw FormatException("The file is not valid JSON.");
   if (!parsed.is_object()) throw FormatException(kNotABackup);
   return decodeBackupMap(parsed);
+}
+
+BackupData readBackupFile(const std::filesystem::path& file) {
+  return decodeBackup(readTextFile(file, kLargestBackupFile));
 }
 
 BackupData decodeBackupMap(const Json& object) {

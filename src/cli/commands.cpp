@@ -50,7 +50,7 @@ struct CommandRunner {
   }
 
   int operator()(const ImportCommand& command) const {
-    state.restoreBackup(decodeBackup(readTextFile(command.file)));
+    state.restoreBackup(readBackupFile(command.file));
     return 0;
   }
 
@@ -156,7 +156,7 @@ bool replacesAllRecords(const Command& command) {
 // Reads what a restore would put back, raising before anything is moved when it cannot be.
 void readRestoreSource(const Command& command, const std::filesystem::path& directory) {
   if (const auto* import = std::get_if<ImportCommand>(&command))
-    decodeBackup(readTextFile(import->file));
+    readBackupFile(import->file);
   else
     RestorePoints::readIn(directory, std::get<RestoreSnapshotCommand>(command).name);
 }

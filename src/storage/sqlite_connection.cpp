@@ -22,8 +22,17 @@ bool isDamage(int code) {
   throw SqliteError(message + ": " + file.string(), code);
 }
 
+// Called with how many times it was called for this wait: one more millisecond until the connection's
+// busy wait is spent.
+int waitBriefly(void* busyWait, int calls) {
+  if (calls >= static_cast<const std::chrono::milliseconds*>(busyWait)->count()) return 0;
+  ::usleep(1000);
+  return 1;
+}
+
+// `busyWait` is the connection's own, which outlives the handle.
 sqlite3* openFile(const std::filesystem::path& file, SqliteConnection::Access access,
-                  std::chrono::milliseconds busyWait) {
+                  const std::chrono::milliseconds& busyWait) {
   const int mode = access == SqliteConnection::Access::readOnly ? SQLITE_OPEN_READONLY
                                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
@@ -34,7 +43,9 @@ sqlite3* openFile(const std::filesystem::path& file, SqliteConnection::Access ac
     raise(file, message, rc);
   }
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, static_cast<int>(busyWait.count()));
+  // SQLite's own wait sleeps ever longer, up to a tenth of a second at a time, long after the lock
+  // is gone; this one looks again every millisecond.
+  sqlite3_busy_handler(db, &waitBriefly, const_cast<std::chrono::milliseconds*>(&busyWait));
   return db;
 }
 
@@ -50,7 +61,7 @@ bool SqliteError::isFull() const {
 
 SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access,
                                    std::chrono::milliseconds busyWait)
-    : file_(file), access_(access), busyWait_(busyWait), db_(openFile(file, access, busyWait)) {}
+    : file_(file), access_(access), busyWait_(busyWait), db_(openFile(file, access, busyWait_)) {}
 
 void SqliteConnection::reopen() {
   sqlite3* fresh = openFile(file_, access_, busyWait_);

@@ -208,6 +208,18 @@ TEST_F(PlanWorkTest, TheFocusedMinutesBecomeTheLengthOfTheDoneSession) {
   EXPECT_EQ(h.db->loadSessions().at(0).status, SessionStatus::done);
 }
 
+TEST_F(PlanWorkTest, ARatingWhoseTopicCannotBeStoredIsNotStoredEither) {
+  AppState& s = start();
+  testing::runScript(
+      h.dir.path() / "quessa.db",
+      "CREATE TRIGGER full BEFORE UPDATE ON topics BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  EXPECT_THROW(s.markDone(planned, 4), StorageError);
+  EXPECT_EQ(h.db->loadSessions().at(0).status, SessionStatus::planned);
+  EXPECT_EQ(h.db->loadTopics().at(0).box, 2);
+  EXPECT_EQ(s.sessions()->at(0).status, SessionStatus::planned);
+  EXPECT_EQ(notifications, 0);
+}
+
 TEST_F(PlanWorkTest, ALowRatingStartsTheTopicOver) {
   start().markDone(planned, 1);
   EXPECT_EQ(h.state->topics()->at(0).box, 1);
