@@ -72,18 +72,67 @@ void checkVersion(const Json& object) {
                         ", supported up to v4).");
 }
 
-// Parses `text`, refusing an object with more members than kMostMembers.
-Json parseBounded(std::string_view text) {
-  std::vector<std::size_t> members;  // of each object open at this point, innermost last
-  const auto count = [&members](int, Json::parse_event_t event, Json&) {
-    if (event == Json::parse_event_t::object_start) members.push_back(0);
-    if (event == Json::parse_event_t::object_end) members.pop_back();
-    if (event == Json::parse_event_t::key && ++members.back() > kMostMembers)
+// Builds the parsed value as the parser reads it, refusing an object with more members than
+// kMostMembers before it grows past them.
+class BoundedBuilder {
+ public:
+  explicit BoundedBuilder(Json& root) : root_(root) {}
+
+  bool null() { return place(nullptr); }
+  bool boolean(bool value) { return place(value); }
+  bool number_integer(Json::number_integer_t value) { return place(value); }
+  bool number_unsigned(Json::number_unsigned_t value) { return place(value); }
+  bool number_float(Json::number_float_t value, const Json::string_t&) { return place(value); }
+  bool string(Json::string_t& value) { return place(std::move(value)); }
+  bool binary(Json::binary_t& value) { return place(Json::binary(std::move(value))); }
+  bool start_object(std::size_t) { return open(Json::object()); }
+  bool key(Json::string_t& name) {
+    if (++members_.back() > kMostMembers)
       throw FormatException("The file holds an object of more than " + std::to_string(kMostMembers) +
                             " members, which no backup has.");
+    slot_ = &(*open_.back())[name];
     return true;
-  };
-  return Json::parse(text, count, /*allow_exceptions=*/false);
+  }
+  bool end_object() { return close(); }
+  bool start_array(std::size_t) { return open(Json::array()); }
+  bool end_array() { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) { return false; }
+
+ private:
+  // Where a value read now goes: the root, the end of the open array, or the member just named.
+  Json* put(Json&& value) {
+    if (open_.empty()) return &(root_ = std::move(value));
+    Json& container = *open_.back();
+    if (container.is_array()) return &container.emplace_back(std::move(value));
+    return &(*slot_ = std::move(value));
+  }
+  bool place(Json&& value) {
+    put(std::move(value));
+    return true;
+  }
+  bool open(Json&& container) {
+    open_.push_back(put(std::move(container)));
+    members_.push_back(0);
+    return true;
+  }
+  bool close() {
+    open_.pop_back();
+    members_.pop_back();
+    return true;
+  }
+
+  Json& root_;
+  std::vector<Json*> open_;  // the containers being read, innermost last
+  std::vector<std::size_t> members_;
+  Json* slot_ = nullptr;
+};
+
+// Parses `text` into a value; a discarded one when it is not JSON.
+Json parseBounded(std::string_view text) {
+  Json parsed;
+  BoundedBuilder builder(parsed);
+  if (!Json::sax_parse(text, &builder)) return Json(Json::value_t::discarded);
+  return parsed;
 }
 
 // An extra member that readers of the format which do not know it pass over; one of another form is
