@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <system_error>
@@ -44,7 +45,9 @@ void createDatabase(const std::filesystem::path& file) {
     ::unlink(temporary.c_str());
     throw;
   }
-  const bool linked = ::link(temporary.c_str(), file.c_str()) == 0 || errno == EEXIST;
+  // A file system without hard links gets a rename, which could take the place of the other program's.
+  const bool linked = ::link(temporary.c_str(), file.c_str()) == 0 || errno == EEXIST ||
+                      std::rename(temporary.c_str(), file.c_str()) == 0;
   const int error = errno;
   ::unlink(temporary.c_str());
   if (!linked)
