@@ -1,9 +1,9 @@
 #include "snapshots/restore_points.h"
 
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "models/diagnostics.h"
 #include "models/errors.h"
