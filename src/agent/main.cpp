@@ -2,11 +2,13 @@
 // shows the reminders of the data directory while the window is closed. It only reads the data, and
 // lives no longer than its session: it ends with the session's bus.
 
+#include <sys/stat.h>
 #include <QCoreApplication>
 #include <iostream>
 #include <string_view>
 
 #include "agent/reminder_agent.h"
+#include "i18n/localized_error.h"
 #include "platform/bus_end_watch.h"
 #include "platform/companion_programs.h"
 #include "platform/dbus_notifications.h"
@@ -41,6 +43,7 @@ int main(int argc, char* argv[]) {
     std::cout << "orvane-reminders " << orvane::kProjectVersion << '\n';
     return 0;
   }
+  ::umask(077);  // its lock and artwork, like all of the data directory, are the student's own
   QCoreApplication app(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("orvane-reminders"));
 
@@ -53,12 +56,12 @@ int main(int argc, char* argv[]) {
   if (!std::filesystem::is_directory(dataDir)) return fail("no data directory at " + dataDir.string());
 
   std::unique_ptr<orvane::AppDatabase> database;
+  orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
   try {
     database = orvane::AppDatabase::openToRead(dataDir);
   } catch (const std::exception& error) {
-    return fail(error.what());
+    return fail(orvane::localizedErrorOrOwnText(error, orvane::storedLanguageCode(preferences)));
   }
-  orvane::JsonFilePreferenceStore preferences(dataDir / orvane::JsonFilePreferenceStore::kFileName);
   orvane::AppState state(*database, preferences, nullptr, orvane::platform::programClock());
   try {
     state.load();

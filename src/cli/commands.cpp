@@ -13,6 +13,8 @@
 #include "cli/stats_report.h"
 #include "cli/sync_commands.h"
 #include "i18n/app_localizations.h"
+#include "i18n/language.h"
+#include "i18n/localized_error.h"
 #include "models/errors.h"
 #include "reminders/agent_presence.h"
 #include "reminders/reminder_plan.h"
@@ -48,7 +50,7 @@ struct CommandRunner {
   }
 
   int operator()(const ImportCommand& command) const {
-    state.restoreBackup(decodeBackup(readTextFile(command.file)));
+    state.restoreBackup(readBackupFile(command.file));
     return 0;
   }
 
@@ -155,21 +157,84 @@ struct CommandRunner {
   int operator()(const SyncCommand& command) const { return syncCalendar(sync, command); }
 };
 
+// Everything a command works on, opened from the data directory.
+struct OpenData {
+  OpenData(const std::filesystem::path& directory, const Clock& clock)
+      : database(AppDatabase::open(directory)),
+        preferences(directory / JsonFilePreferenceStore::kFileName),
+        state(*database, preferences, nullptr, clock),
+        restorePoints(*database, directory) {
+    state.setRestorePoints(&restorePoints);
+    state.load();
+  }
+
+  std::unique_ptr<AppDatabase> database;
+  JsonFilePreferenceStore preferences;
+  AppState state;
+  RestorePoints restorePoints;
+};
+
+bool replacesAllRecords(const Command& command) {
+  return std::holds_alternative<ImportCommand>(command) ||
+         std::holds_alternative<RestoreSnapshotCommand>(command);
+}
+
+// Reads what a restore would put back, raising before anything is moved when it cannot be.
+void readRestoreSource(const Command& command, const std::filesystem::path& directory) {
+  if (const auto* import = std::get_if<ImportCommand>(&command))
+    readBackupFile(import->file);
+  else
+    RestorePoints::readIn(directory, std::get<RestoreSnapshotCommand>(command).name);
+}
+
+std::string storedLanguage(const std::filesystem::path& directory) {
+  return storedLanguageCode(JsonFilePreferenceStore(directory / JsonFilePreferenceStore::kFileName));
+}
+
+int runIn(const std::filesystem::path& directory, const Invocation& invocation) {
+  // Listing reads only the points: it works beside a database that cannot be read.
+  if (std::holds_alternative<SnapshotsCommand>(invocation.command)) {
+    std::cout << restorePointsTable(RestorePoints::listIn(directory));
+    return 0;
+  }
+  const Clock clock = invocation.now ? Clock([now = *invocation.now] { return now; }) : Clock(systemNow);
+  std::unique_ptr<OpenData> data;
+  std::optional<std::filesystem::path> setAside;
+  try {
+    data = std::make_unique<OpenData>(directory, clock);
+  } catch (const DamagedDatabaseError&) {
+    // A restore is the way out of a damaged database: the damaged file is kept beside a new one.
+    if (!replacesAllRecords(invocation.command)) throw;
+    readRestoreSource(invocation.command, directory);
+    setAside = AppDatabase::setAsideDamaged(directory, clock());
+    data = std::make_unique<OpenData>(directory, clock);
+  }
+  const std::string language = invocation.languageCode.value_or(data->state.languageCode());
+  const AppLocalizations& texts = lookupAppLocalizations(language);
+  const SyncPlace sync{data->state, *data->database, data->preferences, std::cin, texts.localeName};
+  const int status = std::visit(CommandRunner{data->state, texts, directory, sync}, invocation.command);
+  if (setAside) {
+    const std::string file = (directory / AppDatabase::kFileName).string();
+    std::cout << pick(language, "The database ", "No se pudo leer la base de datos ") << file
+              << pick(language, " could not be read, so it was kept as ", ", así que se conservó como ")
+              << setAside->string() << "; " << file
+              << pick(language, " now holds the restored records.", " guarda ahora los datos restaurados.")
+              << '\n';
+  }
+  return status;
+}
+
 }  // namespace
 
 int runCommand(const Invocation& invocation) {
   const std::filesystem::path directory = prepareDataDirectory(invocation.dataDir);
-  const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
-  JsonFilePreferenceStore preferences(directory / JsonFilePreferenceStore::kFileName);
-  const Clock clock = invocation.now ? Clock([now = *invocation.now] { return now; }) : Clock(systemNow);
-  AppState state(*database, preferences, nullptr, clock);
-  RestorePoints restorePoints(*database, directory);
-  state.setRestorePoints(&restorePoints);
-  state.load();
-  const AppLocalizations& texts =
-      lookupAppLocalizations(invocation.languageCode.value_or(state.languageCode()));
-  const SyncPlace sync{state, *database, preferences, std::cin, texts.localeName};
-  return std::visit(CommandRunner{state, texts, directory, sync}, invocation.command);
+  try {
+    return runIn(directory, invocation);
+  } catch (const std::exception& error) {
+    std::cerr << localizedErrorOrOwnText(error, invocation.languageCode.value_or(storedLanguage(directory)))
+              << '\n';
+    return 1;
+  }
 }
 
 }  // namespace orvane::cli

@@ -1,5 +1,7 @@
 // `orvane`: the headless companion of the window, over the same data directory.
 
+#include <sys/stat.h>
+
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -10,6 +12,8 @@
 
 int main(int argc, char* argv[]) {
   using namespace orvane::cli;
+  // Everything written here (the data, its restore points, exported files) is the student's own.
+  ::umask(077);
   const std::vector<std::string_view> arguments(argv + 1, argv + argc);
   Invocation invocation;
   try {

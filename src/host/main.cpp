@@ -3,11 +3,13 @@
 // that could pass for an empty planner. What the first frame does not show (the desktop's
 // notification service and the reminders, the watches of outside changes) starts once it is on screen.
 
+#include <sys/stat.h>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QIcon>
 #include <QMessageBox>
 #include <QSettings>
+
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
@@ -21,6 +23,7 @@
 #include "app/outside_change_follower.h"
 #include "app/qt_behaviour.h"
 #include "host/background_load.h"
+#include "host/startup_failure.h"
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
 #include "platform/first_frame_probe.h"
@@ -47,12 +50,10 @@ QString fromUtf8(const std::string& text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-int reportStartupFailure(const QString& step, const std::exception& error,
+int reportStartupFailure(orvane::StartupStep step, const std::exception& error,
                          const std::filesystem::path& dataDir) {
-  QString text = QStringLiteral("Orvane Study could not start: %1.\n\n%2").arg(step, fromUtf8(error.what()));
-  if (!dataDir.empty())
-    text += QStringLiteral("\n\nYour data lives in %1 and was not changed.").arg(fromUtf8(dataDir.string()));
-  QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), text);
+  QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"),
+                        fromUtf8(orvane::startupFailureText(step, error, dataDir)));
   return 1;
 }
 
@@ -135,6 +136,8 @@ bool asksForVersion(int argc, char* argv[]) {
 
 int main(int argc, char* argv[]) {
   orvane::platform::noteMainEntered();
+  // Everything written here (the data, the window's place, exported files) is the student's own.
+  ::umask(077);
   if (asksForVersion(argc, argv)) {
     std::cout << "Orvane Study " << orvane::kProjectVersion << '\n';
     return 0;
@@ -175,7 +178,7 @@ int main(int argc, char* argv[]) {
     try {
       std::rethrow_exception(noPlaceForData);
     } catch (const std::exception& error) {
-      return reportStartupFailure(QStringLiteral("there is no place for the data"), error, dataDir);
+      return reportStartupFailure(orvane::StartupStep::findDataDirectory, error, dataDir);
     }
   }
   // One window per data directory: two would each keep their own copy of the data in memory.
@@ -194,8 +197,7 @@ int main(int argc, char* argv[]) {
     loaded = &load->wait();
   } catch (const std::exception& error) {
     const bool opening = load->failedStep() == orvane::BackgroundLoad::Step::openDatabase;
-    return reportStartupFailure(opening ? QStringLiteral("the database could not be opened")
-                                        : QStringLiteral("the saved data could not be read"),
+    return reportStartupFailure(opening ? orvane::StartupStep::openDatabase : orvane::StartupStep::readData,
                                 error, dataDir);
   }
   orvane::platform::startupMark("load");

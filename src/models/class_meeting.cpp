@@ -2,9 +2,17 @@
 
 #include "models/copy_with.h"
 #include "models/course.h"
+#include "models/errors.h"
 #include "models/json_fields.h"
 
 namespace orvane {
+
+void ClassMeeting::validate() const {
+  if (weekday < 1 || weekday > 7) throw ArgumentError("Pick a weekday");
+  if (startMinute < 0 || startMinute > 1439) throw ArgumentError("Start time must be within the day");
+  if (durationMinutes < 1) throw ArgumentError("Class length must be above 0");
+  if (startMinute + durationMinutes > 1440) throw ArgumentError("The class runs past midnight");
+}
 
 ClassMeeting ClassMeeting::withId(std::int64_t newId) const {
   return copyWith(*this, &ClassMeeting::id, newId);
@@ -32,8 +40,8 @@ Json ClassMeeting::toJson() const {
 ClassMeeting ClassMeeting::fromJson(const Json& json) {
   json::requireObject(json, "class meeting");
   ClassMeeting meeting;
-  meeting.id = json::requireInt(json, "id");
-  meeting.courseId = json::requireInt(json, "courseId");
+  meeting.id = json::requireId(json, "id");
+  meeting.courseId = json::requireId(json, "courseId");
   meeting.weekday = json::requireInt(json, "weekday");
   meeting.startMinute = json::requireInt(json, "startMinute");
   meeting.durationMinutes = json::requireInt(json, "durationMinutes");

@@ -10,7 +10,7 @@ namespace orvane {
 
 struct Course;
 
-// A weekly recurring class of a course. Its bounds are checked by the state, not here.
+// A weekly recurring class of a course.
 struct ClassMeeting {
   std::int64_t id = 0;
   std::int64_t courseId = 0;
@@ -20,6 +20,10 @@ struct ClassMeeting {
   std::string label = "Lecture";
   std::string location;
   std::string link;
+
+  // Raises ArgumentError unless it meets on a weekday 1–7, starts within the day, lasts a minute or
+  // more and ends by midnight.
+  void validate() const;
 
   ClassMeeting withId(std::int64_t newId) const;
   ClassMeeting withCourseId(std::int64_t newCourseId) const;

@@ -20,6 +20,11 @@ void Course::validate() const {
   if (!std::isfinite(weeklyStudyHours) || weeklyStudyHours <= 0)
     throw ArgumentError("Weekly study hours must be a finite positive number");
   if (endDate < startDate) throw ArgumentError("End date must be after the start date");
+  // The editor only offers these; a stored index past them would name no colour of its own.
+  if (colorIndex < 0 || colorIndex >= kCourseColorCount)
+    throw ArgumentError("colorIndex",
+                        "must pick one of the " + std::to_string(kCourseColorCount) + " course colours",
+                        colorIndex);
 }
 
 Course Course::withId(std::int64_t newId) const {
@@ -58,7 +63,7 @@ Json Course::toJson() const {
 Course Course::fromJson(const Json& json) {
   json::requireObject(json, "course");
   Course course;
-  course.id = json::requireInt(json, "id");
+  course.id = json::requireId(json, "id");
   course.name = json::requireText(json, "name");
   course.colorIndex = json::optionalInt(json, "colorIndex").value_or(0);
   course.credits = json::requireReal(json, "credits");

@@ -9,6 +9,9 @@
 
 namespace orvane {
 
+// How many colours tell courses apart; a course's colour index picks one of them.
+inline constexpr std::int64_t kCourseColorCount = 8;
+
 // A course of the term.
 struct Course {
   std::int64_t id = 0;

@@ -3,9 +3,13 @@
 // screens show unchanged.
 
 #include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "models/record_kind.h"
 
 namespace orvane {
 
@@ -48,6 +52,18 @@ class FormatException : public AppError {
   explicit FormatException(const std::string& message);
 };
 
+// "No session with id 12.": an operation named a record that is not stored (any more).
+class RecordNotFoundError : public AppError {
+ public:
+  RecordNotFoundError(RecordKind kind, std::int64_t id);
+  RecordKind kind() const { return kind_; }
+  std::int64_t id() const { return id_; }
+
+ private:
+  RecordKind kind_;
+  std::int64_t id_;
+};
+
 // A stored form lacks a required value or holds one of the wrong type.
 class TypeError : public AppError {
  public:
@@ -58,6 +74,63 @@ class TypeError : public AppError {
 class StorageError : public AppError {
  public:
   explicit StorageError(const std::string& message);
+};
+
+// The database file cannot be read as a database: cut short, overwritten, or not one at all.
+class DamagedDatabaseError : public StorageError {
+ public:
+  DamagedDatabaseError(const std::filesystem::path& file, const std::string& cause);
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+};
+
+// The database file was written by a later version of the program, whose schema this one does not
+// know; it is left as it is.
+class NewerDatabaseError : public StorageError {
+ public:
+  explicit NewerDatabaseError(const std::filesystem::path& file);
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  std::filesystem::path file_;
+};
+
+// "That course no longer exists.": a write referred to a record that another change removed.
+class MissingReferenceError : public StorageError {
+ public:
+  explicit MissingReferenceError(RecordKind kind);
+  RecordKind kind() const { return kind_; }
+
+ private:
+  RecordKind kind_;
+};
+
+// Every id of a kind of record is used up: the largest one is taken, so no new record can be stored.
+class IdsExhaustedError : public StorageError {
+ public:
+  explicit IdsExhaustedError(RecordKind kind);
+  RecordKind kind() const { return kind_; }
+
+ private:
+  RecordKind kind_;
+};
+
+// A backup whose record breaks a rule of its kind; names the first such record, by its id when it
+// has a readable one and otherwise by its place in the file (from 1).
+class InvalidBackupRecordError : public FormatException {
+ public:
+  InvalidBackupRecordError(RecordKind kind, std::size_t position, std::optional<std::int64_t> id,
+                           const std::string& cause);
+  RecordKind kind() const { return kind_; }
+  std::size_t position() const { return position_; }
+  const std::optional<std::int64_t>& id() const { return id_; }
+
+ private:
+  RecordKind kind_;
+  std::size_t position_;
+  std::optional<std::int64_t> id_;
 };
 
 // A restore replaced every record but could not keep the study availability (unless

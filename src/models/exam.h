@@ -17,6 +17,9 @@ struct Exam {
   // The same values throughout, id included.
   bool operator==(const Exam&) const = default;
 
+  // Raises ArgumentError when the name is blank.
+  void validate() const;
+
   Json toJson() const;
   static Exam fromJson(const Json& json);
 };

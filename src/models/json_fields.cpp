@@ -67,6 +67,18 @@ std::optional<std::int64_t> optionalInt(const Json& object, std::string_view key
   return toInt(*value, key);
 }
 
+std::int64_t requireId(const Json& object, std::string_view key) {
+  const Json& value = require(object, key);
+  if (value.is_number_float() && std::trunc(value.get<double>()) != value.get<double>())
+    wrongType(key, "a whole number");
+  return toInt(value, key);
+}
+
+std::optional<std::int64_t> optionalId(const Json& object, std::string_view key) {
+  if (!find(object, key)) return std::nullopt;
+  return requireId(object, key);
+}
+
 double requireReal(const Json& object, std::string_view key) {
   return toReal(require(object, key), key);
 }

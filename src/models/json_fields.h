@@ -1,7 +1,8 @@
 #pragma once
 // Reading and writing the fields of the records' JSON forms.
 // A missing key and a null value are alike; a required one missing, or a value of the wrong JSON
-// type, raises TypeError. Integer fields take the whole-number part of a real.
+// type, raises TypeError. Integer fields take the whole-number part of a real; ids, which name a
+// record, must be whole numbers (1.0 names record 1, 1.5 names none).
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,8 @@ std::int64_t requireInt(const Json& object, std::string_view key);
 std::optional<std::int64_t> optionalInt(const Json& object, std::string_view key);
 double requireReal(const Json& object, std::string_view key);
 std::optional<double> optionalReal(const Json& object, std::string_view key);
+std::int64_t requireId(const Json& object, std::string_view key);
+std::optional<std::int64_t> optionalId(const Json& object, std::string_view key);
 std::string requireText(const Json& object, std::string_view key);
 std::optional<std::string> optionalText(const Json& object, std::string_view key);
 std::optional<bool> optionalBool(const Json& object, std::string_view key);

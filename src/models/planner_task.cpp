@@ -63,10 +63,10 @@ Json PlannerTask::toJson() const {
 PlannerTask PlannerTask::fromJson(const Json& json) {
   json::requireObject(json, "task");
   PlannerTask task;
-  task.id = json::requireInt(json, "id");
+  task.id = json::requireId(json, "id");
   task.title = json::requireText(json, "title");
   task.notes = json::optionalText(json, "notes").value_or("");
-  task.courseId = json::optionalInt(json, "courseId");
+  task.courseId = json::optionalId(json, "courseId");
   task.dueAt = json::requireTimestamp(json, "dueAt");
   task.reminderMinutesBefore = json::optionalInt(json, "reminderMinutesBefore");
   task.completedAt = json::optionalTimestamp(json, "completedAt");

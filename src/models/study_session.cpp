@@ -1,9 +1,33 @@
 #include "models/study_session.h"
 
 #include "models/copy_with.h"
+#include "models/errors.h"
 #include "models/json_fields.h"
 
 namespace orvane {
+namespace {
+
+constexpr std::int64_t kMinutesPerDay = 1440;
+
+}  // namespace
+
+void requireRating(std::int64_t selfAssessment) {
+  if (selfAssessment < 1 || selfAssessment > 5)
+    throw RangeError("selfAssessment", "Invalid value", 1, 5, selfAssessment);
+}
+
+void requireFitsTheDay(std::int64_t startMinute, std::int64_t durationMinutes) {
+  const std::int64_t latestStart = kMinutesPerDay - durationMinutes;
+  if (startMinute < 0 || startMinute > latestStart)
+    throw RangeError("startMinute", "The session must fit inside the day", 0, latestStart, startMinute);
+}
+
+void StudySession::validate() const {
+  if (durationMinutes < 1 || durationMinutes > kMinutesPerDay)
+    throw RangeError("durationMinutes", "Invalid value", 1, kMinutesPerDay, durationMinutes);
+  requireFitsTheDay(startMinute, durationMinutes);
+  if (selfAssessment) requireRating(*selfAssessment);
+}
 
 StudySession StudySession::withId(std::int64_t newId) const {
   return copyWith(*this, &StudySession::id, newId);
@@ -64,9 +88,9 @@ Json StudySession::toJson() const {
 StudySession StudySession::fromJson(const Json& json) {
   json::requireObject(json, "session");
   StudySession session;
-  session.id = json::requireInt(json, "id");
-  session.courseId = json::requireInt(json, "courseId");
-  session.topicId = json::optionalInt(json, "topicId");
+  session.id = json::requireId(json, "id");
+  session.courseId = json::requireId(json, "courseId");
+  session.topicId = json::optionalId(json, "topicId");
   session.date = json::requireDay(json, "date");
   session.startMinute = json::requireInt(json, "startMinute");
   session.durationMinutes = json::requireInt(json, "durationMinutes");

@@ -20,6 +20,10 @@ struct TopicReviewChange {
   bool operator==(const TopicReviewChange&) const = default;
 };
 
+// The checks an operation and a stored session share; each raises RangeError naming the field.
+void requireRating(std::int64_t selfAssessment);
+void requireFitsTheDay(std::int64_t startMinute, std::int64_t durationMinutes);
+
 // One timed block of the plan.
 struct StudySession {
   std::int64_t id = 0;
@@ -36,6 +40,10 @@ struct StudySession {
   // Added by the student rather than planned: it can be removed, where a planned one is skipped.
   bool addedByHand = false;
   std::optional<TopicReviewChange> topicReview;  // set when done with a topic
+
+  // Raises RangeError when the session does not fit inside its day, lasts less than a minute, or
+  // carries a rating outside 1–5.
+  void validate() const;
 
   StudySession withId(std::int64_t newId) const;
   StudySession withDate(CalendarDay newDate) const;

@@ -17,6 +17,9 @@ struct Topic {
   std::int64_t box = 1;  // review box 1–4
   std::optional<LocalDateTime> lastReviewedAt;
 
+  // Raises ArgumentError when the name is blank or the box is not 1–4.
+  void validate() const;
+
   Topic withId(std::int64_t newId) const;
   Topic withBox(std::int64_t newBox) const;
   // A review time can be set through a copy but never cleared.

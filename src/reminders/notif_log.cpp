@@ -1,11 +1,11 @@
 #include "reminders/notif_log.h"
 
-#include <iostream>
+#include "models/diagnostics.h"
 
 namespace orvane {
 
 void logNotif(std::string_view message) {
-  std::cerr << "[notif] " << message << '\n';
+  logDiagnostic(DiagnosticSource::notifications, message);
 }
 
 }  // namespace orvane

@@ -1,11 +1,11 @@
 #pragma once
-// The diagnostic lines of the notification service, the only lines the program writes.
+// The reminder service's diagnostic lines, "[notif] " and the message: a diagnostic line as every
+// other (models/diagnostics.h), named for the service that writes most of them.
 
 #include <string_view>
 
 namespace orvane {
 
-// Writes "[notif] " and the message as one line to stderr.
 void logNotif(std::string_view message);
 
 }  // namespace orvane

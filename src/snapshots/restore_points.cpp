@@ -1,15 +1,25 @@
 #include "snapshots/restore_points.h"
 
-#include <algorithm>
-#include <iostream>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "models/diagnostics.h"
 #include "models/errors.h"
 #include "storage/app_database.h"
+#include "storage/private_files.h"
 
 namespace orvane {
 
 RestorePoints::RestorePoints(AppDatabase& database, const std::filesystem::path& dataDirectory)
-    : database_(database), folder_(dataDirectory / kFolderName) {}
+    : database_(database), folder_(dataDirectory / kFolderName) {
+  // Points written by an earlier build under a looser umask.
+  std::error_code error;
+  if (!std::filesystem::is_directory(folder_, error)) return;
+  makePrivateDirectory(folder_);
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) keepPrivate(entry.path());
+}
 
 std::optional<RestorePoint> RestorePoints::takeBefore(RestorePointReason reason,
                                                       LocalDateTime moment) noexcept {
@@ -17,10 +27,12 @@ std::optional<RestorePoint> RestorePoints::takeBefore(RestorePointReason reason,
     return take(reason, moment);
   } catch (const std::exception& error) {
     if (!failureReported_)
-      std::cerr << "Could not take a restore point before this change (" << nameOf(reason)
-                << "); it goes on without one: " << error.what() << '\n';
+      logDiagnostic(DiagnosticSource::restorePoints, "Could not take a restore point before this change (" +
+                                                         std::string(nameOf(reason)) +
+                                                         "); it goes on without one: " + error.what());
   } catch (...) {
-    if (!failureReported_) std::cerr << "Could not take a restore point before this change.\n";
+    if (!failureReported_)
+      logDiagnostic(DiagnosticSource::restorePoints, "Could not take a restore point before this change.");
   }
   failureReported_ = true;
   return std::nullopt;
@@ -41,18 +53,18 @@ std::optional<RestorePoint> RestorePoints::take(RestorePointReason reason, Local
     if (p.moment == wanted.moment) sequence = std::max(sequence, p.sequence + 1);
   const RestorePoint point = makeRestorePoint(moment, reason, sequence);
 
-  std::filesystem::create_directories(folder_);
-  // Written under another name and renamed when whole, so a point's name always means a whole copy.
+  makePrivateDirectory(folder_);
+  // Written under a name of its own and renamed when whole, so a point's name always means a whole copy.
   const std::filesystem::path file = fileOf(point);
-  std::filesystem::path partial = file;
-  partial += ".partial";
-  std::filesystem::remove(partial);
+  std::string partial = file.string() + ".partial-XXXXXX";
+  const int fd = ::mkstemp(partial.data());
+  if (fd < 0) throw StorageError("Could not create a restore point in " + folder_.string());
+  ::close(fd);
   try {
     database_.copyTo(partial);
     std::filesystem::rename(partial, file);
   } catch (...) {
-    std::error_code ignored;
-    std::filesystem::remove(partial, ignored);
+    ::unlink(partial.c_str());
     throw;
   }
   pruneOldest();
@@ -64,10 +76,22 @@ void RestorePoints::pruneOldest() {
   for (std::size_t i = kKept; i < all.size(); ++i) std::filesystem::remove(fileOf(all[i]));
 }
 
+namespace {
+
+std::filesystem::path fileIn(const std::filesystem::path& folder, const RestorePoint& point) {
+  return folder / (point.name + RestorePoints::kFileExtension);
+}
+
+}  // namespace
+
 std::vector<RestorePoint> RestorePoints::points() const {
+  return pointsIn(folder_);
+}
+
+std::vector<RestorePoint> RestorePoints::pointsIn(const std::filesystem::path& folder) {
   std::vector<RestorePoint> found;
   std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     const std::filesystem::path& file = entry.path();
     if (file.extension() != kFileExtension || !entry.is_regular_file()) continue;
     if (auto point = parseRestorePointName(file.stem().string())) found.push_back(std::move(*point));
@@ -77,17 +101,26 @@ std::vector<RestorePoint> RestorePoints::points() const {
 }
 
 std::filesystem::path RestorePoints::fileOf(const RestorePoint& point) const {
-  return folder_ / (point.name + kFileExtension);
+  return fileIn(folder_, point);
 }
 
 std::vector<RestorePointSummary> RestorePoints::list() const {
+  return listIn(folder_.parent_path());
+}
+
+BackupData RestorePoints::read(std::string_view name) const {
+  return readIn(folder_.parent_path(), name);
+}
+
+std::vector<RestorePointSummary> RestorePoints::listIn(const std::filesystem::path& dataDirectory) {
+  const std::filesystem::path folder = dataDirectory / kFolderName;
   std::vector<RestorePointSummary> summaries;
-  for (RestorePoint& point : points()) {
+  for (RestorePoint& point : pointsIn(folder)) {
     RestorePointSummary summary{std::move(point), std::nullopt, std::nullopt};
     // Counting reads most pages already; a whole check of every point would slow the listing
     // several times over, and a restore checks its point in full anyway.
     try {
-      const std::unique_ptr<AppDatabase> copy = AppDatabase::openCopy(fileOf(summary.point), false);
+      const std::unique_ptr<AppDatabase> copy = AppDatabase::openCopy(fileIn(folder, summary.point), false);
       summary.courses = copy->countCourses();
       summary.sessions = copy->countSessions();
     } catch (const std::exception&) {
@@ -98,12 +131,13 @@ std::vector<RestorePointSummary> RestorePoints::list() const {
   return summaries;
 }
 
-BackupData RestorePoints::read(std::string_view name) const {
+BackupData RestorePoints::readIn(const std::filesystem::path& dataDirectory, std::string_view name) {
+  const std::filesystem::path folder = dataDirectory / kFolderName;
   const auto point = parseRestorePointName(name);
-  if (!point || !std::filesystem::is_regular_file(fileOf(*point)))
+  if (!point || !std::filesystem::is_regular_file(fileIn(folder, *point)))
     throw ArgumentError("name", "No restore point has this name", name);
   try {
-    const std::unique_ptr<AppDatabase> copy = AppDatabase::openCopy(fileOf(*point));
+    const std::unique_ptr<AppDatabase> copy = AppDatabase::openCopy(fileIn(folder, *point));
     BackupData data;
     data.courses = copy->loadCourses();
     data.exams = copy->loadExams();
@@ -111,6 +145,7 @@ BackupData RestorePoints::read(std::string_view name) const {
     data.sessions = copy->loadSessions();
     data.classMeetings = copy->loadClassMeetings();
     data.tasks = copy->loadTasks();
+    data.dataSetId = copy->storedDataSetId();
     return data;
   } catch (const std::exception& error) {
     throw StorageError("The restore point " + point->name + " is damaged and could not be read (" +

@@ -46,17 +46,21 @@ class RestorePoints {
 
   // Every point, newest first, with the courses and sessions it holds.
   std::vector<RestorePointSummary> list() const;
+  // The same of the points kept in `dataDirectory`, for when its database cannot be opened.
+  static std::vector<RestorePointSummary> listIn(const std::filesystem::path& dataDirectory);
 
-  // The records of the point named `name` (availability and settings are not part of a point and
-  // are left at their defaults). Raises ArgumentError when no point has the name, StorageError
-  // when its file is damaged.
+  // The records and the data set id of the point named `name` (availability and settings are not part of a
+  // point and are left at their defaults). Raises ArgumentError when no point has the name, StorageError when
+  // its file is damaged.
   BackupData read(std::string_view name) const;
+  static BackupData readIn(const std::filesystem::path& dataDirectory, std::string_view name);
 
   const std::filesystem::path& folder() const { return folder_; }
 
  private:
   std::optional<RestorePoint> take(RestorePointReason reason, LocalDateTime moment);
   std::vector<RestorePoint> points() const;  // newest first
+  static std::vector<RestorePoint> pointsIn(const std::filesystem::path& folder);
   std::filesystem::path fileOf(const RestorePoint& point) const;
   void pruneOldest();
 

@@ -1,8 +1,8 @@
 #include "state/app_state.h"
 
-#include <iostream>
 #include <optional>
 
+#include "models/diagnostics.h"
 #include "models/json_fields.h"
 #include "state/preference_store.h"
 #include "state/reminder_service.h"
@@ -31,13 +31,17 @@ void callGuarded(const std::function<void()>& listener) {
   try {
     listener();
   } catch (const std::exception& error) {
-    std::cerr << "orvane: a listener failed after a change: " << error.what() << '\n';
+    logDiagnostic(DiagnosticSource::state, std::string("A listener failed after a change: ") + error.what());
   } catch (...) {
-    std::cerr << "orvane: a listener failed after a change\n";
+    logDiagnostic(DiagnosticSource::state, "A listener failed after a change");
   }
 }
 
 }  // namespace
+
+std::string storedLanguageCode(const PreferenceStore& preferences) {
+  return preferences.getString(preference_keys::kLanguageCode) == "es" ? "es" : "en";
+}
 
 AppState::AppState(AppDatabase& database, PreferenceStore& preferences, ReminderService* reminders,
                    Clock clock)
@@ -109,7 +113,7 @@ void AppState::loadPreferences() {
   themeFlavor_ =
       themeFlavorByName(preferences_.getString(kThemeFlavor).value_or("")).value_or(AppThemeFlavor::emerald);
   notificationsEnabled_ = preferences_.getBool(kNotificationsEnabled).value_or(true);
-  languageCode_ = preferences_.getString(kLanguageCode) == "es" ? "es" : "en";
+  languageCode_ = storedLanguageCode(preferences_);
   calendarFileEnabled_ = preferences_.getBool(kCalendarFileEnabled).value_or(false);
   calendarFilePath_ = preferences_.getString(kCalendarFilePath).value_or("");
 }

@@ -60,6 +60,10 @@ enum class ReopenResult {
   topicKeptAsItIs,  // the topic changed since the rating (or the rating's change is not known)
 };
 
+// The language the stored preferences choose: "es" only when stored exactly so, else "en". For a
+// program that must speak before a state is loaded (a failed start).
+std::string storedLanguageCode(const PreferenceStore& preferences);
+
 class AppState {
  public:
   using ListenerId = std::uint64_t;
@@ -229,13 +233,14 @@ class AppState {
   void notifyListeners();
   // Hands the reminder service what is due from now on; its failures never fail an operation.
   void syncReminders();
-  const StudySession& sessionById(std::int64_t id) const;  // StateError "No element" when absent
-  // A restore point before a destructive change, when there are points and records to keep.
-  void takeRestorePoint(RestorePointReason reason);
-  // Every record, the availability and the settings from `data`: the one way all data is replaced.
-  // When the records were stored but the preferences not, memory holds what was stored, the
-  // listeners hear of it, and SettingsNotRestoredError says what was kept.
-  void replaceAllData(const BackupData& data, ChangeKind kind);
+  const StudySession& sessionById(std::int64_t id) const;  // RecordNotFoundError when absent
+  // A destructive write, in one transaction with the restore point taken before it (when there are
+  // points and records to keep).
+  void guardedWrite(RestorePointReason reason, const std::function<void()>& write);
+  // Every record, the availability and the settings from `data`: the one way all data is replaced,
+  // after a restore point for `reason`. When the records were stored but the preferences not, memory
+  // holds what was stored, the listeners hear of it, and SettingsNotRestoredError says what was kept.
+  void replaceAllData(const BackupData& data, RestorePointReason reason, ChangeKind kind);
   void writeTask(const PlannerTask& task, ChangeKind kind);
   RecordLists recordLists() const;
   void setRecordLists(const RecordLists& lists);

@@ -22,11 +22,10 @@ BackupData AppState::exportBackup() const {
 
 void AppState::restoreBackup(const BackupData& data) {
   data.settings.validate();
-  takeRestorePoint(RestorePointReason::importBackup);
-  replaceAllData(data, ChangeKind::backupImported);
+  replaceAllData(data, RestorePointReason::importBackup, ChangeKind::backupImported);
 }
 
-void AppState::replaceAllData(const BackupData& data, ChangeKind kind) {
+void AppState::replaceAllData(const BackupData& data, RestorePointReason reason, ChangeKind kind) {
   const RecordLists before = recordLists();
   const std::string dataSetBefore = database_.dataSetId();
   const PlanningChoices choicesBefore{availability_, settings_};
@@ -37,8 +36,10 @@ void AppState::replaceAllData(const BackupData& data, ChangeKind kind) {
   for (PlannerTask& task : tasks)
     if (task.courseId && !courseIds.contains(*task.courseId)) task = task.withCourseId(std::nullopt);
 
-  database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks,
-                       data.dataSetId);
+  guardedWrite(reason, [&] {
+    database_.replaceAll(data.courses, data.exams, data.sessions, data.topics, data.classMeetings, tasks,
+                         data.dataSetId);
+  });
   courses_ = share(sorted(data.courses, byName));
   exams_ = share(sorted(data.exams, byDate));
   topics_ = share(data.topics);
@@ -79,9 +80,8 @@ std::string AppState::dataSetId() const {
 }
 
 void AppState::deleteAllData() {
-  takeRestorePoint(RestorePointReason::deleteAllData);
   const RecordLists before = recordLists();
-  database_.replaceAll({}, {}, {}, {});
+  guardedWrite(RestorePointReason::deleteAllData, [this] { database_.replaceAll({}, {}, {}, {}); });
   courses_ = share<Course>({});
   exams_ = share<Exam>({});
   topics_ = share<Topic>({});

@@ -6,9 +6,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "models/errors.h"
+#include "storage/private_files.h"
 
 namespace orvane {
 namespace {
@@ -20,8 +23,19 @@ using Json = nlohmann::ordered_json;
 }
 
 void writeDurably(const std::filesystem::path& file, const std::string& text) {
-  std::FILE* out = std::fopen(file.c_str(), "wb");
-  if (!out) failWrite(file, std::strerror(errno));
+  // Readable by its owner only, whatever the umask: the preferences say when the student studies.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+    const int error = errno;
+    if (fd >= 0) ::close(fd);
+    failWrite(file, std::strerror(error));
+  }
+  std::FILE* out = ::fdopen(fd, "wb");
+  if (!out) {
+    const int error = errno;
+    ::close(fd);
+    failWrite(file, std::strerror(error));
+  }
   const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
                        std::fflush(out) == 0 && fsync(fileno(out)) == 0;
   const int writeErrno = errno;
@@ -35,6 +49,7 @@ void writeDurably(const std::filesystem::path& file, const std::string& text) {
 }  // namespace
 
 JsonFilePreferenceStore::JsonFilePreferenceStore(std::filesystem::path file) : file_(std::move(file)) {
+  keepPrivate(file_);  // one written by an earlier build under a looser umask
   reload();
 }
 

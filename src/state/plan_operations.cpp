@@ -39,7 +39,7 @@ std::vector<Topic> topicsOf(const RecordList<Topic>& topics, std::int64_t course
 const StudySession& AppState::sessionById(std::int64_t id) const {
   const auto it =
       std::find_if(sessions_->begin(), sessions_->end(), [id](const StudySession& s) { return s.id == id; });
-  if (it == sessions_->end()) throw StateError("No element");
+  if (it == sessions_->end()) throw RecordNotFoundError(RecordKind::session, id);
   return *it;
 }
 
@@ -49,10 +49,10 @@ std::int64_t AppState::generatePlan() {
   const PlanInput input{*courses_, *exams_, *topics_,   availability_,
                         settings_, day,     *sessions_, minuteOfDay(current)};
   const std::vector<StudySession> planned = orvane::generatePlan(input);
-  takeRestorePoint(RestorePointReason::generatePlan);
   const RecordLists before = recordLists();
-
-  const std::vector<StudySession> stored = database_.replacePlannedSessionsFrom(day, planned);
+  std::vector<StudySession> stored;
+  guardedWrite(RestorePointReason::generatePlan,
+               [&] { stored = database_.replacePlannedSessionsFrom(day, planned); });
 
   // History stays: done and skipped sessions, what was planned before today, and what the student placed.
   std::vector<StudySession> sessions = without(sessions_, [day](const StudySession& s) {
@@ -68,8 +68,7 @@ std::int64_t AppState::generatePlan() {
 
 void AppState::markDone(std::int64_t sessionId, std::int64_t selfAssessment,
                         std::optional<std::int64_t> focusedMinutes) {
-  if (selfAssessment < 1 || selfAssessment > 5)
-    throw RangeError("selfAssessment", "Invalid value", 1, 5, selfAssessment);
+  requireRating(selfAssessment);
   const StudySession session = sessionById(sessionId);
   if (session.status == SessionStatus::done) return;
   if (session.status != SessionStatus::planned) throw StateError("Only planned sessions can be completed");
@@ -90,12 +89,13 @@ void AppState::markDone(std::int64_t sessionId, std::int64_t selfAssessment,
     done = done.withTopicReview(
         TopicReviewChange{topic->box, topic->lastReviewedAt, reviewed->box, *reviewed->lastReviewedAt});
   }
-  database_.updateSession(done);
+  // The rating and the box it moves the topic to are stored together or not at all.
+  database_.inOneTransaction([&] {
+    database_.updateSession(done);
+    if (reviewed) database_.updateTopic(*reviewed);
+  });
   sessions_ = share(replacedById(sessions_, done));
-  if (reviewed) {
-    database_.updateTopic(*reviewed);
-    topics_ = share(replacedById(topics_, *reviewed));
-  }
+  if (reviewed) topics_ = share(replacedById(topics_, *reviewed));
   remember(ChangeKind::markedDone, before);
   syncReminders();
   notifyListeners();
@@ -117,9 +117,7 @@ void AppState::markSkipped(std::int64_t sessionId) {
 void AppState::moveSession(std::int64_t sessionId, LocalDateTime day, std::int64_t startMinute) {
   const StudySession session = sessionById(sessionId);
   if (session.status != SessionStatus::planned) throw StateError("Only planned sessions can be moved");
-  const std::int64_t latestStart = kMinutesPerDay - session.durationMinutes;
-  if (startMinute < 0 || startMinute > latestStart)
-    throw RangeError("startMinute", "The session must fit inside the day", 0, latestStart, startMinute);
+  requireFitsTheDay(startMinute, session.durationMinutes);
   const CalendarDay date = dateOnly(day);
   if (date == session.date && startMinute == session.startMinute) return;
 

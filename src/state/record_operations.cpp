@@ -12,20 +12,6 @@ namespace {
 
 using namespace list_edits;
 
-void validateMeeting(const ClassMeeting& meeting) {
-  if (meeting.weekday < 1 || meeting.weekday > 7) throw ArgumentError("Pick a weekday");
-  if (meeting.startMinute < 0 || meeting.startMinute > 1439)
-    throw ArgumentError("Start time must be within the day");
-  if (meeting.durationMinutes < 1) throw ArgumentError("Class length must be above 0");
-  if (meeting.startMinute + meeting.durationMinutes > 1440)
-    throw ArgumentError("The class runs past midnight");
-}
-
-// The checks of addExam and addTopic, for records saved with their course.
-void requireNamed(const std::string& name, const char* message) {
-  if (isBlank(name)) throw ArgumentError(message);
-}
-
 PlannerTask trimmedTask(const PlannerTask& task) {
   PlannerTask copy = task.withTitle(trimmed(task.title)).withNotes(trimmed(task.notes));
   copy.validate();
@@ -54,9 +40,12 @@ void AppState::updateCourse(const Course& course) {
 }
 
 void AppState::deleteCourse(std::int64_t id) {
-  if (courseById(id)) takeRestorePoint(RestorePointReason::deleteCourse);
   const RecordLists before = recordLists();
-  database_.deleteCourse(id);
+  // A course this program never saw has no records here a point should keep.
+  if (courseById(id))
+    guardedWrite(RestorePointReason::deleteCourse, [&] { database_.deleteCourse(id); });
+  else
+    database_.deleteCourse(id);
   const auto ofCourse = [id](const auto& record) { return record.courseId == id; };
   courses_ = share(without(courses_, [id](const Course& c) { return c.id == id; }));
   exams_ = share(without(exams_, ofCourse));
@@ -74,9 +63,9 @@ void AppState::deleteCourse(std::int64_t id) {
 
 Course AppState::saveCourse(const CourseEdit& edit) {
   edit.edited.course.validate();
-  for (const ClassMeeting& meeting : edit.edited.meetings) validateMeeting(meeting);
-  for (const Exam& exam : edit.edited.exams) requireNamed(exam.name, "Exam name cannot be empty");
-  for (const Topic& topic : edit.edited.topics) requireNamed(topic.name, "Topic name cannot be empty");
+  for (const ClassMeeting& meeting : edit.edited.meetings) meeting.validate();
+  for (const Exam& exam : edit.edited.exams) exam.validate();
+  for (const Topic& topic : edit.edited.topics) topic.validate();
   // An edit never changes where a course came from.
   CourseEdit toStore = edit;
   toStore.edited.course =
@@ -114,7 +103,7 @@ Course AppState::saveCourse(const CourseEdit& edit) {
 }
 
 Topic AppState::addTopic(const Topic& topic) {
-  requireNamed(topic.name, "Topic name cannot be empty");
+  topic.validate();
   const Topic stored = topic.withId(database_.insertTopic(topic));
   topics_ = share(appended(topics_, stored));
   notifyListeners();
@@ -132,7 +121,7 @@ void AppState::deleteTopic(std::int64_t id) {
 }
 
 Exam AppState::addExam(const Exam& exam) {
-  requireNamed(exam.name, "Exam name cannot be empty");
+  exam.validate();
   const Exam stored{database_.insertExam(exam), exam.courseId, exam.name, exam.date};
   exams_ = share(sorted(appended(exams_, stored), byDate));
   notifyListeners();
@@ -146,7 +135,7 @@ void AppState::deleteExam(std::int64_t id) {
 }
 
 ClassMeeting AppState::addClassMeeting(const ClassMeeting& meeting) {
-  validateMeeting(meeting);
+  meeting.validate();
   const ClassMeeting stored = meeting.withId(database_.insertClassMeeting(meeting));
   classMeetings_ = share(sorted(appended(classMeetings_, stored), byWeekdayThenStart));
   notifyListeners();
@@ -155,9 +144,8 @@ ClassMeeting AppState::addClassMeeting(const ClassMeeting& meeting) {
 
 std::pair<std::vector<ClassMeeting>, std::vector<Exam>> AppState::addTimetable(
     const std::vector<ClassMeeting>& meetings, const std::vector<Exam>& exams) {
-  for (const ClassMeeting& meeting : meetings) validateMeeting(meeting);
-  for (const Exam& exam : exams)
-    if (isBlank(exam.name)) throw ArgumentError("Exam name cannot be empty");
+  for (const ClassMeeting& meeting : meetings) meeting.validate();
+  for (const Exam& exam : exams) exam.validate();
   const RecordLists before = recordLists();
   auto stored = database_.insertTimetable(meetings, exams);
   std::vector<ClassMeeting> allMeetings = *classMeetings_;
@@ -172,7 +160,7 @@ std::pair<std::vector<ClassMeeting>, std::vector<Exam>> AppState::addTimetable(
 }
 
 void AppState::updateClassMeeting(const ClassMeeting& meeting) {
-  validateMeeting(meeting);
+  meeting.validate();
   database_.updateClassMeeting(meeting);
   classMeetings_ = share(sorted(replacedById(classMeetings_, meeting), byWeekdayThenStart));
   notifyListeners();
@@ -221,7 +209,7 @@ void AppState::deleteTask(std::int64_t id) {
 void AppState::setTaskCompleted(std::int64_t id, bool completed) {
   const auto it =
       std::find_if(tasks_->begin(), tasks_->end(), [id](const PlannerTask& t) { return t.id == id; });
-  if (it == tasks_->end()) throw StateError("No element");
+  if (it == tasks_->end()) throw RecordNotFoundError(RecordKind::task, id);
   if (completed == it->completedAt.has_value()) return;
   writeTask(it->withCompletedAt(completed ? std::optional(now()) : std::nullopt),
             completed ? ChangeKind::taskCompleted : ChangeKind::taskReopened);

@@ -2,16 +2,19 @@
 
 #include "models/errors.h"
 #include "state/app_state.h"
+#include "storage/app_database.h"
 
 namespace orvane {
 
-void AppState::takeRestorePoint(RestorePointReason reason) {
-  if (!restorePoints_) return;
-  // An empty planner has nothing a point could give back.
-  if (courses_->empty() && exams_->empty() && topics_->empty() && sessions_->empty() &&
-      classMeetings_->empty() && tasks_->empty())
-    return;
-  restorePoints_->takeBefore(reason, now());
+void AppState::guardedWrite(RestorePointReason reason, const std::function<void()>& write) {
+  // One step: no other program's change can land between the point and the write, where it would be
+  // in neither.
+  database_.inOneTransaction([&] {
+    // An empty planner has nothing a point could give back. Asked of the file, which may hold more
+    // than this program has seen.
+    if (restorePoints_ && !database_.holdsNoRecords()) restorePoints_->takeBefore(reason, now());
+    write();
+  });
 }
 
 std::vector<RestorePointSummary> AppState::restorePoints() const {
@@ -24,8 +27,7 @@ void AppState::restoreToPoint(std::string_view name) {
   BackupData data = restorePoints_->read(name);
   data.availability = availability_;
   data.settings = settings_;
-  takeRestorePoint(RestorePointReason::restorePoint);
-  replaceAllData(data, ChangeKind::earlierStateRestored);
+  replaceAllData(data, RestorePointReason::restorePoint, ChangeKind::earlierStateRestored);
 }
 
 }  // namespace orvane

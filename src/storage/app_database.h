@@ -29,13 +29,20 @@ class AppDatabase {
   static constexpr const char* kFileName = "quessa.db";
 
   // Opens "quessa.db" in `directory` (creating the directory, its parents and the file when missing),
-  // enforces foreign keys, and creates or upgrades the schema in one exclusive transaction.
-  // Raises StorageError when any of it fails; a failed upgrade is rolled back.
-  static std::unique_ptr<AppDatabase> open(const std::filesystem::path& directory);
+  // enforces foreign keys, and creates or upgrades the schema in one exclusive transaction. The
+  // directory and the database's files are made private to their owner. Raises StorageError when any
+  // of it fails (a failed upgrade is rolled back): DamagedDatabaseError when the file is not a whole
+  // database (an empty file included), NewerDatabaseError, with the file left as it is, when a later
+  // version of the program wrote it. A statement waits `busyWait` for another program's lock.
+  static std::unique_ptr<AppDatabase> open(const std::filesystem::path& directory,
+                                           std::chrono::milliseconds busyWait = kDefaultBusyWait);
   // Opens "quessa.db" in `directory` to read it, never writing it and creating nothing: for programs
   // that only follow the data. Raises StorageError when there is no such file, it is damaged, or its
-  // schema is not this program's (older or newer).
+  // schema is not this program's (older, or newer: NewerDatabaseError).
   static std::unique_ptr<AppDatabase> openToRead(const std::filesystem::path& directory);
+  // Moves a damaged "quessa.db" of `directory` (with its journal) aside under a new name beside it, so
+  // that a new one can take its place; nothing is deleted. Returns where the damaged file went.
+  static std::filesystem::path setAsideDamaged(const std::filesystem::path& directory, LocalDateTime now);
   // Opens a copy made by copyTo to read it, never writing it. Raises StorageError when the file is
   // not a database of the current schema, or, with `readEveryPage`, not a whole one (truncated or
   // damaged anywhere).
@@ -44,6 +51,10 @@ class AppDatabase {
   // A consistent copy of the records, written to `file` (where nothing may be yet). The calendar's sync
   // state belongs to this machine and account and stays out of it.
   void copyTo(const std::filesystem::path& file);
+  // Runs `step` (its reads, copies and writes) as one transaction that holds off every other writer
+  // from its start: no other program's write falls between its parts, and a failure anywhere in it
+  // changes nothing. A copy taken in it before its first write is of what the step sees.
+  void inOneTransaction(const std::function<void()>& step);
 
   // Loads: every row of one table, in the table's order.
   std::vector<Course> loadCourses();
@@ -55,6 +66,8 @@ class AppDatabase {
   // How many rows a table holds, without reading them.
   std::int64_t countCourses();
   std::int64_t countSessions();
+  // True when none of the six record tables holds a row.
+  bool holdsNoRecords();
 
   // The loads run inside `read` see one state of the file, even while another program writes to it.
   // When another file has taken the database's place, that one is opened (and upgraded) first.
@@ -66,10 +79,13 @@ class AppDatabase {
   // The random id of this data set: made once, kept across every change of the records, and replaced
   // only by restoring a backup that carries one.
   std::string dataSetId();
+  // The id when one was made; never makes one.
+  std::optional<std::string> storedDataSetId();
 
-  // Writes. Each raises StorageError with SQLite's message when it fails, and then changed nothing.
+  // Writes. Each raises StorageError when it fails, and then changed nothing: MissingReferenceError
+  // when the record's course or topic is gone, IdsExhaustedError when no id is left for a new record.
   // Inserts return the id SQLite assigned; updating or deleting an id that is not stored raises
-  // StateError "No element".
+  // RecordNotFoundError.
   std::int64_t insertCourse(const Course& course);
   void updateCourse(const Course& course);
   void deleteCourse(std::int64_t id);  // cascades to its exams, topics, sessions and meetings
@@ -126,7 +142,8 @@ class AppDatabase {
                   const std::optional<std::string>& dataSetId = std::nullopt);
 
  private:
-  AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access);
+  AppDatabase(const std::filesystem::path& file, SqliteConnection::Access access,
+              std::chrono::milliseconds busyWait = kDefaultBusyWait);
   // Foreign keys, reading by mapping, and the schema created or upgraded.
   void configure();
   bool fileReplaced() const;
@@ -142,7 +159,13 @@ class AppDatabase {
   void update(const Record& record);
   template <typename Record>
   void remove(std::int64_t id);
-  void requireChangedRow() const;
+  template <typename Record>
+  void requireChangedRow(std::int64_t id) const;
+  // Rethrows the write failure being handled, said in terms of `record` where SQLite's words are not.
+  template <typename Record>
+  [[noreturn]] void rethrowExplained(const Record& record);
+  template <typename Record>
+  bool idsExhausted();
   template <typename Record>
   std::optional<Record> find(std::int64_t id);
   template <typename Record>

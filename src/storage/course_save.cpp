@@ -37,7 +37,7 @@ template <typename Record>
 void AppDatabase::requireAsOpened(const std::vector<Record>& opened, const std::vector<Record>& edited,
                                   std::int64_t courseId) {
   for (const Record& record : edited)
-    if (record.id != 0 && !findById(opened, record.id)) throw StateError("No element");
+    if (record.id != 0 && !findById(opened, record.id)) throw RecordNotFoundError(kindOf<Record>, record.id);
   for (const Record& record : opened) {
     // Kept and removed records must still belong to the course; changed ones must be untouched too,
     // or the save would write over what someone else stored.

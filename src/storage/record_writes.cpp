@@ -7,18 +7,16 @@
 
 namespace orvane {
 
-void AppDatabase::requireChangedRow() const {
-  // The record is gone (another program deleted it, or restored other data): saying nothing would
-  // pass a lost change off as saved.
-  if (connection_.changes() == 0) throw StateError("No element");
-}
-
 template <typename Record>
 void AppDatabase::insertKeepingIds(const std::vector<Record>& records) {
   SqliteStatement statement = connection_.prepare(rows::insertSql<Record>(true));
   for (const Record& record : records) {
     rows::Table<Record>::bindRow(statement, record);
-    statement.bind(rows::idParameter<Record>(), record.id).run();
+    try {
+      statement.bind(rows::idParameter<Record>(), record.id).run();
+    } catch (const StorageError&) {
+      rethrowExplained(record);
+    }
     statement.reset();
   }
 }
@@ -105,7 +103,11 @@ std::vector<StudySession> AppDatabase::insertEach(const std::vector<StudySession
   stored.reserve(sessions.size());
   for (const StudySession& session : sessions) {
     rows::Table<StudySession>::bindRow(statement, session);
-    statement.run();
+    try {
+      statement.run();
+    } catch (const StorageError&) {
+      rethrowExplained(session);
+    }
     statement.reset();
     stored.push_back(session.withId(connection_.lastInsertRowId()));
   }

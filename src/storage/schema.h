@@ -9,9 +9,9 @@ class SqliteConnection;
 
 inline constexpr std::int64_t kSchemaVersion = 10;
 
-// Brings a file of user version `version` to the current schema: creates the tables of a new file
-// (version 0), upgrades versions 1–9, and leaves the tables of a newer file alone. The caller runs
-// it inside a transaction and sets the user version afterwards.
+// Brings a file of user version `version` (at most the current one) to the current schema: creates
+// the tables of a new file (version 0) and upgrades versions 1–9. A newer file is never touched: its
+// caller refuses it. The caller runs this inside a transaction and sets the user version afterwards.
 void migrateSchema(SqliteConnection& connection, std::int64_t version);
 
 // The oldest schema whose files still hold every record table as the current one does: a copy of

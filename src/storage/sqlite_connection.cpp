@@ -1,17 +1,38 @@
 #include "storage/sqlite_connection.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "models/errors.h"
+#include <cerrno>
+#include <cstring>
 
 namespace orvane {
 
 namespace {
 
-// Long enough for the other program's write to finish, short enough that the window does not seem hung.
-constexpr int kBusyWaitMilliseconds = 5000;
+bool isDamage(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
 
-sqlite3* openFile(const std::filesystem::path& file, SqliteConnection::Access access) {
+[[noreturn]] void raise(const std::filesystem::path& file, const std::string& message, int code) {
+  if (isDamage(code)) throw DamagedDatabaseError(file, message);
+  throw SqliteError(message + ": " + file.string(), code);
+}
+
+// Called with how many times it was called for this wait: one more millisecond until the connection's
+// busy wait is spent.
+int waitBriefly(void* busyWait, int calls) {
+  if (calls >= static_cast<const std::chrono::milliseconds*>(busyWait)->count()) return 0;
+  ::usleep(1000);
+  return 1;
+}
+
+// `busyWait` is the connection's own, which outlives the handle.
+sqlite3* openFile(const std::filesystem::path& file, SqliteConnection::Access access,
+                  const std::chrono::milliseconds& busyWait) {
   const int mode = access == SqliteConnection::Access::readOnly ? SQLITE_OPEN_READONLY
                                                                 : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
   sqlite3* db = nullptr;
@@ -19,20 +40,31 @@ sqlite3* openFile(const std::filesystem::path& file, SqliteConnection::Access ac
   if (rc != SQLITE_OK) {
     const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     sqlite3_close(db);
-    throw StorageError(message + ": " + file.string());
+    raise(file, message, rc);
   }
   sqlite3_extended_result_codes(db, 1);
-  sqlite3_busy_timeout(db, kBusyWaitMilliseconds);
+  // SQLite's own wait sleeps ever longer, up to a tenth of a second at a time, long after the lock
+  // is gone; this one looks again every millisecond.
+  sqlite3_busy_handler(db, &waitBriefly, const_cast<std::chrono::milliseconds*>(&busyWait));
   return db;
 }
 
 }  // namespace
 
-SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access)
-    : file_(file), access_(access), db_(openFile(file, access)) {}
+bool SqliteError::isForeignKey() const {
+  return code_ == SQLITE_CONSTRAINT_FOREIGNKEY;
+}
+
+bool SqliteError::isFull() const {
+  return (code_ & 0xff) == SQLITE_FULL;
+}
+
+SqliteConnection::SqliteConnection(const std::filesystem::path& file, Access access,
+                                   std::chrono::milliseconds busyWait)
+    : file_(file), access_(access), busyWait_(busyWait), db_(openFile(file, access, busyWait_)) {}
 
 void SqliteConnection::reopen() {
-  sqlite3* fresh = openFile(file_, access_);
+  sqlite3* fresh = openFile(file_, access_, busyWait_);
   sqlite3_close_v2(db_);
   db_ = fresh;
 }
@@ -42,7 +74,13 @@ SqliteConnection::~SqliteConnection() {
 }
 
 void SqliteConnection::fail() const {
-  throw StorageError(sqlite3_errmsg(db_));
+  const int code = sqlite3_extended_errcode(db_);
+  if (isDamage(code)) throw DamagedDatabaseError(file_, sqlite3_errmsg(db_));
+  throw SqliteError(sqlite3_errmsg(db_), code);
+}
+
+bool SqliteConnection::inTransaction() const {
+  return sqlite3_get_autocommit(db_) == 0;
 }
 
 void SqliteConnection::execute(std::string_view sql) {
@@ -77,10 +115,23 @@ std::int64_t SqliteConnection::changes() const {
 }
 
 void SqliteConnection::copyTo(const std::filesystem::path& file) {
+  // Made here, so that it is private from the start whatever the umask.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) throw StorageError(std::string(std::strerror(errno)) + ": " + file.string());
+  struct stat status {};
+  const bool examined = ::fstat(fd, &status) == 0 && ::fchmod(fd, 0600) == 0;
+  const std::string failure = !examined             ? std::strerror(errno)
+                              : status.st_size != 0 ? "not an empty file"
+                                                    : "";
+  ::close(fd);
+  if (!failure.empty()) throw StorageError(failure + ": " + file.string());
   SqliteConnection target(file);
   // The copy is written once and renamed into place by the caller, so it needs no journal.
   target.execute("PRAGMA journal_mode = OFF");
-  sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", db_, "main");
+  // Read through a connection of its own: SQLite refuses to copy from one that holds a write
+  // transaction, which is where a copy must be taken to guard the write that follows it.
+  SqliteConnection source(file_, Access::readOnly, busyWait_);
+  sqlite3_backup* backup = sqlite3_backup_init(target.db_, "main", source.db_, "main");
   if (!backup) throw StorageError(std::string(sqlite3_errmsg(target.db_)) + ": " + file.string());
   sqlite3_backup_step(backup, -1);
   if (sqlite3_backup_finish(backup) != SQLITE_OK)
@@ -173,21 +224,24 @@ std::optional<std::string_view> SqliteStatement::optionalText(int column) const 
   return requireText(column);
 }
 
-SqliteTransaction::SqliteTransaction(SqliteConnection& connection) : connection_(connection) {
-  connection_.execute("BEGIN EXCLUSIVE");
+SqliteTransaction::SqliteTransaction(SqliteConnection& connection, Kind kind)
+    : connection_(connection), nested_(connection.inTransaction()) {
+  connection_.execute(nested_                   ? "SAVEPOINT part"
+                      : kind == Kind::exclusive ? "BEGIN EXCLUSIVE"
+                                                : "BEGIN IMMEDIATE");
 }
 
 SqliteTransaction::~SqliteTransaction() {
   if (!open_) return;
   try {
-    connection_.execute("ROLLBACK");
+    connection_.execute(nested_ ? "ROLLBACK TO part; RELEASE part" : "ROLLBACK");
   } catch (const StorageError&) {
     // SQLite may already have rolled back on its own after the failure that brought us here.
   }
 }
 
 void SqliteTransaction::commit() {
-  connection_.execute("COMMIT");
+  connection_.execute(nested_ ? "RELEASE part" : "COMMIT");
   open_ = false;
 }
 

@@ -2,11 +2,14 @@
 // A thin RAII layer over the SQLite C library: one connection, prepared statements with bound
 // parameters, and typed column reads that refuse a value of the wrong type.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "models/errors.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -15,14 +18,32 @@ namespace orvane {
 
 class SqliteStatement;
 
+// How long a statement waits for another program's lock on the file before it fails: long enough
+// for that program's write to finish, short enough that the window does not seem hung.
+inline constexpr std::chrono::milliseconds kDefaultBusyWait{5000};
+
+// A failure SQLite reported, with its extended result code. A damaged file raises
+// DamagedDatabaseError instead.
+class SqliteError : public StorageError {
+ public:
+  SqliteError(const std::string& message, int code) : StorageError(message), code_(code) {}
+  int code() const { return code_; }
+  bool isForeignKey() const;
+  bool isFull() const;
+
+ private:
+  int code_;
+};
+
 // A connection belongs to one thread at a time: it is opened without SQLite's own locking. While
-// another program holds the file locked, a statement waits for it a few seconds before it fails.
+// another program holds the file locked, a statement waits for it `busyWait` before it fails.
 class SqliteConnection {
  public:
   enum class Access { readWrite, readOnly };
 
   // Read-write opens or creates the file; read-only opens an existing one and never writes it.
-  explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::readWrite);
+  explicit SqliteConnection(const std::filesystem::path& file, Access access = Access::readWrite,
+                            std::chrono::milliseconds busyWait = kDefaultBusyWait);
   ~SqliteConnection();
   // Closes the file and opens what the path names now, for when another file took its place.
   void reopen();
@@ -39,15 +60,22 @@ class SqliteConnection {
   // Rows changed by the last INSERT, UPDATE or DELETE.
   std::int64_t changes() const;
 
-  // Writes a consistent copy of the whole database to `file`, a path where nothing is yet, with
-  // SQLite's online backup. Raises StorageError naming the file when it fails.
+  // Writes a consistent copy of the whole database as last committed to `file` (where nothing is yet,
+  // or an empty file), readable by its owner only, with SQLite's online backup. Inside a transaction
+  // that holds off other writers and has written nothing yet, that is what the transaction sees.
+  // Raises StorageError naming the file when it fails.
   void copyTo(const std::filesystem::path& file);
 
-  [[noreturn]] void fail() const;  // raises StorageError with SQLite's message
+  bool inTransaction() const;
+  const std::filesystem::path& file() const { return file_; }
+
+  // Raises SqliteError with SQLite's message, or DamagedDatabaseError naming the file.
+  [[noreturn]] void fail() const;
 
  private:
   std::filesystem::path file_;
   Access access_;
+  std::chrono::milliseconds busyWait_;
   sqlite3* db_ = nullptr;
 };
 
@@ -90,10 +118,15 @@ class SqliteStatement {
   sqlite3_stmt* statement_;
 };
 
-// Begins an exclusive transaction; rolls it back unless commit() ran.
+// Begins a transaction; rolls it back unless commit() ran. Inside another transaction it is a part of
+// that one (a savepoint): rolled back alone, committed with the whole.
 class SqliteTransaction {
  public:
-  explicit SqliteTransaction(SqliteConnection& connection);
+  enum class Kind {
+    exclusive,  // no other connection reads or writes the file until it ends
+    immediate,  // others may still read (and copy) what was last committed, but not write
+  };
+  explicit SqliteTransaction(SqliteConnection& connection, Kind kind = Kind::exclusive);
   ~SqliteTransaction();
   SqliteTransaction(const SqliteTransaction&) = delete;
   SqliteTransaction& operator=(const SqliteTransaction&) = delete;
@@ -102,6 +135,7 @@ class SqliteTransaction {
 
  private:
   SqliteConnection& connection_;
+  bool nested_;
   bool open_ = true;
 };
 

@@ -5,11 +5,10 @@
 
 #include "i18n/language.h"
 #include "i18n/localized_error.h"
+#include "models/diagnostics.h"
 #include "platform/wall_clock_watch.h"
 #include "state/history_texts.h"
 #include "ui/window_services.h"
-
-Q_LOGGING_CATEGORY(lcWindow, "orvane.window")
 
 namespace orvane {
 
@@ -51,14 +50,14 @@ void AppScope::showMessage(const QString& message) const {
   if (windowServices_)
     windowServices_->showMessage(message);
   else
-    qCCritical(lcWindow) << "No window to show the message:" << message;
+    logDiagnostic(DiagnosticSource::window, "No window to show the message: " + message.toStdString());
 }
 
 void AppScope::reportChange(const QString& message) {
   if (windowServices_)
     windowServices_->showChangeMessage(message, [this] { undo(); });
   else
-    qCCritical(lcWindow) << "No window to show the message:" << message;
+    logDiagnostic(DiagnosticSource::window, "No window to show the message: " + message.toStdString());
 }
 
 void AppScope::undo() {
@@ -85,7 +84,7 @@ void AppScope::pushPage(QWidget* page) const {
     windowServices_->pushPage(page);
     return;
   }
-  qCCritical(lcWindow) << "No window to show the page" << page;
+  logDiagnostic(DiagnosticSource::window, "No window to show the page " + page->objectName().toStdString());
   page->deleteLater();
 }
 

@@ -2,7 +2,6 @@
 // How screens reach the one AppState: the scope re-emits every change of the state as `changed()`,
 // carries the theme in effect and the one clock that texts relative to now follow.
 
-#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 #include <filesystem>
@@ -11,8 +10,6 @@
 #include "state/app_state.h"
 #include "ui/minute_clock.h"
 #include "ui/theme.h"
-
-Q_DECLARE_LOGGING_CATEGORY(lcWindow)
 
 namespace orvane {
 

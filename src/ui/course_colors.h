@@ -5,12 +5,14 @@
 #include <QPixmap>
 #include <cstdint>
 
+#include "models/course.h"
+
 namespace orvane::ui {
 
 // The colour of a course's `colorIndex`, taken modulo 8 with a non-negative remainder.
 QColor courseColor(std::int64_t colorIndex);
 
-inline constexpr int kCourseColorCount = 8;
+inline constexpr int kCourseColorCount = static_cast<int>(orvane::kCourseColorCount);
 
 // A round dot of the course's colour, `diameter` across, with `margin` of clear space around it, drawn
 // `scale` times as finely for sharp screens.

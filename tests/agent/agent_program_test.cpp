@@ -39,14 +39,18 @@ TEST_F(AgentTest, DataItCannotReadIsRefusedInOneLineAndLeftAsItWas) {
   struct Case {
     const char* what;
     std::function<void()> spoil;
+    const char* says;
   };
   const auto file = dataDir() / "quessa.db";
   for (const Case& c :
-       {Case{"damaged", [&] { std::ofstream(file, std::ios::binary) << std::string(4096, 'x'); }},
-        Case{"newer", [&] {
+       {Case{"damaged", [&] { std::ofstream(file, std::ios::binary) << std::string(4096, 'x'); },
+             "is damaged"},
+        Case{"newer",
+             [&] {
                AppDatabase::open(dataDir());
                testing::runScript(file, "PRAGMA user_version = 99");
-             }}}) {
+             },
+             "was written by a newer version of Orvane Study"}}) {
     std::filesystem::remove_all(dataDir());
     std::filesystem::create_directories(dataDir());
     c.spoil();
@@ -57,6 +61,7 @@ TEST_F(AgentTest, DataItCannotReadIsRefusedInOneLineAndLeftAsItWas) {
     EXPECT_EQ(agent->waitForExit(), 1) << c.what;
     const std::string said = agent->errorOutput();
     EXPECT_THAT(said, StartsWith("orvane-reminders: ")) << c.what;
+    EXPECT_THAT(said, ::testing::HasSubstr(c.says)) << c.what;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
     EXPECT_EQ(contentOf(file), before) << c.what;
   }

@@ -71,13 +71,13 @@ TEST_F(CliTest, RefusedOperationsExitWithOneAndTheErrorsTextForm) {
     std::string error;
   };
   const Case cases[] = {
-      {{"done", "404", "4"}, "Bad state: No element\n"},
+      {{"done", "404", "4"}, "No session with id 404.\n"},
       {{"done", "11", "6"}, "RangeError (selfAssessment): Invalid value: Not in inclusive range 1..5: 6\n"},
       {{"done", "11", "5"}, "Bad state: Session 11 is already done\n"},
       {{"skip", "11"}, "Bad state: Only planned sessions can be skipped\n"},
       {{"move", "11", "2025-03-10", "600"}, "Bad state: Only planned sessions can be moved\n"},
-      {{"reopen", "404"}, "Bad state: No element\n"},
-      {{"release", "404"}, "Bad state: No element\n"},
+      {{"reopen", "404"}, "No session with id 404.\n"},
+      {{"release", "404"}, "No session with id 404.\n"},
       {{"release", "11"}, "Bad state: Only planned sessions can be left to the planner\n"},
       {{"add-session", "4", "2025-03-10", "600", "30"},
        "Invalid argument (courseId): No course has this id: 4\n"},
@@ -90,7 +90,7 @@ TEST_F(CliTest, RefusedOperationsExitWithOneAndTheErrorsTextForm) {
        "RangeError (startMinute): The session must fit inside the day: Not in inclusive range 0..1410: "
        "1420\n"},
       {{"resize", "11", "30"}, "Bad state: Only planned sessions can be resized\n"},
-      {{"resize", "404", "30"}, "Bad state: No element\n"},
+      {{"resize", "404", "30"}, "No session with id 404.\n"},
       {{"import", writeFile("notes.txt", "not a backup").string(), "--yes"},
        "FormatException: The file is not valid JSON.\n"},
       {{"import", writeFile("other.json", R"({"app": "other"})").string(), "--yes"},
@@ -127,7 +127,7 @@ TEST_F(CliTest, ABackupThatTheDatabaseRefusesLeavesTheDataAsItWas) {
   const auto file = writeFile("orphan.json", encodeBackup(orphan, LocalDateTime{testing::kTermDay}));
   const CliRun imported = run({"import", file.string(), "--yes"});
   EXPECT_EQ(imported.status, 1);
-  EXPECT_THAT(imported.err, HasSubstr("FOREIGN KEY"));
+  EXPECT_THAT(imported.err, HasSubstr("Session 12 in the backup is not valid, so nothing was imported"));
   EXPECT_EQ(run({"export", "-"}, "2025-03-07T08:00").out, before);
 }
 

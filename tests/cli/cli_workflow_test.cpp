@@ -1,5 +1,7 @@
 // The command line end to end on a real data directory: what the window would have done, step by step.
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include <gmock/gmock.h>
@@ -253,6 +255,23 @@ TEST_F(CliTest, ReopenPutsADoneSessionBackToPlanned) {
   const CliRun twice = run({"reopen", "11"});
   EXPECT_EQ(twice.status, 1);
   EXPECT_EQ(twice.err, "Bad state: Only done or skipped sessions can be reopened\n");
+}
+
+TEST_F(CliTest, EveryFileItWritesIsItsOwnersOnlyUnderTheUsualUmask) {
+  const mode_t saved = ::umask(022);
+  importSmallTerm();
+  ASSERT_EQ(run({"plan"}, "2025-03-07T08:00").status, 0);  // a restore point
+  ASSERT_EQ(run({"export-ics", (dataDir() / "term.ics").string()}, "2025-03-07T08:00").status, 0);
+  ASSERT_EQ(run({"export", (home.path() / "backup.json").string()}, "2025-03-07T08:00").status, 0);
+  ::umask(saved);
+  std::vector<std::filesystem::path> written{home.path() / "backup.json", dataDir()};
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dataDir()))
+    written.push_back(entry.path());
+  for (const auto& path : written) {
+    struct stat status {};
+    ASSERT_EQ(::stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, S_ISDIR(status.st_mode) ? 0700u : 0600u) << path;
+  }
 }
 
 }  // namespace

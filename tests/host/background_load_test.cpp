@@ -2,7 +2,9 @@
 // would give, and a failure names the step that failed and leaves the data as it was.
 
 #include "host/background_load.h"
+#include "host/startup_failure.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -69,6 +71,14 @@ TEST_F(BackgroundLoadTest, AFailureIsRaisedByWaitWithTheStepThatFailedAndTheFile
   for (const Case& c : {
            Case{"damaged", [&] { std::ofstream(databaseFile(), std::ios::binary) << std::string(4096, 'x'); },
                 BackgroundLoad::Step::openDatabase},
+           Case{"empty", [&] { std::ofstream(databaseFile(), std::ios::binary); },
+                BackgroundLoad::Step::openDatabase},
+           Case{"newer",
+                [&] {
+                  AppDatabase::open(dataDir())->insertCourse(testing::makeCourse("Later"));
+                  testing::runScript(databaseFile(), "CREATE TABLE future (x); PRAGMA user_version = 99");
+                },
+                BackgroundLoad::Step::openDatabase},
            Case{"a table gone",
                 [&] {
                   AppDatabase::open(dataDir());
@@ -87,6 +97,29 @@ TEST_F(BackgroundLoadTest, AFailureIsRaisedByWaitWithTheStepThatFailedAndTheFile
     EXPECT_EQ(load.failedStep(), c.step) << c.what;
     EXPECT_EQ(contentOf(databaseFile()), before) << c.what;
   }
+}
+
+TEST_F(BackgroundLoadTest, TheStartUpAlertSaysWhatBecameOfTheDataInTheStoredLanguage) {
+  std::filesystem::create_directories(dataDir());
+  const auto file = databaseFile().string();
+  const NewerDatabaseError newer(databaseFile());
+  EXPECT_EQ(startupFailureText(StartupStep::openDatabase, newer, dataDir()),
+            "Orvane Study could not start: the database could not be opened.\n\n" +
+                std::string(newer.what()) + "\n\nYour data lives in " + dataDir().string() +
+                " and was not changed.");
+  const DamagedDatabaseError damaged(databaseFile(), "file is not a database");
+  EXPECT_THAT(startupFailureText(StartupStep::openDatabase, damaged, dataDir()),
+              ::testing::HasSubstr("\"orvane restore-snapshot NAME --yes\" puts one back"));
+
+  JsonFilePreferenceStore(dataDir() / JsonFilePreferenceStore::kFileName).setString("language_code", "es");
+  EXPECT_EQ(
+      startupFailureText(StartupStep::openDatabase, newer, dataDir()),
+      "Orvane Study no pudo iniciarse: no se pudo abrir la base de datos.\n\nLos datos de " + file +
+          " los escribió una versión más reciente de Orvane Study. Esta versión no puede usarlos y los ha "
+          "dejado sin cambios; actualiza Orvane Study para abrirlos.\n\nTus datos están en " +
+          dataDir().string() + " y no se cambiaron.");
+  EXPECT_THAT(startupFailureText(StartupStep::openDatabase, damaged, dataDir()),
+              ::testing::HasSubstr("La base de datos " + file + " está dañada"));
 }
 
 }  // namespace

@@ -67,11 +67,33 @@ TEST(RecordJson, TheStudentsMarkOnASessionIsAMemberOnlyWhenSet) {
 
 TEST(RecordJson, NumbersConvertBetweenIntegerAndReal) {
   const Course c = Course::fromJson(Json::parse(
-      R"({"id":7.9,"name":"A","credits":4,"startDate":"2025-01-01","endDate":"2025-02-01","colorIndex":-2.7})"));
+      R"({"id":7.0,"name":"A","credits":4,"startDate":"2025-01-01","endDate":"2025-02-01","colorIndex":-2.7})"));
   EXPECT_EQ(c.id, 7);
   EXPECT_EQ(c.colorIndex, -2);
   EXPECT_EQ(c.toJson()["credits"].dump(), "4.0");
   EXPECT_EQ(c.toJson()["weeklyStudyHours"].dump(), "8.0");
+}
+
+TEST(RecordJson, AnIdThatIsNoWholeNumberNamesNoRecord) {
+  const std::pair<const char*, std::function<void()>> reads[] = {
+      {"course id",
+       [] {
+         Course::fromJson(Json::parse(
+             R"({"id":1.5,"name":"A","credits":4,"startDate":"2025-01-01","endDate":"2025-02-01"})"));
+       }},
+      {"topic's course", [] { Topic::fromJson(Json::parse(R"({"id":1,"courseId":2.5,"name":"T"})")); }},
+      {"session's topic",
+       [] {
+         StudySession::fromJson(
+             Json::parse(R"({"id":1,"courseId":1,"topicId":0.5,"date":"2025-01-01",)"
+                         R"("startMinute":0,"durationMinutes":5,"type":"study","status":"done"})"));
+       }},
+      {"task's course",
+       [] {
+         PlannerTask::fromJson(Json::parse(R"({"id":1,"title":"T","dueAt":"2025-01-01","courseId":1.25})"));
+       }},
+  };
+  for (const auto& [what, read] : reads) EXPECT_THROW(read(), TypeError) << what;
 }
 
 TEST(RecordJson, CourseFillsWeeklyHoursFromOlderForms) {

@@ -134,6 +134,8 @@ TEST_F(SystemColorSchemeTest, ColorSchemeChangesUpdateThePreferenceAndAnnounceOn
     EXPECT_EQ(announced.count(), c.expectAnnouncements);
     scheme.reset();
     portal.reset();
+    // A fresh connection for the next case: a signal of this one still queued must not reach it.
+    QDBusConnection::disconnectFromBus(kClientName);
   }
 }
 

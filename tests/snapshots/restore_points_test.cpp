@@ -203,7 +203,8 @@ TEST_F(RestorePointsTest, AFailedPointNeverBlocksTheChangeAndIsReportedOnce) {
   EXPECT_TRUE(harness.db->loadCourses().empty());
   const std::string text = captured.text();
   EXPECT_THAT(text,
-              ::testing::StartsWith("Could not take a restore point before this change (delete-course)"));
+              ::testing::StartsWith(
+                  "[restore-points] Could not take a restore point before this change (delete-course)"));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1);
 }
 

@@ -175,7 +175,7 @@ TEST_F(CourseSaveTest, AFailedCheckWritesNothing) {
       {"blank topic", [](CourseRecords& e) { e.topics.back().name = "  "; },
        "Invalid argument(s): Topic name cannot be empty"},
       {"a record the editor never opened", [](CourseRecords& e) { e.exams.back().id = 999; },
-       "Bad state: No element"},
+       "No exam with id 999."},
   };
   for (const Case& c : cases) {
     CourseEdit edit = fullEdit(s);

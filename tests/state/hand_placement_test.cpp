@@ -168,7 +168,7 @@ TEST_F(HandPlacementTest, BadResizesAreRefusedWithNothingWritten) {
       {"past midnight", 2, 55,
        "RangeError (durationMinutes): The session must end by midnight: Not in inclusive range 15..50: 55"},
       {"done", 3, 60, "Bad state: Only planned sessions can be resized"},
-      {"unknown", 99, 60, "Bad state: No element"},
+      {"unknown", 99, 60, "No session with id 99."},
   };
   const std::string before = data();
   for (const Case& c : cases) {
@@ -184,7 +184,7 @@ TEST_F(HandPlacementTest, OnlyAPlannedSessionAddedByHandIsRemoved) {
   EXPECT_EQ(errorOf([&] { state().removeSession(1); }),
             "Bad state: Only sessions added by hand can be removed");
   EXPECT_EQ(errorOf([&] { state().removeSession(3); }), "Bad state: Only planned sessions can be removed");
-  EXPECT_EQ(errorOf([&] { state().removeSession(99); }), "Bad state: No element");
+  EXPECT_EQ(errorOf([&] { state().removeSession(99); }), "No session with id 99.");
   state().removeSession(4);
   EXPECT_EQ(state().sessions()->size(), 3u);
   EXPECT_EQ(AppDatabase::open(h.dir.path())->loadSessions().size(), 3u);

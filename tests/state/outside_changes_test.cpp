@@ -105,19 +105,27 @@ TEST_F(OutsideChangesTest, AStaleWriteToARecordGoneMeanwhileRaisesAndChangesNoth
 
   Course renamed = course;
   renamed.name = "Linear algebra";
-  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-      {"updateCourse", [&] { window.state->updateCourse(renamed); }},
-      {"deleteCourse", [&] { window.state->deleteCourse(course.id); }},
-      {"updateTask", [&] { window.state->updateTask(task.withTitle("Essay draft")); }},
-      {"setTaskCompleted", [&] { window.state->setTaskCompleted(task.id, true); }},
-      {"deleteTask", [&] { window.state->deleteTask(task.id); }},
-      {"markDone", [&] { window.state->markDone(session, 4); }},
-      {"markSkipped", [&] { window.state->markSkipped(session); }},
-      {"moveSession", [&] { window.state->moveSession(session, kToday + days{1}, 480); }},
+  const std::string courseGone = "No course with id " + std::to_string(course.id) + ".";
+  const std::string taskGone = "No task with id " + std::to_string(task.id) + ".";
+  const std::string sessionGone = "No session with id " + std::to_string(session) + ".";
+  struct Write {
+    const char* name;
+    std::string refusal;
+    std::function<void()> run;
   };
-  for (const auto& [name, write] : writes) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(errorOf(write), "Bad state: No element");
+  const std::vector<Write> writes = {
+      {"updateCourse", courseGone, [&] { window.state->updateCourse(renamed); }},
+      {"deleteCourse", courseGone, [&] { window.state->deleteCourse(course.id); }},
+      {"updateTask", taskGone, [&] { window.state->updateTask(task.withTitle("Essay draft")); }},
+      {"setTaskCompleted", taskGone, [&] { window.state->setTaskCompleted(task.id, true); }},
+      {"deleteTask", taskGone, [&] { window.state->deleteTask(task.id); }},
+      {"markDone", sessionGone, [&] { window.state->markDone(session, 4); }},
+      {"markSkipped", sessionGone, [&] { window.state->markSkipped(session); }},
+      {"moveSession", sessionGone, [&] { window.state->moveSession(session, kToday + days{1}, 480); }},
+  };
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.name);
+    EXPECT_EQ(errorOf(write.run), write.refusal);
   }
   EXPECT_EQ(window.state->courses(), courses);
   EXPECT_EQ(window.state->tasks(), tasks);

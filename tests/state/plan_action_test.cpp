@@ -18,7 +18,8 @@ const AppLocalizations& kSpanish = lookupAppLocalizations("es");
 
 class PlanActionTest : public ::testing::Test {
  protected:
-  PlanActionTest() : h(kFriday + 8h) {}
+  // Writes give up on a lock at once: the failure is what is tested, not how long SQLite waits for it.
+  PlanActionTest() : h(kFriday + 8h, 1ms) {}
 
   // A course that ends on `lastDay`, and study time on Fridays only.
   AppState& withCourseEnding(CalendarDay lastDay, std::int64_t fridayMinutes) {

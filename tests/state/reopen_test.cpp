@@ -98,10 +98,10 @@ TEST_F(ReopenTest, ReleasingClearsTheMarkSoThatTheNextPlanMayReplaceIt) {
 
 TEST_F(ReopenTest, RefusalsChangeNothing) {
   const std::string before = data();
-  EXPECT_EQ(errorOf([&] { h.state->reopenSession(99); }), "Bad state: No element");
+  EXPECT_EQ(errorOf([&] { h.state->reopenSession(99); }), "No session with id 99.");
   EXPECT_EQ(errorOf([&] { h.state->reopenSession(1); }),
             "Bad state: Only done or skipped sessions can be reopened");
-  EXPECT_EQ(errorOf([&] { h.state->releaseSession(99); }), "Bad state: No element");
+  EXPECT_EQ(errorOf([&] { h.state->releaseSession(99); }), "No session with id 99.");
   EXPECT_EQ(errorOf([&] { h.state->releaseSession(1); }), "Bad state: The session was not placed by hand");
   EXPECT_EQ(errorOf([&] { h.state->releaseSession(4); }),
             "Bad state: Only planned sessions can be left to the planner");

@@ -149,7 +149,7 @@ TEST_F(StateOperationsTest, TasksAreTrimmedSortedAndSynchronised) {
   EXPECT_EQ(notifications, before);
   s.setTaskCompleted(late.id, false);
   EXPECT_EQ(s.tasks()->back().completedAt, std::nullopt);
-  EXPECT_EQ(errorOf([&] { s.setTaskCompleted(999, true); }), "Bad state: No element");
+  EXPECT_EQ(errorOf([&] { s.setTaskCompleted(999, true); }), "No task with id 999.");
 }
 
 class PlanWorkTest : public StateOperationsTest {
@@ -175,7 +175,7 @@ TEST_F(PlanWorkTest, MarkDoneMovesTheTopicAndRefusesOthers) {
             "RangeError (selfAssessment): Invalid value: Not in inclusive range 1..5: 0");
   EXPECT_EQ(errorOf([&] { s.markDone(planned, 6); }),
             "RangeError (selfAssessment): Invalid value: Not in inclusive range 1..5: 6");
-  EXPECT_EQ(errorOf([&] { s.markDone(12345, 3); }), "Bad state: No element");
+  EXPECT_EQ(errorOf([&] { s.markDone(12345, 3); }), "No session with id 12345.");
   EXPECT_EQ(errorOf([&] { s.markDone(skipped, 3); }), "Bad state: Only planned sessions can be completed");
   s.markDone(done, 3);
   EXPECT_EQ(notifications, 0);
@@ -206,6 +206,18 @@ TEST_F(PlanWorkTest, TheFocusedMinutesBecomeTheLengthOfTheDoneSession) {
   EXPECT_EQ(s.sessions()->at(0).durationMinutes, 2);
   EXPECT_EQ(h.db->loadSessions().at(0).durationMinutes, 2);
   EXPECT_EQ(h.db->loadSessions().at(0).status, SessionStatus::done);
+}
+
+TEST_F(PlanWorkTest, ARatingWhoseTopicCannotBeStoredIsNotStoredEither) {
+  AppState& s = start();
+  testing::runScript(
+      h.dir.path() / "quessa.db",
+      "CREATE TRIGGER full BEFORE UPDATE ON topics BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+  EXPECT_THROW(s.markDone(planned, 4), StorageError);
+  EXPECT_EQ(h.db->loadSessions().at(0).status, SessionStatus::planned);
+  EXPECT_EQ(h.db->loadTopics().at(0).box, 2);
+  EXPECT_EQ(s.sessions()->at(0).status, SessionStatus::planned);
+  EXPECT_EQ(notifications, 0);
 }
 
 TEST_F(PlanWorkTest, ALowRatingStartsTheTopicOver) {

@@ -161,10 +161,8 @@ TEST_F(AppDatabaseTest, OpeningToReadCreatesAndChangesNothing) {
   try {
     AppDatabase::openToRead(dir.path());
     ADD_FAILURE() << "a newer database was opened";
-  } catch (const StorageError& error) {
-    EXPECT_THAT(error.what(),
-                ::testing::HasSubstr("schema version " + newer + ", newer than this program's " +
-                                     std::to_string(kSchemaVersion)));
+  } catch (const NewerDatabaseError& error) {
+    EXPECT_EQ(error.file(), file());
   }
   EXPECT_THAT(queryRows(file(), "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
               ElementsAre(newer));
@@ -174,10 +172,40 @@ TEST_F(AppDatabaseTest, OpeningToReadCreatesAndChangesNothing) {
   EXPECT_EQ(AppDatabase::openToRead(dir.path())->loadCourses().at(0).name, "Algebra");
 }
 
-TEST_F(AppDatabaseTest, AFileThatIsNotADatabaseFailsToOpen) {
-  std::ofstream(file())
-      << "these are not the bytes of a database, but they are long enough to look like a header";
-  EXPECT_THROW(open(), StorageError);
+TEST_F(AppDatabaseTest, AFileThatIsNoWholeDatabaseIsReportedAsDamagedNamingIt) {
+  const std::pair<const char*, std::string> cases[] = {
+      {"empty", ""},
+      {"text", "these are not the bytes of a database, but they are long enough to look like a header"},
+  };
+  for (const auto& [name, content] : cases) {
+    SCOPED_TRACE(name);
+    std::ofstream(file(), std::ios::binary | std::ios::trunc) << content;
+    try {
+      open();
+      ADD_FAILURE() << "a damaged file was opened";
+    } catch (const DamagedDatabaseError& error) {
+      EXPECT_EQ(error.file(), file());
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(file().string()));
+    }
+    EXPECT_EQ(testing::fileBytes(file()), content);
+  }
+}
+
+TEST_F(AppDatabaseTest, PagesDamagedInsideTheFileAreReportedNamingIt) {
+  {
+    const auto database = open();
+    for (int i = 0; i < 200; ++i) database->insertCourse(testing::makeCourse("Course " + std::to_string(i)));
+  }
+  std::string bytes = testing::fileBytes(file());
+  // Past the first page (the schema), over the courses' pages.
+  for (std::size_t i = 4096 + 8; i < 4096 * 3; ++i) bytes[i] = '\x5a';
+  std::ofstream(file(), std::ios::binary | std::ios::trunc) << bytes;
+  try {
+    open()->loadCourses();
+    ADD_FAILURE() << "a damaged file was read";
+  } catch (const DamagedDatabaseError& error) {
+    EXPECT_THAT(error.what(), ::testing::HasSubstr(file().string()));
+  }
 }
 
 TEST_F(AppDatabaseTest, TheDataSetIdIsMadeOnceAndKeptAcrossOpeningsAndReplacements) {

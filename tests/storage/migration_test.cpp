@@ -119,15 +119,22 @@ TEST_F(MigrationTest, VersionFiveCoursesBecomeImportedWhileNewOnesAreCreated) {
   EXPECT_EQ(courses[1].origin, CourseOrigin::imported);
 }
 
-TEST_F(MigrationTest, ANewerFileKeepsItsTablesAndIsMarkedCurrent) {
+TEST_F(MigrationTest, ANewerFileIsRefusedAndLeftByteForByte) {
   runScript(file(),
             "CREATE TABLE courses (id INTEGER PRIMARY KEY, future_column TEXT); PRAGMA user_version = " +
                 std::to_string(kSchemaVersion + 1));
-  AppDatabase::open(dir.path());
-  EXPECT_THAT(courseColumns(), ElementsAre("id", "future_column"));
-  EXPECT_THAT(queryRows(file(), "SELECT name FROM sqlite_master WHERE type = 'table'"),
-              ElementsAre("courses"));
-  EXPECT_EQ(userVersion(), std::to_string(kSchemaVersion));
+  const std::string before = testing::fileBytes(file());
+  for (const auto& openIt : {std::function([&] { AppDatabase::open(dir.path()); }),
+                             std::function([&] { AppDatabase::openToRead(dir.path()); })}) {
+    try {
+      openIt();
+      ADD_FAILURE() << "a newer file was opened";
+    } catch (const NewerDatabaseError& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(file().string()));
+      EXPECT_THAT(error.what(), ::testing::HasSubstr("newer version of Orvane Study"));
+    }
+    EXPECT_EQ(testing::fileBytes(file()), before);
+  }
 }
 
 TEST_F(MigrationTest, AVersionSevenFileGainsADataSetIdAndKeepsItsRecords) {

@@ -1,4 +1,5 @@
 #include <functional>
+#include <limits>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,21 +86,28 @@ TEST_F(RecordWritesTest, WritesAimedAtRecordsNoLongerStoredRaiseAndChangeNothing
   const std::int64_t topic = db->insertTopic(makeTopic(course, "T"));
   db->insertSessions({makeSession(course, day, 600).withTopicId(topic)});
   const std::int64_t gone = 99;
-  const std::vector<std::pair<const char*, std::function<void()>>> writes = {
-      {"updateCourse", [&] { db->updateCourse(makeCourse("ghost", gone)); }},
-      {"deleteCourse", [&] { db->deleteCourse(gone); }},
-      {"updateTopic", [&] { db->updateTopic(makeTopic(course, "ghost", gone)); }},
-      {"deleteTopic", [&] { db->deleteTopic(gone); }},
-      {"deleteExam", [&] { db->deleteExam(gone); }},
-      {"updateClassMeeting", [&] { db->updateClassMeeting(makeMeeting(course, 1, 600).withId(gone)); }},
-      {"deleteClassMeeting", [&] { db->deleteClassMeeting(gone); }},
-      {"updateTask", [&] { db->updateTask(makeTask("ghost", day, gone)); }},
-      {"deleteTask", [&] { db->deleteTask(gone); }},
-      {"updateSession", [&] { db->updateSession(makeSession(course, day, 700).withId(gone)); }},
+  struct Write {
+    const char* name;
+    const char* refusal;
+    std::function<void()> run;
   };
-  for (const auto& [name, write] : writes) {
-    SCOPED_TRACE(name);
-    EXPECT_EQ(testing::errorOf(write), "Bad state: No element");
+  const std::vector<Write> writes = {
+      {"updateCourse", "No course with id 99.", [&] { db->updateCourse(makeCourse("ghost", gone)); }},
+      {"deleteCourse", "No course with id 99.", [&] { db->deleteCourse(gone); }},
+      {"updateTopic", "No topic with id 99.", [&] { db->updateTopic(makeTopic(course, "ghost", gone)); }},
+      {"deleteTopic", "No topic with id 99.", [&] { db->deleteTopic(gone); }},
+      {"deleteExam", "No exam with id 99.", [&] { db->deleteExam(gone); }},
+      {"updateClassMeeting", "No class meeting with id 99.",
+       [&] { db->updateClassMeeting(makeMeeting(course, 1, 600).withId(gone)); }},
+      {"deleteClassMeeting", "No class meeting with id 99.", [&] { db->deleteClassMeeting(gone); }},
+      {"updateTask", "No task with id 99.", [&] { db->updateTask(makeTask("ghost", day, gone)); }},
+      {"deleteTask", "No task with id 99.", [&] { db->deleteTask(gone); }},
+      {"updateSession", "No session with id 99.",
+       [&] { db->updateSession(makeSession(course, day, 700).withId(gone)); }},
+  };
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.name);
+    EXPECT_EQ(testing::errorOf(write.run), write.refusal);
   }
   EXPECT_EQ(db->loadCourses().at(0).name, "A");
   EXPECT_EQ(db->loadTopics().at(0).name, "T");
@@ -186,6 +194,42 @@ TEST_F(RecordWritesTest, AFailedBulkInsertStoresNone) {
   const std::int64_t c = db->insertCourse(makeCourse("A"));
   EXPECT_THROW(db->insertSessions({makeSession(c, day, 600), makeSession(c + 1, day, 700)}), StorageError);
   EXPECT_TRUE(db->loadSessions().empty());
+}
+
+TEST_F(RecordWritesTest, AWriteThatRefersToAGoneRecordSaysWhichIsGone) {
+  const std::int64_t course = db->insertCourse(makeCourse("A"));
+  const std::int64_t gone = 99;
+  struct Write {
+    const char* name;
+    const char* refusal;
+    std::function<void()> run;
+  };
+  const std::vector<Write> writes = {
+      {"insertTopic", "That course no longer exists.", [&] { db->insertTopic(makeTopic(gone, "T")); }},
+      {"insertExam", "That course no longer exists.", [&] { db->insertExam(makeExam(gone, day)); }},
+      {"insertClassMeeting", "That course no longer exists.",
+       [&] { db->insertClassMeeting(makeMeeting(gone, 1, 600)); }},
+      {"insertTask", "That course no longer exists.",
+       [&] { db->insertTask(makeTask("T", day).withCourseId(gone)); }},
+      {"insertSessions", "That course no longer exists.",
+       [&] { db->insertSessions({makeSession(gone, day, 600)}); }},
+      {"insertSessions with a gone topic", "That topic no longer exists.",
+       [&] { db->insertSessions({makeSession(course, day, 600).withTopicId(gone)}); }},
+  };
+  for (const Write& write : writes) {
+    SCOPED_TRACE(write.name);
+    EXPECT_EQ(testing::errorOf(write.run), write.refusal);
+  }
+  EXPECT_TRUE(db->loadSessions().empty());
+}
+
+TEST_F(RecordWritesTest, IdsUsedUpAreRefusedAsSuch) {
+  const std::int64_t course = db->insertCourse(makeCourse("A"));
+  StudySession last = makeSession(course, day, 600).withId(std::numeric_limits<std::int64_t>::max());
+  db->replaceAll({makeCourse("A", course)}, {}, {last}, {});
+  EXPECT_EQ(testing::errorOf([&] { db->insertSessions({makeSession(course, day, 700)}); }),
+            "No new session can be stored: session ids have reached their largest value.");
+  EXPECT_EQ(db->loadSessions().size(), 1u);
 }
 
 }  // namespace

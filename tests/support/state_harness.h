@@ -11,7 +11,9 @@
 namespace orvane::testing {
 
 struct StateHarness {
-  explicit StateHarness(LocalDateTime start) : now(start) {}
+  // A write waits `busyWait` for another connection's lock before it fails.
+  explicit StateHarness(LocalDateTime start, std::chrono::milliseconds busyWait = kDefaultBusyWait)
+      : db(AppDatabase::open(dir.path(), busyWait)), now(start) {}
 
   // Loads what the database holds into a new state, as a start of the program would.
   AppState& load(ReminderService* reminders = nullptr) {
@@ -21,7 +23,7 @@ struct StateHarness {
   }
 
   TempDir dir;
-  std::unique_ptr<AppDatabase> db = AppDatabase::open(dir.path());
+  std::unique_ptr<AppDatabase> db;
   MemoryPreferenceStore preferences;
   LocalDateTime now;
   std::unique_ptr<AppState> state;

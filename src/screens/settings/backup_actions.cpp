@@ -64,7 +64,7 @@ void importBackupWithFeedback(AppScope& scope, QWidget* context) {
   const std::optional<QString> path = ui::chooseOpenFile(context, title, backupType(scope));
   if (!path || !asker) return;
   try {
-    const BackupData data = decodeBackup(readTextFile(toPath(*path)));
+    const BackupData data = readBackupFile(toPath(*path));
     if (!asker) return;
     const std::string question =
         lookupAppLocalizations(scope.state().languageCode())
