@@ -13,6 +13,7 @@
 #include "cli/stats_report.h"
 #include "cli/sync_commands.h"
 #include "i18n/app_localizations.h"
+#include "i18n/catalogue.h"
 #include "models/errors.h"
 #include "reminders/agent_presence.h"
 #include "reminders/reminder_plan.h"
@@ -27,7 +28,7 @@ namespace {
 // Each command over the loaded state; returns the exit status.
 struct CommandRunner {
   AppState& state;
-  const AppLocalizations& texts;
+  const Catalogue& texts;
   const std::filesystem::path& directory;
   SyncPlace sync;
 
@@ -53,11 +54,11 @@ struct CommandRunner {
   }
 
   int operator()(const ExportCalendarCommand& command) const {
-    return exportCalendarFile(state, texts.localeName, directory, command);
+    return exportCalendarFile(state, texts, directory, command);
   }
 
   int operator()(const ImportCalendarCommand& command) const {
-    return importCalendarFile(state, texts.localeName, command, std::cin);
+    return importCalendarFile(state, texts, command, std::cin);
   }
 
   int operator()(const StatsCommand& command) const {
@@ -120,7 +121,7 @@ struct CommandRunner {
 
   int operator()(const ReopenCommand& command) const {
     if (state.reopenSession(command.sessionId) == ReopenResult::topicKeptAsItIs)
-      std::cout << texts.backToPlanned << texts.topicKeepsItsLaterReview << '\n';
+      std::cout << backToPlanned(texts, true) << '\n';
     return 0;
   }
 
@@ -166,9 +167,8 @@ int runCommand(const Invocation& invocation) {
   RestorePoints restorePoints(*database, directory);
   state.setRestorePoints(&restorePoints);
   state.load();
-  const AppLocalizations& texts =
-      lookupAppLocalizations(invocation.languageCode.value_or(state.languageCode()));
-  const SyncPlace sync{state, *database, preferences, std::cin, texts.localeName};
+  const Catalogue texts(invocation.languageCode.value_or(state.languageCode()));
+  const SyncPlace sync{state, *database, preferences, std::cin, texts};
   return std::visit(CommandRunner{state, texts, directory, sync}, invocation.command);
 }
 

@@ -30,6 +30,7 @@
 #include "platform/single_instance.h"
 #include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
+#include "platform/utf8.h"
 #include "platform/window_reminder_duty.h"
 #include "project_version.h"
 #include "reminders/notification_service.h"
@@ -43,15 +44,13 @@
 
 namespace {
 
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int reportStartupFailure(const QString& step, const std::exception& error,
                          const std::filesystem::path& dataDir) {
-  QString text = QStringLiteral("Orvane Study could not start: %1.\n\n%2").arg(step, fromUtf8(error.what()));
+  QString text =
+      QStringLiteral("Orvane Study could not start: %1.\n\n%2").arg(step, orvane::fromUtf8(error.what()));
   if (!dataDir.empty())
-    text += QStringLiteral("\n\nYour data lives in %1 and was not changed.").arg(fromUtf8(dataDir.string()));
+    text += QStringLiteral("\n\nYour data lives in %1 and was not changed.")
+                .arg(orvane::fromUtf8(dataDir.string()));
   QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), text);
   return 1;
 }
@@ -63,7 +62,7 @@ int reportSilentFirstInstance(const std::filesystem::path& dataDir) {
       QStringLiteral(
           "Orvane Study is already running on %1 but is not answering. Close it (or wait until it "
           "has ended), then start Orvane Study again.")
-          .arg(fromUtf8(dataDir.string()));
+          .arg(orvane::fromUtf8(dataDir.string()));
   std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), text);
   return 1;
@@ -73,7 +72,7 @@ int reportSilentFirstInstance(const std::filesystem::path& dataDir) {
 class WindowPlacement {
  public:
   explicit WindowPlacement(const std::filesystem::path& dataDir)
-      : settings_(fromUtf8((dataDir / "window.ini").string()), QSettings::IniFormat) {}
+      : settings_(orvane::fromUtf8((dataDir / "window.ini").string()), QSettings::IniFormat) {}
   void restore(QWidget& window) {
     if (!window.restoreGeometry(settings_.value(QStringLiteral("geometry")).toByteArray()))
       window.resize(1280, 800);
@@ -160,7 +159,7 @@ int main(int argc, char* argv[]) {
   orvane::platform::startupMark("qt");
   QApplication::setApplicationName(QStringLiteral("Orvane Study"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvane Study"));
-  QApplication::setApplicationVersion(fromUtf8(std::string(orvane::kProjectVersion)));
+  QApplication::setApplicationVersion(orvane::fromUtf8(std::string(orvane::kProjectVersion)));
   // The application id: the desktop entry's name, and the window's app id on Wayland.
   QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
   orvane::installQtBehaviour();

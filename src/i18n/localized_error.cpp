@@ -3,21 +3,30 @@
 #include "models/errors.h"
 
 namespace orvane {
+namespace {
 
-std::string localizedError(const std::exception& error, std::string_view languageCode) {
-  if (languageCode != "es") return error.what();
+// The error's own text form is English already; a translation says what happened in fixed words.
+const char* translatedMessage(const std::exception& error) {
   if (dynamic_cast<const FormatException*>(&error))
-    return "Este archivo no es una copia de seguridad válida de Orvane Study. Elige una copia JSON exportada "
-           "desde Orvane Study.";
+    return N_(
+        "This file is not a valid Orvane Study backup. Choose a JSON backup exported from Orvane Study.");
   if (dynamic_cast<const ChangedElsewhereError*>(&error))
-    return "Esta asignatura se cambió en otro lugar (una importación o una restauración). No se guardó nada.";
+    return N_("This course was changed elsewhere (an import or a restore). Nothing was saved.");
   if (const auto* partial = dynamic_cast<const SettingsNotRestoredError*>(&error))
     return partial->availabilityRestored()
-               ? "Se restauraron los datos y la disponibilidad, pero no se pudieron guardar los ajustes del "
-                 "planificador; se mantienen los anteriores."
-               : "Se restauraron los datos, pero no se pudieron guardar la disponibilidad ni los ajustes del "
-                 "planificador; se mantienen los anteriores.";
-  return "No se pudo completar la operación. Inténtalo de nuevo.";
+               ? N_("The data and the availability were restored, but the planner settings could not be "
+                    "saved; "
+                    "the previous ones are kept.")
+               : N_("The data was restored, but neither the availability nor the planner settings could be "
+                    "saved; the previous ones are kept.");
+  return N_("The operation could not be completed. Try again.");
+}
+
+}  // namespace
+
+std::string localizedError(const std::exception& error, const Catalogue& texts) {
+  if (texts.isSource()) return error.what();
+  return std::string(texts.i18n(translatedMessage(error)));
 }
 
 }  // namespace orvane

@@ -87,7 +87,8 @@ struct LocalizedFormatting::Formatters {
   std::map<std::u16string, std::unique_ptr<icu::SimpleDateFormat>> formats;
 };
 
-LocalizedFormatting::LocalizedFormatting(std::string_view languageCode) : languageCode_(languageCode) {
+LocalizedFormatting::LocalizedFormatting(std::string_view languageCode)
+    : languageCode_(languageCode), texts_(languageCode) {
   if (!isSupportedLanguage(languageCode))
     throw ArgumentError("languageCode", "Unsupported locale", languageCode);
   formatters_ = std::make_unique<Formatters>(icu::Locale(languageCode_.c_str()));

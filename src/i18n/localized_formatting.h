@@ -1,10 +1,11 @@
 #pragma once
-// Numbers and dates written the way English or Spanish readers expect them.
+// Texts, numbers and dates written the way readers of one language expect them.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "i18n/catalogue.h"
 #include "models/calendar.h"
 
 namespace orvane {
@@ -13,13 +14,16 @@ namespace orvane {
 // shared between threads.
 class LocalizedFormatting {
  public:
-  // "en" or "es"; any other code is a programming error and raises ArgumentError.
+  // A supported language (i18n/language.h); any other code is a programming error and raises
+  // ArgumentError.
   explicit LocalizedFormatting(std::string_view languageCode);
   ~LocalizedFormatting();
   LocalizedFormatting(LocalizedFormatting&&) noexcept;
   LocalizedFormatting& operator=(LocalizedFormatting&&) noexcept;
 
   const std::string& languageCode() const { return languageCode_; }
+  // The language's texts.
+  const Catalogue& texts() const { return texts_; }
 
   // The language's decimal separator and grouping; no decimals for a whole value, else exactly one.
   std::string number(double value) const;
@@ -35,6 +39,7 @@ class LocalizedFormatting {
   struct Formatters;
 
   std::string languageCode_;
+  Catalogue texts_;
   std::unique_ptr<Formatters> formatters_;
 };
 

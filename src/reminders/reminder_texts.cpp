@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "i18n/language.h"
+#include "i18n/placeholders.h"
 
 namespace orvane {
 namespace {
@@ -26,31 +26,28 @@ std::string dayText(const LocalizedFormatting& formatting, LocalDateTime moment)
 
 std::string sessionReminderTitle(const LocalizedFormatting& formatting, SessionType type,
                                  std::string_view courseName) {
-  const std::string_view code = formatting.languageCode();
-  const std::string_view prefix = type == SessionType::review
-                                      ? pick(code, "Review time: ", "Hora de repasar: ")
-                                      : pick(code, "Study time: ", "Hora de estudiar: ");
+  const Catalogue& texts = formatting.texts();
+  const std::string_view prefix =
+      type == SessionType::review ? texts.i18n("Review time: ") : texts.i18n("Study time: ");
   return std::string(prefix) + std::string(courseName);
 }
 
 std::string sessionReminderBody(const LocalizedFormatting& formatting, std::int64_t durationMinutes,
                                 std::int64_t startMinute) {
-  const std::string minutes = std::to_string(durationMinutes);
-  const std::string time = formatTime(formatting.languageCode(), startMinute);
-  return formatting.languageCode() == "es" ? "La sesión de " + minutes + " min comienza a las " + time
-                                           : minutes + " min session starts at " + time;
+  const std::string text = fillPlaceholder(formatting.texts().i18n("{minutes} min session starts at {time}"),
+                                           "minutes", std::to_string(durationMinutes));
+  return fillPlaceholder(text, "time", formatTime(formatting.languageCode(), startMinute));
 }
 
 std::string taskReminderTitle(const LocalizedFormatting& formatting, std::string_view taskTitle) {
-  return std::string(pick(formatting.languageCode(), "Task due: ", "Tarea pendiente: ")) +
-         std::string(taskTitle);
+  return std::string(formatting.texts().i18n("Task due: ")) + std::string(taskTitle);
 }
 
 std::string taskReminderBody(const LocalizedFormatting& formatting, LocalDateTime dueAt,
                              std::int64_t minutesBefore) {
-  const std::string_view code = formatting.languageCode();
-  if (minutesBefore == 0) return std::string(pick(code, "Due now", "Vence ahora"));
-  return std::string(pick(code, "Due ", "Vence ")) + formatDue(formatting, dueAt);
+  const Catalogue& texts = formatting.texts();
+  if (minutesBefore == 0) return std::string(texts.i18n("Due now"));
+  return std::string(texts.i18n("Due ")) + formatDue(formatting, dueAt);
 }
 
 std::string formatTime(std::string_view languageCode, std::int64_t minuteOfDay) {

@@ -40,9 +40,10 @@ class AppScope : public QObject {
   // follow it instead of keeping timers of their own; the window pauses it while minimised.
   ui::MinuteClock& minuteClock() { return minuteClock_; }
 
-  bool isSpanish() const { return state_.languageCode() == "es"; }
-  // The English or the Spanish form of a text, by the language in effect.
-  QString text(const char* english, const char* spanish) const;
+  // The texts of the language in effect, and one of them as the widgets show it.
+  const Catalogue& texts() const { return formatting_.texts(); }
+  QString i18n(const char* source) const;
+  QString i18np(const char* one, const char* other, std::int64_t count) const;
 
   // The desktop's notifications for what the screens show at once (the focus timer); null when the
   // service could not start, and in tests and the gallery unless they give one.

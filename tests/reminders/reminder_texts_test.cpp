@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/catalogue.h"
+
 namespace orvane {
 namespace {
 

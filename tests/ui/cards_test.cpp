@@ -197,8 +197,8 @@ TEST(SessionActions, FailingSkipIsReported) {
   f.state().setLanguage("es");
   QTest::mouseClick(card.findChild<QToolButton*>(QStringLiteral("skipSession")), Qt::LeftButton);
   EXPECT_EQ(f.message(), QStringLiteral("No se pudo omitir: ") +
-                             QString::fromStdString(
-                                 localizedError(StateError("Only planned sessions can be skipped"), "es")));
+                             QString::fromStdString(localizedError(
+                                 StateError("Only planned sessions can be skipped"), Catalogue("es"))));
   card.setParent(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "i18n/catalogue.h"
 
 #include "models/course.h"
 #include "models/planner_task.h"
@@ -42,7 +43,7 @@ std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime d
 inline constexpr std::array<std::optional<std::int64_t>, 6> kReminderChoices{
     std::nullopt, std::int64_t{0}, std::int64_t{10}, std::int64_t{30}, std::int64_t{60}, std::int64_t{1440}};
 
-std::string reminderLabel(std::string_view languageCode, std::optional<std::int64_t> minutes);
+std::string reminderLabel(const Catalogue& texts, std::optional<std::int64_t> minutes);
 
 // A new task's due time: the whole hour two hours after the current one.
 LocalDateTime proposedDueAt(LocalDateTime now);
@@ -63,6 +64,6 @@ struct ReminderCircumstances {
 ReminderWarning reminderWarning(std::optional<std::int64_t> reminderMinutes, LocalDateTime dueAt,
                                 const ReminderCircumstances& circumstances);
 
-std::string_view reminderWarningText(std::string_view languageCode, ReminderWarning warning);
+std::string_view reminderWarningText(const Catalogue& texts, ReminderWarning warning);
 
 }  // namespace orvane::screens

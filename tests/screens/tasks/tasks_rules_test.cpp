@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "i18n/catalogue.h"
+
 #include "i18n/localized_formatting.h"
 #include "screens/tasks/tasks_rules.h"
 
@@ -106,8 +108,8 @@ TEST(TaskReminderLabel, EveryChoiceInBothLanguages) {
                         {1440, "1 day before", "1 día antes"},
                         {90, "90 min before", "90 min antes"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(reminderLabel("en", c.minutes), c.english);
-    EXPECT_EQ(reminderLabel("es", c.minutes), c.spanish);
+    EXPECT_EQ(reminderLabel(Catalogue("en"), c.minutes), c.english);
+    EXPECT_EQ(reminderLabel(Catalogue("es"), c.minutes), c.spanish);
   }
 }
 
@@ -142,9 +144,9 @@ TEST(TaskReminderWarning, SaysWhyAReminderWillNotFire) {
   EXPECT_EQ(reminderWarning(120, inTwoHours, fine), ReminderWarning::alreadyPassed);  // exactly now
   EXPECT_EQ(reminderWarning(30, inTwoHours, {false, true, kNow}), ReminderWarning::notificationsOff);
   EXPECT_EQ(reminderWarning(30, inTwoHours, {true, false, kNow}), ReminderWarning::noNotificationService);
-  EXPECT_EQ(reminderWarningText("en", ReminderWarning::alreadyPassed),
+  EXPECT_EQ(reminderWarningText(Catalogue("en"), ReminderWarning::alreadyPassed),
             "That reminder time has already passed, so it won't fire.");
-  EXPECT_EQ(reminderWarningText("es", ReminderWarning::notificationsOff),
+  EXPECT_EQ(reminderWarningText(Catalogue("es"), ReminderWarning::notificationsOff),
             "Las notificaciones están desactivadas en Ajustes, así que este recordatorio no sonará.");
 }
 
