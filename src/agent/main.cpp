@@ -10,6 +10,7 @@
 #include "platform/bus_end_watch.h"
 #include "platform/companion_programs.h"
 #include "platform/dbus_notifications.h"
+#include "platform/desktop_clock.h"
 #include "platform/program_clock.h"
 #include "platform/reminder_duty_lock.h"
 #include "platform/reminder_hand_over.h"
@@ -77,6 +78,7 @@ int main(int argc, char* argv[]) {
   const auto service =
       orvane::NotificationService::init(std::move(backend), nullptr, orvane::platform::programClock());
   if (!service) return 0;
+  service->setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
   orvane::platform::AgentReminderDuty duty;
   if (!duty.take(dataDir)) {
     orvane::logNotif("Another reminder agent has the data directory " + dataDir.string());

@@ -99,6 +99,7 @@ struct DeferredServices {
         std::move(backend), std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir),
         orvane::platform::programClock());
     startupMark("notification-service");
+    if (reminders) reminders->setDesktopUses24Hour(scope.formatting().desktopUses24Hour());
     scope.setNotifications(reminders.get());
     if (reminders) startReminders(state, scope, dataDir, window, notifications);
     startupMark("reminders");

@@ -31,15 +31,26 @@ class LocalizedFormatting {
   // `time` in the language's best pattern for a skeleton such as "MMMEd", "yMMMd" or "EEEE".
   std::string date(LocalDateTime time, std::string_view skeleton) const;
 
-  // A time of day as the app shows it: 12-hour with a day period ("4:05 PM", "4:05 p. m."), or
-  // 24-hour in English when the desktop asks for a 24-hour clock. Spanish keeps the 12-hour form.
-  std::string timeOfDay(int hour, int minute, bool desktopUses24Hour) const;
+  // Whether times of day are written on the 24-hour clock: where the language writes them so (ICU's
+  // preferred hour cycle: Spanish, French), or where the desktop asks for a 24-hour clock.
+  bool writesTwentyFourHour() const { return twentyFourHour_; }
+  // Set once by the window and the reminder agent from the desktop's clock preference.
+  void setDesktopUses24Hour(bool uses24Hour);
+  bool desktopUses24Hour() const { return desktopUses24Hour_; }
+
+  // The one way a time of day is written: "16:05" on the 24-hour clock, "4:05 PM" on the 12-hour one.
+  std::string timeOfDay(int hour, int minute) const;
+  // A moment (a day and its time): "Fri, Mar 7, 2025, 4:05 PM".
+  std::string moment(LocalDateTime time) const;
 
  private:
   struct Formatters;
 
   std::string languageCode_;
   Catalogue texts_;
+  bool languageUses24Hour_ = false;
+  bool desktopUses24Hour_ = false;
+  bool twentyFourHour_ = false;
   std::unique_ptr<Formatters> formatters_;
 };
 

@@ -1,7 +1,5 @@
 #include "reminders/reminder_texts.h"
 
-#include <cstdio>
-
 #include "i18n/placeholders.h"
 
 namespace orvane {
@@ -36,7 +34,7 @@ std::string sessionReminderBody(const LocalizedFormatting& formatting, std::int6
                                 std::int64_t startMinute) {
   const std::string text = fillPlaceholder(formatting.texts().i18n("{minutes} min session starts at {time}"),
                                            "minutes", std::to_string(durationMinutes));
-  return fillPlaceholder(text, "time", formatTime(formatting.languageCode(), startMinute));
+  return fillPlaceholder(text, "time", formatTime(formatting, startMinute));
 }
 
 std::string taskReminderTitle(const LocalizedFormatting& formatting, std::string_view taskTitle) {
@@ -50,20 +48,12 @@ std::string taskReminderBody(const LocalizedFormatting& formatting, LocalDateTim
   return std::string(texts.i18n("Due ")) + formatDue(formatting, dueAt);
 }
 
-std::string formatTime(std::string_view languageCode, std::int64_t minuteOfDay) {
-  const int hour = static_cast<int>(minuteOfDay / 60);
-  const int minute = static_cast<int>(minuteOfDay % 60);
-  char text[16];
-  if (languageCode == "es")
-    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
-  else
-    std::snprintf(text, sizeof text, "%d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, minute,
-                  hour < 12 ? "AM" : "PM");
-  return text;
+std::string formatTime(const LocalizedFormatting& formatting, std::int64_t minuteOfDay) {
+  return formatting.timeOfDay(static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60));
 }
 
 std::string formatDue(const LocalizedFormatting& formatting, LocalDateTime moment) {
-  return dayText(formatting, moment) + " · " + formatTime(formatting.languageCode(), minuteOfDay(moment));
+  return dayText(formatting, moment) + " · " + formatTime(formatting, minuteOfDay(moment));
 }
 
 }  // namespace orvane

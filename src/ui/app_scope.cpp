@@ -32,8 +32,10 @@ AppScope::~AppScope() {
 }
 
 void AppScope::onStateChanged() {
-  if (formatting_.languageCode() != state_.languageCode())
+  if (formatting_.languageCode() != state_.languageCode()) {
     formatting_ = LocalizedFormatting(state_.languageCode());
+    formatting_.setDesktopUses24Hour(desktopUses24Hour_);
+  }
   Q_EMIT changed();
 }
 
@@ -96,7 +98,7 @@ bool AppScope::closePage(QWidget* page) const {
 }
 
 QString AppScope::timeOfDay(int hour, int minute) const {
-  return QString::fromStdString(formatting_.timeOfDay(hour, minute, desktopUses24Hour_));
+  return QString::fromStdString(formatting_.timeOfDay(hour, minute));
 }
 
 }  // namespace orvane

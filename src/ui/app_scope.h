@@ -69,9 +69,11 @@ class AppScope : public QObject {
   // Numbers, dates and times of day in the language in effect.
   const LocalizedFormatting& formatting() const { return formatting_; }
   QString timeOfDay(int hour, int minute) const;
-  // Set once by the host from the desktop's clock preference; English times of day follow it.
-  void setDesktopUses24Hour(bool uses24Hour) { desktopUses24Hour_ = uses24Hour; }
-  bool desktopUses24Hour() const { return desktopUses24Hour_; }
+  // Set once by the host from the desktop's clock preference; times of day follow it.
+  void setDesktopUses24Hour(bool uses24Hour) {
+    desktopUses24Hour_ = uses24Hour;
+    formatting_.setDesktopUses24Hour(uses24Hour);
+  }
   // Whether a notification service answered at start. Tests and the gallery, which run without one,
   // say which case they show.
   bool notificationsAvailable() const { return notificationsAvailable_; }

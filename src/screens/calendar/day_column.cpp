@@ -140,7 +140,7 @@ void DayColumn::paintEvent(QPaintEvent*) {
   }
   const QFont label = theme.text.labelSmall.font;
   painter.setFont(label);
-  const bool twentyFour = scope_.state().languageCode() == "es" || scope_.desktopUses24Hour();
+  const bool twentyFour = scope_.formatting().writesTwentyFourHour();
   for (std::int64_t hour = window_.start / 60; hour * 60 <= window_.end; ++hour) {
     const double y = std::floor(s.yOf(static_cast<double>(hour * 60)));
     painter.setPen(theme.scheme.onSurfaceVariant);

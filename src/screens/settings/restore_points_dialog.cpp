@@ -37,10 +37,7 @@ QString reasonText(const AppScope& scope, RestorePointReason reason) {
 
 // "Fri, Mar 7, 2025, 2:30 PM" in the language in effect.
 QString momentText(const AppScope& scope, LocalDateTime moment) {
-  const auto minutes = minuteOfDay(moment);
-  return QStringLiteral("%1, %2").arg(
-      QString::fromStdString(scope.formatting().date(moment, "yMMMEd")),
-      scope.timeOfDay(static_cast<int>(minutes / 60), static_cast<int>(minutes % 60)));
+  return fromUtf8(scope.formatting().moment(moment));
 }
 
 QString contentText(const AppScope& scope, const RestorePointSummary& summary) {

@@ -100,8 +100,7 @@ void TaskCard::setTask(const PlannerTask& task, LocalDateTime now) {
   title_->setText(fromUtf8(task.title));
   notes_->setVisible(!task.notes.empty());
   elideNotes();
-  const QString dueText =
-      fromUtf8(formatTaskDue(scope_.formatting(), task.dueAt, dateOnly(now), scope_.desktopUses24Hour()));
+  const QString dueText = fromUtf8(formatTaskDue(scope_.formatting(), task.dueAt, dateOnly(now)));
   due_->setText(dueText);
   const auto course = task.courseId ? scope_.state().courseById(*task.courseId) : std::nullopt;
   course_->setVisible(course.has_value());

@@ -39,11 +39,10 @@ milliseconds regroupDelay(const std::vector<PlannerTask>& tasks, LocalDateTime n
   return ceil<milliseconds>(nextRegroupBoundary(tasks, now) - now + seconds{1});
 }
 
-std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime due, CalendarDay today,
-                          bool desktopUses24Hour) {
+std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime due, CalendarDay today) {
   const hh_mm_ss<microseconds> clock{due - dateOnly(due)};
   const std::string time = formatting.timeOfDay(static_cast<int>(clock.hours().count()),
-                                                static_cast<int>(clock.minutes().count()), desktopUses24Hour);
+                                                static_cast<int>(clock.minutes().count()));
   const Catalogue& texts = formatting.texts();
   const auto daysAhead = (dateOnly(due) - today).count();
   if (daysAhead == 0) return std::string(texts.i18n("Today · ")) + time;

@@ -36,8 +36,7 @@ LocalDateTime nextRegroupBoundary(const std::vector<PlannerTask>& tasks, LocalDa
 std::chrono::milliseconds regroupDelay(const std::vector<PlannerTask>& tasks, LocalDateTime now);
 
 // "Today · 4:00 PM", "Tomorrow · …", or the date ("MMMEd", with the year when it is not this year).
-std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime due, CalendarDay today,
-                          bool desktopUses24Hour);
+std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime due, CalendarDay today);
 
 // The editor's reminder choices, in the order offered; none means no reminder.
 inline constexpr std::array<std::optional<std::int64_t>, 6> kReminderChoices{

@@ -69,7 +69,7 @@ void SessionCard::refresh() {
 
   QStringList parts;
   if (showDate_)
-    parts << QString::fromStdString(scope_.formatting().date(LocalDateTime(session_.date), "yMd"));
+    parts << QString::fromStdString(scope_.formatting().date(LocalDateTime(session_.date), "MMMd"));
   parts << formatMinuteRange(scope_, session_.startMinute, session_.durationMinutes);
   if (session_.type == SessionType::review) parts << scope_.i18n("REVIEW");
   const auto& topics = *scope_.state().topics();
