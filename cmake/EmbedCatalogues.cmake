@@ -2,6 +2,7 @@
 set(arrays "")
 set(cases "")
 set(names "")
+string(REPLACE "," ";" LANGUAGES "${LANGUAGES}")
 foreach(language IN LISTS LANGUAGES)
   file(READ "${MO_DIR}/${language}.mo" bytes HEX)
   string(LENGTH "${bytes}" length)

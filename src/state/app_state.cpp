@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "i18n/language.h"
 #include "models/json_fields.h"
 #include "state/preference_store.h"
 #include "state/reminder_service.h"
@@ -109,7 +110,9 @@ void AppState::loadPreferences() {
   themeFlavor_ =
       themeFlavorByName(preferences_.getString(kThemeFlavor).value_or("")).value_or(AppThemeFlavor::emerald);
   notificationsEnabled_ = preferences_.getBool(kNotificationsEnabled).value_or(true);
-  languageCode_ = preferences_.getString(kLanguageCode) == "es" ? "es" : "en";
+  // Any code without a catalogue (stored by another version, or typed by hand) reads as English.
+  const std::string storedLanguage = preferences_.getString(kLanguageCode).value_or("en");
+  languageCode_ = isSupportedLanguage(storedLanguage) ? storedLanguage : "en";
   calendarFileEnabled_ = preferences_.getBool(kCalendarFileEnabled).value_or(false);
   calendarFilePath_ = preferences_.getString(kCalendarFilePath).value_or("");
 }

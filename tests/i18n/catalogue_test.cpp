@@ -25,8 +25,16 @@ TEST(CatalogueTest, PluralFormsFollowTheCataloguesRule) {
     const char* expected;
   };
   const Case cases[] = {
-      {"en", 0, "0 courses"},     {"en", 1, "1 course"},     {"en", 2, "2 courses"},
-      {"es", 0, "0 asignaturas"}, {"es", 1, "1 asignatura"}, {"es", 21, "21 asignaturas"},
+      {"en", 0, "0 courses"},
+      {"en", 1, "1 course"},
+      {"en", 2, "2 courses"},
+      {"es", 0, "0 asignaturas"},
+      {"es", 1, "1 asignatura"},
+      {"es", 21, "21 asignaturas"},
+      // French takes the singular for 0 as for 1.
+      {"fr", 0, "0 matière"},
+      {"fr", 1, "1 matière"},
+      {"fr", 2, "2 matières"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(Catalogue(c.language).i18np("1 course", "{n} courses", c.count), c.expected)
@@ -58,6 +66,7 @@ TEST(CatalogueTest, TheLanguagesAreEnglishAndThoseWithACatalogue) {
   for (const std::string_view code : codes) EXPECT_FALSE(languageName(code).empty()) << code;
   EXPECT_EQ(languageName("en"), "English");
   EXPECT_EQ(languageName("es"), "Español");
+  EXPECT_EQ(languageName("fr"), "Français");
   EXPECT_TRUE(isSupportedLanguage("es"));
   EXPECT_FALSE(isSupportedLanguage("es-ES"));
   EXPECT_FALSE(isSupportedLanguage(""));

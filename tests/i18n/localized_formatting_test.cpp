@@ -86,6 +86,8 @@ TEST(LocalizedFormattingTest, TimesOfDayFollowTheLanguagesClockUnlessTheDesktopA
       {23, 59, "11:59 PM", "23:59", "23:59"},
   };
   EXPECT_FALSE(en.writesTwentyFourHour());
+  EXPECT_TRUE(LocalizedFormatting("fr").writesTwentyFourHour());
+  EXPECT_EQ(LocalizedFormatting("fr").timeOfDay(9, 5), "09:05");
   EXPECT_TRUE(es.writesTwentyFourHour());
   for (const TimeCase& c : cases) {
     en.setDesktopUses24Hour(false);
@@ -104,7 +106,7 @@ TEST(LocalizedFormattingTest, AMomentIsItsDayAndItsTimeOfDay) {
   EXPECT_EQ(LocalizedFormatting("es").moment(moment), "vie, 7 mar 2025, 16:09");
 }
 
-TEST(LocalizedFormattingTest, OnlyEnglishAndSpanishAreFormatted) {
+TEST(LocalizedFormattingTest, OnlyLanguagesWithACatalogueAreFormatted) {
   EXPECT_THROW(LocalizedFormatting("de"), ArgumentError);
 }
 
