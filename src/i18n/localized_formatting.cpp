@@ -94,7 +94,10 @@ struct LocalizedFormatting::Formatters {
 };
 
 LocalizedFormatting::LocalizedFormatting(std::string_view languageCode)
-    : languageCode_(languageCode), texts_(languageCode) {
+    : LocalizedFormatting(languageCode, Catalogue(languageCode)) {}
+
+LocalizedFormatting::LocalizedFormatting(std::string_view languageCode, Catalogue texts)
+    : languageCode_(languageCode), texts_(std::move(texts)) {
   if (!isSupportedLanguage(languageCode))
     throw ArgumentError("languageCode", "Unsupported locale", languageCode);
   formatters_ = std::make_unique<Formatters>(icu::Locale(languageCode_.c_str()));

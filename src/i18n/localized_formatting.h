@@ -17,6 +17,8 @@ class LocalizedFormatting {
   // A supported language (i18n/language.h); any other code is a programming error and raises
   // ArgumentError.
   explicit LocalizedFormatting(std::string_view languageCode);
+  // The formats of `languageCode` with other texts (the gallery's pseudo-language).
+  LocalizedFormatting(std::string_view languageCode, Catalogue texts);
   ~LocalizedFormatting();
   LocalizedFormatting(LocalizedFormatting&&) noexcept;
   LocalizedFormatting& operator=(LocalizedFormatting&&) noexcept;

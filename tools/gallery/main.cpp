@@ -17,6 +17,7 @@
 #include "i18n/language.h"
 #include "platform/system_color_scheme.h"
 #include "platform/utf8.h"
+#include "pseudo_language.h"
 #include "screens/shell/home_shell.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
@@ -42,14 +43,17 @@ class Gallery {
     state_->load();
   }
 
-  void render(std::string_view language, ThemeMode mode, AppThemeFlavor flavor, bool everyView) {
+  // `pseudo` replaces the texts of `language` (whose formats stay) and names the pictures.
+  void render(std::string_view language, ThemeMode mode, AppThemeFlavor flavor, bool everyView,
+              const gallery::PseudoLanguage* pseudo = nullptr) {
     state_->setLanguage(language);
     state_->setThemeMode(mode);
     state_->setThemeFlavor(flavor);
-    AppScope scope(*state_);
+    AppScope scope(*state_,
+                   pseudo ? LocalizedFormatting(language, pseudo->texts()) : LocalizedFormatting(language));
     AppRoot window(scope, systemScheme_);
-    const gallery::GalleryShot shot{scope, window, fromUtf8(language), QString::fromUtf8(nameOf(mode).data()),
-                                    out_};
+    const gallery::GalleryShot shot{scope, window, pseudo ? pseudo->name : fromUtf8(language),
+                                    QString::fromUtf8(nameOf(mode).data()), out_};
     for (const gallery::WindowSize& size : gallery::kWindowSizes) {
       shot.resize(size);
       window.show();
@@ -150,5 +154,7 @@ int main(int argc, char* argv[]) {
       for (const AppThemeFlavor flavor :
            {AppThemeFlavor::emerald, AppThemeFlavor::orange, AppThemeFlavor::highContrast})
         gallery.render(language, mode, flavor, flavor == AppThemeFlavor::emerald);
+  const gallery::PseudoLanguage pseudo;
+  gallery.render("en", ThemeMode::light, AppThemeFlavor::emerald, true, &pseudo);
   return 0;
 }

@@ -15,7 +15,7 @@ CourseNameSection::CourseNameSection(AppScope& scope, const std::optional<Course
       swatches_(new ColorSwatches(scope, course ? course->colorIndex : 0)) {
   if (course) name_->setText(QString::fromStdString(course->name));
   column()->addWidget(name_);
-  addHeading(QStringLiteral("Color"));
+  addHeading(scope.i18n("Color"));
   column()->addWidget(swatches_);
 }
 

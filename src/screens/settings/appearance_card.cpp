@@ -127,7 +127,7 @@ void AppearanceCard::refresh() {
           .arg(ui::cssColor(theme.scheme.onSurfaceVariant), ui::cssColor(theme.scheme.primary)));
   themeLabel_->setText(scope_.i18n("Theme"));
   themeLabel_->setFont(theme.text.titleSmall.font);
-  const std::array<QString, 3> modeTexts{QStringLiteral("Auto"), scope_.i18n("Light"), scope_.i18n("Dark")};
+  const std::array<QString, 3> modeTexts{scope_.i18n("Auto"), scope_.i18n("Light"), scope_.i18n("Dark")};
   for (std::size_t i = 0; i < kModes.size(); ++i) {
     modes_[i]->setText(modeTexts[i]);
     modes_[i]->setAccessibleName(modeTexts[i]);
