@@ -52,8 +52,9 @@ class Gallery {
     AppScope scope(*state_,
                    pseudo ? LocalizedFormatting(language, pseudo->texts()) : LocalizedFormatting(language));
     AppRoot window(scope, systemScheme_);
-    const gallery::GalleryShot shot{scope, window, pseudo ? pseudo->name : fromUtf8(language),
-                                    QString::fromUtf8(nameOf(mode).data()), out_};
+    const gallery::GalleryShot shot{
+        scope, window, pseudo ? pseudo->name : fromUtf8(language), QString::fromUtf8(nameOf(mode).data()),
+        out_,  pseudo};
     for (const gallery::WindowSize& size : gallery::kWindowSizes) {
       shot.resize(size);
       window.show();
