@@ -7,7 +7,7 @@
 #include <curl/curl.h>
 
 #include "content_edits.h"
-#include "i18n/app_localizations.h"
+#include "i18n/catalogue.h"
 #include "ratio_reporter.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
@@ -36,7 +36,7 @@ class PlannedTerm {
     state_ = std::make_unique<AppState>(*database_, preferences_, nullptr, [this] { return now(); });
     state_->load();
     state_->setAvailability(term.availability);
-    runPlanAction(*state_, lookupAppLocalizations("en"));
+    runPlanAction(*state_, Catalogue("en"));
   }
   ~PlannedTerm() { std::filesystem::remove_all(directory_); }
 

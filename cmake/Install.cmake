@@ -36,8 +36,12 @@ endif()
 
 if(TARGET Orvane_Study)
   orvane_gzip(${ORVANE_PACKAGING_DIR}/Orvane_Study.1 ${CMAKE_INSTALL_MANDIR}/man1)
-  install(FILES ${ORVANE_PACKAGING_DIR}/${ORVANE_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  install(FILES ${ORVANE_PACKAGING_DIR}/${ORVANE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  set(desktop_entry ${ORVANE_GENERATED_DIR}/${ORVANE_APP_ID}.desktop)
+  set(metainfo ${ORVANE_GENERATED_DIR}/${ORVANE_APP_ID}.metainfo.xml)
+  orvane_translate_packaging(${desktop_entry} ${metainfo})
+  install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+  list(APPEND generated_files ${desktop_entry} ${metainfo})
 
   # The icon: the window's own SVG, and the bitmap sizes that launchers without SVG support pick.
   set(icon_source ${PROJECT_SOURCE_DIR}/data/orvane-study.svg)

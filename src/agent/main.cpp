@@ -12,6 +12,7 @@
 #include "platform/bus_end_watch.h"
 #include "platform/companion_programs.h"
 #include "platform/dbus_notifications.h"
+#include "platform/desktop_clock.h"
 #include "platform/program_clock.h"
 #include "platform/reminder_duty_lock.h"
 #include "platform/reminder_hand_over.h"
@@ -60,7 +61,8 @@ int main(int argc, char* argv[]) {
   try {
     database = orvane::AppDatabase::openToRead(dataDir);
   } catch (const std::exception& error) {
-    return fail(orvane::localizedErrorOrOwnText(error, orvane::storedLanguageCode(preferences)));
+    return fail(
+        orvane::localizedErrorOrOwnText(error, orvane::Catalogue(orvane::storedLanguageCode(preferences))));
   }
   orvane::AppState state(*database, preferences, nullptr, orvane::platform::programClock());
   try {
@@ -80,6 +82,7 @@ int main(int argc, char* argv[]) {
   const auto service =
       orvane::NotificationService::init(std::move(backend), nullptr, orvane::platform::programClock());
   if (!service) return 0;
+  service->setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
   orvane::platform::AgentReminderDuty duty;
   if (!duty.take(dataDir)) {
     orvane::logNotif("Another reminder agent has the data directory " + dataDir.string());

@@ -131,13 +131,14 @@ void AppRoot::applyState() {
 }
 
 void AppRoot::applyLanguage() {
-  const bool spanish = scope_.isSpanish();
-  QLocale::setDefault(QLocale(spanish ? QLocale::Spanish : QLocale::English));
-  if (spanish == qtTextsInSpanish_) return;
-  qtTextsInSpanish_ = spanish;
+  const QString language = QString::fromStdString(scope_.state().languageCode());
+  QLocale::setDefault(QLocale(language));
+  if (language == qtTextsLanguage_) return;
+  qtTextsLanguage_ = language;
   // Qt's own texts (edit menus, standard buttons) follow the interface's language when installed.
-  if (spanish && qtTexts_.load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                               QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+  if (language != QLatin1String("en") &&
+      qtTexts_.load(QLocale(language), QStringLiteral("qtbase"), QStringLiteral("_"),
+                    QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qtTexts_);
   else
     QCoreApplication::removeTranslator(&qtTexts_);

@@ -67,7 +67,7 @@ class AppRoot : public QMainWindow, private ui::WindowServices {
   int messageRoom_ = 0;
   bool themed_ = false;
   QTranslator qtTexts_;
-  bool qtTextsInSpanish_ = false;
+  QString qtTextsLanguage_ = QStringLiteral("en");
 };
 
 }  // namespace orvane

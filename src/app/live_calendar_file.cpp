@@ -57,9 +57,7 @@ void LiveCalendarFile::onWritten(const QString& error) {
   writing_ = false;
   // A failure is told once, not again at every change while it lasts.
   if (!error.isEmpty() && error != lastError_)
-    scope_.showMessage(scope_.text("Could not update the calendar file: ",
-                                   "No se pudo actualizar el archivo de calendario: ") +
-                       error);
+    scope_.showMessage(scope_.i18n("Could not update the calendar file: ") + error);
   lastError_ = error;
   if (std::exchange(changedWhileWriting_, false)) debounce_.start();
   Q_EMIT written();

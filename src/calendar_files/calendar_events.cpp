@@ -38,7 +38,7 @@ std::string normalizedLink(std::string_view raw) {
 
 CalendarEvents::CalendarEvents(const CalendarContent& content, std::optional<std::string> zoneId,
                                CompletedTasks completedTasks)
-    : content_(content), zoneId_(std::move(zoneId)), completedTasks_(completedTasks) {
+    : content_(content), catalogue_(content.languageCode), zoneId_(std::move(zoneId)), completedTasks_(completedTasks) {
   if (zoneId_) zone_ = icaltimezone_get_builtin_timezone(zoneId_->c_str());
   for (const Course& course : *content.courses) courses_.emplace(course.id, &course);
   for (const Topic& topic : *content.topics) topics_.emplace(topic.id, &topic);
@@ -85,14 +85,14 @@ ical::Component CalendarEvents::session(const StudySession& session) const {
   const std::string summary =
       title(course->second->name, topic == topics_.end() ? std::string_view() : topic->second->name);
   const std::string_view category = session.type == SessionType::review
-                                        ? texts::reviewCategory(content_.languageCode)
-                                        : texts::studyCategory(content_.languageCode);
+                                        ? texts::reviewCategory(catalogue_)
+                                        : texts::studyCategory(catalogue_);
   ical::Component event(newComponent(ICAL_VEVENT_COMPONENT, uid("session", session.id), summary, category));
   icalcomponent_add_property(event.get(), start(session.date, session.startMinute));
   icalcomponent_add_property(event.get(), end(session.date, session.startMinute + session.durationMinutes));
   if (session.status == SessionStatus::done)
     icalcomponent_add_property(event.get(), icalproperty_new_description(
-                                                std::string(texts::doneNote(content_.languageCode)).c_str()));
+                                                std::string(texts::doneNote(catalogue_)).c_str()));
   if (session.status == SessionStatus::planned && content_.remindersOn)
     addAlarm(event.get(), content_.settings.reminderMinutesBefore, summary, false);
   return event;
@@ -109,7 +109,7 @@ ical::Component CalendarEvents::classMeeting(const ClassMeeting& meeting) const 
 
   ical::Component event(newComponent(ICAL_VEVENT_COMPONENT, uid("class", meeting.id),
                                      title(owner.name, meeting.label),
-                                     texts::classCategory(content_.languageCode)));
+                                     texts::classCategory(catalogue_)));
   icalcomponent_add_property(event.get(), start(first, meeting.startMinute));
   icalcomponent_add_property(event.get(), end(first, meeting.startMinute + meeting.durationMinutes));
   icalrecurrencetype rule;
@@ -129,7 +129,7 @@ ical::Component CalendarEvents::exam(const Exam& exam) const {
   if (course == courses_.end()) return nullptr;
   ical::Component event(newComponent(ICAL_VEVENT_COMPONENT, uid("exam", exam.id),
                                      title(course->second->name, exam.name),
-                                     texts::examCategory(content_.languageCode)));
+                                     texts::examCategory(catalogue_)));
   icalcomponent_add_property(event.get(), icalproperty_new_dtstart(ical::date(exam.date)));
   icalcomponent_add_property(event.get(), icalproperty_new_dtend(ical::date(exam.date + days{1})));
   icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
@@ -139,7 +139,7 @@ ical::Component CalendarEvents::exam(const Exam& exam) const {
 ical::Component CalendarEvents::task(const PlannerTask& task) const {
   if (task.completedAt && completedTasks_ == CompletedTasks::leftOut) return nullptr;
   ical::Component todo(newComponent(ICAL_VTODO_COMPONENT, uid("task", task.id), task.title,
-                                    texts::taskCategory(content_.languageCode)));
+                                    texts::taskCategory(catalogue_)));
   icalcomponent_add_property(todo.get(),
                              ical::inZone(icalproperty_new_due(ical::localTime(task.dueAt)), zoneId_));
   if (!task.notes.empty())

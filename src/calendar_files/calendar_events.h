@@ -9,6 +9,7 @@
 
 #include "calendar_files/calendar_content.h"
 #include "calendar_files/ical_handle.h"
+#include "i18n/catalogue.h"
 
 namespace orvane {
 
@@ -39,6 +40,7 @@ class CalendarEvents {
                 bool beforeEnd) const;
 
   const CalendarContent& content_;
+  Catalogue catalogue_;
   std::optional<std::string> zoneId_;
   CompletedTasks completedTasks_;
   icaltimezone* zone_ = nullptr;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "i18n/catalogue.h"
 
 namespace orvane {
 
@@ -39,6 +40,6 @@ class CalendarFileError : public std::runtime_error {
 inline constexpr std::uintmax_t kLargestCalendarFile = 10 * 1024 * 1024;
 
 // The error's text in the interface's language ("en" gives what() without the detail).
-std::string describeCalendarFileError(const CalendarFileError& error, std::string_view languageCode);
+std::string describeCalendarFileError(const CalendarFileError& error, const Catalogue& texts);
 
 }  // namespace orvane

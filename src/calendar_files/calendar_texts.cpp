@@ -1,29 +1,29 @@
 #include "calendar_files/calendar_texts.h"
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 
 namespace orvane::calendar_texts {
 
-std::string_view studyCategory(std::string_view languageCode) {
-  return pick(languageCode, "Study", "Estudio");
+std::string_view studyCategory(const Catalogue& texts) {
+  return texts.i18n("Study");
 }
-std::string_view reviewCategory(std::string_view languageCode) {
-  return pick(languageCode, "Review", "Repaso");
+std::string_view reviewCategory(const Catalogue& texts) {
+  return texts.i18n("Review");
 }
-std::string_view classCategory(std::string_view languageCode) {
-  return pick(languageCode, "Class", "Clase");
+std::string_view classCategory(const Catalogue& texts) {
+  return texts.i18n("Class");
 }
-std::string_view examCategory(std::string_view languageCode) {
-  return pick(languageCode, "Exam", "Examen");
+std::string_view examCategory(const Catalogue& texts) {
+  return texts.i18n("Exam");
 }
-std::string_view taskCategory(std::string_view languageCode) {
-  return pick(languageCode, "Task", "Tarea");
+std::string_view taskCategory(const Catalogue& texts) {
+  return texts.i18n("Task");
 }
-std::string_view doneNote(std::string_view languageCode) {
-  return pick(languageCode, "Done", "Hecho");
+std::string_view doneNote(const Catalogue& texts) {
+  return texts.i18n("Done");
 }
-std::string_view examWord(std::string_view languageCode) {
-  return pick(languageCode, "exam", "examen");
+std::string_view examWord(const Catalogue& texts) {
+  return texts.i18n("exam");
 }
 
 }  // namespace orvane::calendar_texts

@@ -11,7 +11,7 @@
 #include "calendar_files/calendar_parsing.h"
 #include "calendar_files/event_occurrences.h"
 #include "calendar_files/zone_rules.h"
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/text_folding.h"
 #include "models/errors.h"
 #include "models/text.h"
@@ -204,22 +204,22 @@ Timetable readTimetable(const std::filesystem::path& file, std::string_view exam
   return readTimetableText(text, fileName, examWord);
 }
 
-std::string_view skipReasonText(SkipReason reason, std::string_view languageCode) {
+std::string_view skipReasonText(SkipReason reason, const Catalogue& texts) {
   switch (reason) {
     case SkipReason::allDay:
-      return pick(languageCode, "All-day event", "Evento de todo el día");
+      return texts.i18n("All-day event");
     case SkipReason::longerThanADay:
-      return pick(languageCode, "Longer than a day", "Dura más de un día");
+      return texts.i18n("Longer than a day");
     case SkipReason::crossesMidnight:
-      return pick(languageCode, "Goes past midnight", "Pasa de la medianoche");
+      return texts.i18n("Goes past midnight");
     case SkipReason::noEnd:
-      return pick(languageCode, "No end time", "Sin hora de fin");
+      return texts.i18n("No end time");
     case SkipReason::tooFrequent:
-      return pick(languageCode, "Repeats more than once a day", "Se repite más de una vez al día");
+      return texts.i18n("Repeats more than once a day");
     case SkipReason::tooManyOccurrences:
-      return pick(languageCode, "Too many occurrences", "Demasiadas repeticiones");
+      return texts.i18n("Too many occurrences");
     case SkipReason::dateOutOfRange:
-      return pick(languageCode, "Date out of range", "Fecha fuera de rango");
+      return texts.i18n("Date out of range");
   }
   return {};
 }

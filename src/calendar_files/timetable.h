@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "i18n/catalogue.h"
 
 #include "models/calendar.h"
 
@@ -63,6 +64,6 @@ Timetable readTimetable(const std::filesystem::path& file, std::string_view exam
 Timetable readTimetableText(std::string_view text, const std::string& fileName, std::string_view examWord);
 
 // The reason in the interface's language.
-std::string_view skipReasonText(SkipReason reason, std::string_view languageCode);
+std::string_view skipReasonText(SkipReason reason, const Catalogue& texts);
 
 }  // namespace orvane

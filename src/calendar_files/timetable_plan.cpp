@@ -4,7 +4,7 @@
 #include <set>
 #include <tuple>
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/text_folding.h"
 #include "models/text.h"
 
@@ -44,7 +44,7 @@ std::string withoutSeparatorsAround(std::string_view text) {
 
 // The title without the course's name ("Chemistry – Lab" gives "Lab"); the kind of class the student
 // would have typed.
-std::string labelFor(std::string_view title, const Course* course, std::string_view languageCode) {
+std::string labelFor(std::string_view title, const Course* course, const Catalogue& texts) {
   std::string label(title);
   if (course) {
     if (const auto at = findIgnoringCase(label, course->name); at != std::string::npos)
@@ -52,7 +52,7 @@ std::string labelFor(std::string_view title, const Course* course, std::string_v
     if (foldedForMatching(trimmed(title)) == foldedForMatching(trimmed(course->name))) label.clear();
   }
   label = withoutSeparatorsAround(label);
-  return label.empty() ? std::string(pick(languageCode, "Lecture", "Clase")) : label;
+  return label.empty() ? std::string(texts.i18n("Lecture")) : label;
 }
 
 const Course* courseById(const std::vector<Course>& courses, std::int64_t id) {
@@ -78,7 +78,7 @@ std::optional<std::int64_t> courseNamedIn(std::string_view title, const std::vec
 
 TimetablePlan planTimetable(const Timetable& timetable, const std::vector<Course>& courses,
                             const std::vector<ClassMeeting>& existing,
-                            std::optional<std::int64_t> fallbackCourseId, std::string_view languageCode) {
+                            std::optional<std::int64_t> fallbackCourseId, const Catalogue& texts) {
   const auto courseFor = [&](std::string_view title) {
     return courseNamedIn(title, courses).value_or(fallbackCourseId.value_or(0));
   };
@@ -92,7 +92,7 @@ TimetablePlan planTimetable(const Timetable& timetable, const std::vector<Course
     meeting.weekday = pattern.weekday;
     meeting.startMinute = pattern.startMinute;
     meeting.durationMinutes = pattern.durationMinutes;
-    meeting.label = labelFor(pattern.summary, courseById(courses, courseId), languageCode);
+    meeting.label = labelFor(pattern.summary, courseById(courses, courseId), texts);
     meeting.location = pattern.location;
     meeting.link = pattern.link;
     const bool there = taken.contains(slotOf(meeting));

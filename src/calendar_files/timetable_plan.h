@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "i18n/catalogue.h"
 
 #include "calendar_files/timetable.h"
 #include "models/class_meeting.h"
@@ -32,10 +33,10 @@ struct TimetablePlan {
 };
 
 // `fallbackCourseId`: the course for titles that name none (the course being edited, or the one
-// chosen). `languageCode` gives the label of a class whose title is only its course's name.
+// chosen). `texts` give the label of a class whose title is only its course's name.
 TimetablePlan planTimetable(const Timetable& timetable, const std::vector<Course>& courses,
                             const std::vector<ClassMeeting>& existing,
-                            std::optional<std::int64_t> fallbackCourseId, std::string_view languageCode);
+                            std::optional<std::int64_t> fallbackCourseId, const Catalogue& texts);
 
 // The class meetings to add: those with a course, not already there, and not added twice.
 std::vector<ClassMeeting> meetingsToAdd(const std::vector<PlannedClass>& classes);

@@ -49,7 +49,7 @@ void printClass(std::ostream& out, const AppState& state, const PlannedClass& pl
 }
 
 void printPlan(std::ostream& out, const AppState& state, const Timetable& timetable,
-               const TimetablePlan& plan, std::string_view languageCode) {
+               const TimetablePlan& plan, const Catalogue& texts) {
   out << "Weekly classes:\n";
   for (const PlannedClass& planned : plan.classes) printClass(out, state, planned);
   if (plan.classes.empty()) out << "  none\n";
@@ -63,7 +63,7 @@ void printPlan(std::ostream& out, const AppState& state, const Timetable& timeta
     out << "Not imported:\n";
     for (const SkippedEvent& event : timetable.notImported)
       out << "  " << (event.day ? dayText(*event.day) + "  " : "") << event.summary << ": "
-          << skipReasonText(event.reason, languageCode) << '\n';
+          << skipReasonText(event.reason, texts) << '\n';
   }
   for (const std::string& zone : timetable.unknownZones)
     out << "Warning: the time zone \"" << zone << "\" is unknown; its times were read as UTC.\n";
@@ -87,10 +87,10 @@ bool confirmed(std::istream& answers, std::size_t count) {
 
 }  // namespace
 
-int exportCalendarFile(const AppState& state, std::string_view languageCode,
+int exportCalendarFile(const AppState& state, const Catalogue& texts,
                        const std::filesystem::path& dataDirectory, const ExportCalendarCommand& command) {
   CalendarContent content = calendarContentOf(state);
-  content.languageCode = std::string(languageCode);
+  content.languageCode = texts.languageCode();
   if (command.file)
     writeCalendarFile(content, state.now(), dataDirectory, *command.file);
   else
@@ -98,7 +98,7 @@ int exportCalendarFile(const AppState& state, std::string_view languageCode,
   return 0;
 }
 
-int importCalendarFile(AppState& state, std::string_view languageCode, const ImportCalendarCommand& command,
+int importCalendarFile(AppState& state, const Catalogue& texts, const ImportCalendarCommand& command,
                        std::istream& answers) {
   std::optional<std::int64_t> course;
   if (command.course && !(course = courseCalled(state, *command.course))) {
@@ -107,14 +107,14 @@ int importCalendarFile(AppState& state, std::string_view languageCode, const Imp
   }
   Timetable timetable;
   try {
-    timetable = readTimetable(command.file, calendar_texts::examWord(languageCode));
+    timetable = readTimetable(command.file, calendar_texts::examWord(texts));
   } catch (const CalendarFileError& error) {
-    std::cerr << describeCalendarFileError(error, languageCode) << '\n';
+    std::cerr << describeCalendarFileError(error, texts) << '\n';
     return 1;
   }
   const TimetablePlan plan =
-      planTimetable(timetable, *state.courses(), *state.classMeetings(), course, languageCode);
-  printPlan(std::cout, state, timetable, plan, languageCode);
+      planTimetable(timetable, *state.courses(), *state.classMeetings(), course, texts);
+  printPlan(std::cout, state, timetable, plan, texts);
   const std::vector<ClassMeeting> meetings = meetingsToAdd(plan.classes);
   if (std::ranges::any_of(plan.classes, [](const PlannedClass& c) { return c.meeting.courseId == 0; }))
     std::cout << "Classes without a course are left out; --course NAME gives them one.\n";

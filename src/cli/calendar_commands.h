@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/invocation.h"
+#include "i18n/catalogue.h"
 
 namespace orvane {
 class AppState;
@@ -14,12 +15,12 @@ class AppState;
 namespace orvane::cli {
 
 // Writes the calendar to the command's file (or standard output); returns the exit status.
-int exportCalendarFile(const AppState& state, std::string_view languageCode,
+int exportCalendarFile(const AppState& state, const Catalogue& texts,
                        const std::filesystem::path& dataDirectory, const ExportCalendarCommand& command);
 
 // Prints the classes found and, with --yes or a "y" answer on `answers`, adds them; returns the exit
 // status (1 when the file cannot be read, the course is not found, or the answer is no).
-int importCalendarFile(AppState& state, std::string_view languageCode, const ImportCalendarCommand& command,
+int importCalendarFile(AppState& state, const Catalogue& texts, const ImportCalendarCommand& command,
                        std::istream& answers);
 
 }  // namespace orvane::cli

@@ -13,8 +13,10 @@
 #include "cli/stats_report.h"
 #include "cli/sync_commands.h"
 #include "i18n/app_localizations.h"
+#include "i18n/catalogue.h"
 #include "i18n/language.h"
 #include "i18n/localized_error.h"
+#include "i18n/placeholders.h"
 #include "models/errors.h"
 #include "reminders/agent_presence.h"
 #include "reminders/reminder_plan.h"
@@ -29,7 +31,7 @@ namespace {
 // Each command over the loaded state; returns the exit status.
 struct CommandRunner {
   AppState& state;
-  const AppLocalizations& texts;
+  const Catalogue& texts;
   const std::filesystem::path& directory;
   SyncPlace sync;
 
@@ -55,11 +57,11 @@ struct CommandRunner {
   }
 
   int operator()(const ExportCalendarCommand& command) const {
-    return exportCalendarFile(state, texts.localeName, directory, command);
+    return exportCalendarFile(state, texts, directory, command);
   }
 
   int operator()(const ImportCalendarCommand& command) const {
-    return importCalendarFile(state, texts.localeName, command, std::cin);
+    return importCalendarFile(state, texts, command, std::cin);
   }
 
   int operator()(const StatsCommand& command) const {
@@ -122,7 +124,7 @@ struct CommandRunner {
 
   int operator()(const ReopenCommand& command) const {
     if (state.reopenSession(command.sessionId) == ReopenResult::topicKeptAsItIs)
-      std::cout << texts.backToPlanned << texts.topicKeepsItsLaterReview << '\n';
+      std::cout << backToPlanned(texts, true) << '\n';
     return 0;
   }
 
@@ -209,16 +211,16 @@ int runIn(const std::filesystem::path& directory, const Invocation& invocation) 
     setAside = AppDatabase::setAsideDamaged(directory, clock());
     data = std::make_unique<OpenData>(directory, clock);
   }
-  const std::string language = invocation.languageCode.value_or(data->state.languageCode());
-  const AppLocalizations& texts = lookupAppLocalizations(language);
-  const SyncPlace sync{data->state, *data->database, data->preferences, std::cin, texts.localeName};
+  const Catalogue texts(invocation.languageCode.value_or(data->state.languageCode()));
+  const SyncPlace sync{data->state, *data->database, data->preferences, std::cin, texts};
   const int status = std::visit(CommandRunner{data->state, texts, directory, sync}, invocation.command);
   if (setAside) {
     const std::string file = (directory / AppDatabase::kFileName).string();
-    std::cout << pick(language, "The database ", "No se pudo leer la base de datos ") << file
-              << pick(language, " could not be read, so it was kept as ", ", así que se conservó como ")
-              << setAside->string() << "; " << file
-              << pick(language, " now holds the restored records.", " guarda ahora los datos restaurados.")
+    std::cout << fillPlaceholder(
+                     fillPlaceholder(texts.i18n("The database {file} could not be read, so it was kept as "
+                                                "{kept}; {file} now holds the restored records."),
+                                     "file", file),
+                     "kept", setAside->string())
               << '\n';
   }
   return status;
@@ -231,7 +233,8 @@ int runCommand(const Invocation& invocation) {
   try {
     return runIn(directory, invocation);
   } catch (const std::exception& error) {
-    std::cerr << localizedErrorOrOwnText(error, invocation.languageCode.value_or(storedLanguage(directory)))
+    std::cerr << localizedErrorOrOwnText(
+                     error, Catalogue(invocation.languageCode.value_or(storedLanguage(directory))))
               << '\n';
     return 1;
   }

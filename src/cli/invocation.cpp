@@ -209,7 +209,12 @@ Invocation parseInvocation(std::span<const std::string_view> arguments) {
   }
   if (const auto now = sorted.option("--now")) invocation.now = readLocalTime(*now);
   if (const auto code = sorted.option("--lang")) {
-    if (!isSupportedLanguage(*code)) throw UsageError("--lang takes en or es, not " + quoted(*code));
+    if (!isSupportedLanguage(*code)) {
+      std::string codes;
+      for (const std::string_view supported : supportedLanguageCodes())
+        codes += (codes.empty() ? "" : " ") + std::string(supported);
+      throw UsageError("--lang takes one of " + codes + ", not " + quoted(*code));
+    }
     invocation.languageCode = std::string(*code);
   }
   invocation.command = readCommand(sorted);

@@ -23,7 +23,7 @@ std::string readPassword(std::istream& input) {
 }
 
 int failed(const SyncPlace& place, const SyncError& error) {
-  std::cerr << syncErrorText(error.problem(), error.detail(), place.languageCode) << '\n';
+  std::cerr << syncErrorText(error.problem(), error.detail(), place.texts) << '\n';
   return 1;
 }
 
@@ -51,7 +51,7 @@ void keepPassword(const SyncPlace& place, const SyncAccount& account, const std:
   try {
     storeAccountPassword(account.serverUrl, account.user, password);
   } catch (const SyncError& error) {
-    std::cerr << syncErrorText(error.problem(), error.detail(), place.languageCode) << '\n'
+    std::cerr << syncErrorText(error.problem(), error.detail(), place.texts) << '\n'
               << "Give the password to each sync with --password-stdin.\n";
   }
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "cli/invocation.h"
+#include "i18n/catalogue.h"
 
 namespace orvane {
 class AppDatabase;
@@ -20,7 +21,7 @@ struct SyncPlace {
   AppDatabase& database;
   PreferenceStore& preferences;
   std::istream& input;
-  std::string_view languageCode;
+  const Catalogue& texts;
 };
 
 // Each returns the exit status: 1, with the fault's message on standard error, when it failed.

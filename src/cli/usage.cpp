@@ -3,7 +3,7 @@
 namespace orvane::cli {
 
 const std::string_view kUsage =
-    R"(Usage: orvane [--data-dir DIR] [--now YYYY-MM-DDTHH:MM[:SS]] [--lang en|es] COMMAND
+    R"(Usage: orvane [--data-dir DIR] [--now YYYY-MM-DDTHH:MM[:SS]] [--lang en|es|fr] COMMAND
 
 Commands:
   plan                 generate the plan as the "Generate Plan" button does and print its message
@@ -84,7 +84,7 @@ Options:
   --data-dir DIR   the data directory; created when missing, but never its parent.
                    Default: $XDG_DATA_HOME/orvane-study or ~/.local/share/orvane-study, as the window
   --now TIME       the local time to use instead of the clock
-  --lang en|es     the language of the plan message (default: the one chosen in the window)
+  --lang en|es|fr  the language of the plan message (default: the one chosen in the window)
   --help           print this help
   --version        print the version
 

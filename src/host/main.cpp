@@ -33,6 +33,7 @@
 #include "platform/single_instance.h"
 #include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
+#include "platform/utf8.h"
 #include "platform/window_reminder_duty.h"
 #include "project_version.h"
 #include "reminders/notification_service.h"
@@ -46,14 +47,10 @@
 
 namespace {
 
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 int reportStartupFailure(orvane::StartupStep step, const std::exception& error,
                          const std::filesystem::path& dataDir) {
   QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"),
-                        fromUtf8(orvane::startupFailureText(step, error, dataDir)));
+                        orvane::fromUtf8(orvane::startupFailureText(step, error, dataDir)));
   return 1;
 }
 
@@ -64,7 +61,7 @@ int reportSilentFirstInstance(const std::filesystem::path& dataDir) {
       QStringLiteral(
           "Orvane Study is already running on %1 but is not answering. Close it (or wait until it "
           "has ended), then start Orvane Study again.")
-          .arg(fromUtf8(dataDir.string()));
+          .arg(orvane::fromUtf8(dataDir.string()));
   std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
   QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), text);
   return 1;
@@ -74,7 +71,7 @@ int reportSilentFirstInstance(const std::filesystem::path& dataDir) {
 class WindowPlacement {
  public:
   explicit WindowPlacement(const std::filesystem::path& dataDir)
-      : settings_(fromUtf8((dataDir / "window.ini").string()), QSettings::IniFormat) {}
+      : settings_(orvane::fromUtf8((dataDir / "window.ini").string()), QSettings::IniFormat) {}
   void restore(QWidget& window) {
     if (!window.restoreGeometry(settings_.value(QStringLiteral("geometry")).toByteArray()))
       window.resize(1280, 800);
@@ -101,6 +98,7 @@ struct DeferredServices {
         std::move(backend), std::make_unique<orvane::platform::PaintedNotificationArtwork>(dataDir),
         orvane::platform::programClock());
     startupMark("notification-service");
+    if (reminders) reminders->setDesktopUses24Hour(scope.formatting().desktopUses24Hour());
     scope.setNotifications(reminders.get());
     if (reminders) startReminders(state, scope, dataDir, window, notifications);
     startupMark("reminders");
@@ -163,7 +161,7 @@ int main(int argc, char* argv[]) {
   orvane::platform::startupMark("qt");
   QApplication::setApplicationName(QStringLiteral("Orvane Study"));
   QApplication::setApplicationDisplayName(QStringLiteral("Orvane Study"));
-  QApplication::setApplicationVersion(fromUtf8(std::string(orvane::kProjectVersion)));
+  QApplication::setApplicationVersion(orvane::fromUtf8(std::string(orvane::kProjectVersion)));
   // The application id: the desktop entry's name, and the window's app id on Wayland.
   QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
   orvane::installQtBehaviour();

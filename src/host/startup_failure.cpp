@@ -1,7 +1,8 @@
 #include "host/startup_failure.h"
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/localized_error.h"
+#include "i18n/placeholders.h"
 #include "models/errors.h"
 #include "state/app_state.h"
 #include "state/json_file_preference_store.h"
@@ -9,41 +10,37 @@
 namespace orvane {
 namespace {
 
-std::string_view stepText(StartupStep step, std::string_view language) {
+const char* stepText(StartupStep step) {
   switch (step) {
     case StartupStep::findDataDirectory:
-      return pick(language, "there is no place for the data", "no hay lugar para los datos");
+      return N_("there is no place for the data");
     case StartupStep::openDatabase:
-      return pick(language, "the database could not be opened", "no se pudo abrir la base de datos");
+      return N_("the database could not be opened");
     case StartupStep::readData:
-      return pick(language, "the saved data could not be read", "no se pudieron leer los datos guardados");
+      return N_("the saved data could not be read");
   }
-  return {};
+  return "";
 }
 
 }  // namespace
 
 std::string startupFailureText(StartupStep step, const std::exception& error,
                                const std::filesystem::path& dataDir) {
-  const std::string language =
-      dataDir.empty()
-          ? "en"
-          : storedLanguageCode(JsonFilePreferenceStore(dataDir / JsonFilePreferenceStore::kFileName));
-  std::string text =
-      std::string(pick(language, "Orvane Study could not start: ", "Orvane Study no pudo iniciarse: ")) +
-      std::string(stepText(step, language)) + ".\n\n" + localizedErrorOrOwnText(error, language);
+  const Catalogue texts(dataDir.empty() ? "en"
+                                        : storedLanguageCode(JsonFilePreferenceStore(
+                                              dataDir / JsonFilePreferenceStore::kFileName)));
+  std::string text = fillPlaceholder(texts.i18n("Orvane Study could not start: {step}."), "step",
+                                     texts.i18n(stepText(step))) +
+                     "\n\n" + localizedErrorOrOwnText(error, texts);
   if (dynamic_cast<const DamagedDatabaseError*>(&error))
-    text += pick(
-        language,
-        "\n\nA restore point or a backup can take its place: \"orvane snapshots\" lists the restore points, "
-        "\"orvane restore-snapshot NAME --yes\" puts one back, and \"orvane import FILE --yes\" imports a "
-        "backup. The damaged file is kept beside the new one.",
-        "\n\nUn punto de restauración o una copia de seguridad pueden ocupar su lugar: \"orvane snapshots\" "
-        "enumera los puntos de restauración, \"orvane restore-snapshot NOMBRE --yes\" restaura uno y "
-        "\"orvane import ARCHIVO --yes\" importa una copia. El archivo dañado se conserva junto al nuevo.");
+    text +=
+        "\n\n" + std::string(texts.i18n(
+                     "A restore point or a backup can take its place: \"orvane snapshots\" lists the restore "
+                     "points, \"orvane restore-snapshot NAME --yes\" puts one back, and \"orvane import FILE "
+                     "--yes\" imports a backup. The damaged file is kept beside the new one."));
   if (!dataDir.empty())
-    text += std::string(pick(language, "\n\nYour data lives in ", "\n\nTus datos están en ")) +
-            dataDir.string() + std::string(pick(language, " and was not changed.", " y no se cambiaron."));
+    text += "\n\n" + fillPlaceholder(texts.i18n("Your data lives in {folder} and was not changed."), "folder",
+                                     dataDir.string());
   return text;
 }
 

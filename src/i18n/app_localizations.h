@@ -1,47 +1,27 @@
 #pragma once
-// The catalogues of texts shared by several places, one per language. Texts used in one place only
-// are picked there with `pick` (i18n/language.h).
+// The texts shared by several places (the window and the command line), written with a catalogue.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "i18n/catalogue.h"
+
 namespace orvane {
 
-// A count in words: exactly 1 takes `one`, every other number (0 included) takes `other`, whose
-// "{n}" stands for the number. Both languages follow this rule.
-struct PluralText {
-  std::string_view one;
-  std::string_view other;
+std::string courseCount(const Catalogue& texts, std::int64_t courses);
+std::string sessionCount(const Catalogue& texts, std::int64_t sessions);
 
-  std::string operator()(std::int64_t count) const;
-};
+// The plan action's sentence for `count` planned sessions, `kept` of those the student placed kept as
+// they were (said only when there are some), with the hint to look at the calendar.
+std::string plannedStudySessions(const Catalogue& texts, std::int64_t count, std::int64_t kept = 0);
 
-struct AppLocalizations {
-  std::string_view localeName;  // "en" or "es"
+// A session put back to planned, and what its topic did (`topicKept`: it keeps the reviews made since).
+std::string backToPlanned(const Catalogue& texts, bool topicKept);
 
-  // The plan action.
-  std::string_view addACourseFirst;
-  std::string_view setYourStudyTimeFirst;
-  PluralText plannedStudySessions;
-  PluralText keptSessionsYouPlaced;          // after the count, when some were kept
-  std::string_view checkTheCalendarTab;      // appended to the count sentence
-  std::string_view couldNotGenerateThePlan;  // {error}
-
-  // A session put back to planned, and what its topic did.
-  std::string_view backToPlanned;
-  std::string_view topicKeepsItsLaterReview;  // appended when the topic changed since the rating
-
-  // The backup import's confirmation.
-  std::string_view replaceAllDataWith;  // {courses}, {sessions}
-  PluralText courseCount;
-  PluralText sessionCount;
-
-  std::string thisWillReplaceAllCurrentDataOn(std::int64_t courses, std::int64_t sessions) const;
-  std::string couldNotGenerateThePlanBecause(std::string_view error) const;
-};
-
-// The catalogue of "en" or "es"; any other code is a programming error and raises ArgumentError.
-const AppLocalizations& lookupAppLocalizations(std::string_view languageCode);
+// The backup import's confirmation.
+std::string thisWillReplaceAllCurrentDataOn(const Catalogue& texts, std::int64_t courses,
+                                            std::int64_t sessions);
+std::string couldNotGenerateThePlanBecause(const Catalogue& texts, std::string_view error);
 
 }  // namespace orvane

@@ -2,15 +2,22 @@
 
 #include <algorithm>
 
+#include "i18n/catalogue.h"
+#include "i18n/embedded_catalogues.h"
+
 namespace orvane {
 
-bool isSupportedLanguage(std::string_view code) {
-  return std::find(kSupportedLanguageCodes.begin(), kSupportedLanguageCodes.end(), code) !=
-         kSupportedLanguageCodes.end();
+std::span<const std::string_view> supportedLanguageCodes() {
+  return embeddedCatalogueLanguages();
 }
 
-std::string_view pick(std::string_view languageCode, std::string_view english, std::string_view spanish) {
-  return languageCode == "es" ? spanish : english;
+bool isSupportedLanguage(std::string_view code) {
+  const auto codes = supportedLanguageCodes();
+  return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+std::string languageName(std::string_view code) {
+  return std::string(Catalogue(code).i18nc("the name of the catalogue's language, in itself", "English"));
 }
 
 }  // namespace orvane

@@ -1,17 +1,18 @@
 #pragma once
-// The two languages of the interface, and the one test by which a place picks its text.
+// The languages of the interface: English, the source, and every language with a catalogue.
 
-#include <array>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace orvane {
 
 // In the order the interface offers them.
-inline constexpr std::array<std::string_view, 2> kSupportedLanguageCodes{"en", "es"};
+std::span<const std::string_view> supportedLanguageCodes();
 
 bool isSupportedLanguage(std::string_view code);
 
-// The Spanish text when `languageCode` is "es", else the English one.
-std::string_view pick(std::string_view languageCode, std::string_view english, std::string_view spanish);
+// The language's name in itself ("English", "Español"), as a list of languages shows it.
+std::string languageName(std::string_view code);
 
 }  // namespace orvane

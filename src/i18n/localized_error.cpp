@@ -1,93 +1,114 @@
 #include "i18n/localized_error.h"
 
+#include "i18n/placeholders.h"
 #include "models/errors.h"
 
 namespace orvane {
 namespace {
 
-// The Spanish name of a kind of record, and whether it is feminine.
-struct SpanishNoun {
-  const char* noun;
-  bool feminine;
+// The sentences of the errors that say which record they are about, for each kind of record.
+struct RecordTexts {
+  const char* notFound;  // {id}
+  const char* gone;
+  const char* idsUsedUp;
+  const char* invalidWithId;  // {id}
+  const char* invalidAt;      // {position}
 };
 
-SpanishNoun spanishNoun(RecordKind kind) {
+RecordTexts recordTexts(RecordKind kind) {
   switch (kind) {
     case RecordKind::course:
-      return {"asignatura", true};
+      return {N_("No course with id {id}."), N_("That course no longer exists."),
+              N_("No new course can be stored: course ids have reached their largest value."),
+              N_("Course {id} in the backup is not valid, so nothing was imported."),
+              N_("Course number {position} in the backup is not valid, so nothing was imported.")};
     case RecordKind::topic:
-      return {"tema", false};
+      return {N_("No topic with id {id}."), N_("That topic no longer exists."),
+              N_("No new topic can be stored: topic ids have reached their largest value."),
+              N_("Topic {id} in the backup is not valid, so nothing was imported."),
+              N_("Topic number {position} in the backup is not valid, so nothing was imported.")};
     case RecordKind::exam:
-      return {"examen", false};
+      return {N_("No exam with id {id}."), N_("That exam no longer exists."),
+              N_("No new exam can be stored: exam ids have reached their largest value."),
+              N_("Exam {id} in the backup is not valid, so nothing was imported."),
+              N_("Exam number {position} in the backup is not valid, so nothing was imported.")};
     case RecordKind::classMeeting:
-      return {"clase", true};
+      return {N_("No class meeting with id {id}."), N_("That class meeting no longer exists."),
+              N_("No new class meeting can be stored: class meeting ids have reached their largest value."),
+              N_("Class meeting {id} in the backup is not valid, so nothing was imported."),
+              N_("Class meeting number {position} in the backup is not valid, so nothing was imported.")};
     case RecordKind::session:
-      return {"sesión", true};
+      return {N_("No session with id {id}."), N_("That session no longer exists."),
+              N_("No new session can be stored: session ids have reached their largest value."),
+              N_("Session {id} in the backup is not valid, so nothing was imported."),
+              N_("Session number {position} in the backup is not valid, so nothing was imported.")};
     case RecordKind::task:
-      return {"tarea", true};
+      return {N_("No task with id {id}."), N_("That task no longer exists."),
+              N_("No new task can be stored: task ids have reached their largest value."),
+              N_("Task {id} in the backup is not valid, so nothing was imported."),
+              N_("Task number {position} in the backup is not valid, so nothing was imported.")};
   }
-  return {"", false};
+  return {};
 }
 
-std::string spanishRecordLabel(const InvalidBackupRecordError& error) {
-  const SpanishNoun noun = spanishNoun(error.kind());
-  if (error.id())
-    return std::string(noun.feminine ? "La " : "El ") + noun.noun + " " + std::to_string(*error.id());
-  return std::string(noun.feminine ? "La " : "El ") + noun.noun + " número " +
-         std::to_string(error.position());
+std::string filled(const Catalogue& texts, const char* source, std::string_view name,
+                   std::string_view value) {
+  return fillPlaceholder(texts.i18n(source), name, value);
 }
 
-// The Spanish form of the errors that say which record or file they are about; empty for the others.
-std::string spanishNamedError(const std::exception& error) {
-  if (const auto* missing = dynamic_cast<const RecordNotFoundError*>(&error)) {
-    const SpanishNoun noun = spanishNoun(missing->kind());
-    return std::string(noun.feminine ? "No hay ninguna " : "No hay ningún ") + noun.noun + " con el id " +
-           std::to_string(missing->id()) + ".";
-  }
-  if (const auto* gone = dynamic_cast<const MissingReferenceError*>(&error)) {
-    const SpanishNoun noun = spanishNoun(gone->kind());
-    return std::string(noun.feminine ? "Esa " : "Ese ") + noun.noun + " ya no existe.";
-  }
-  if (const auto* exhausted = dynamic_cast<const IdsExhaustedError*>(&error)) {
-    const SpanishNoun noun = spanishNoun(exhausted->kind());
-    return std::string("No se puede guardar ") + (noun.feminine ? "ninguna " : "ningún ") + noun.noun +
-           " más: los ids han llegado a su valor máximo.";
-  }
+// The translation of the errors that say which record or file they are about; empty for the others.
+std::string namedError(const std::exception& error, const Catalogue& texts) {
+  if (const auto* missing = dynamic_cast<const RecordNotFoundError*>(&error))
+    return filled(texts, recordTexts(missing->kind()).notFound, "id", std::to_string(missing->id()));
+  if (const auto* gone = dynamic_cast<const MissingReferenceError*>(&error))
+    return std::string(texts.i18n(recordTexts(gone->kind()).gone));
+  if (const auto* usedUp = dynamic_cast<const IdsExhaustedError*>(&error))
+    return std::string(texts.i18n(recordTexts(usedUp->kind()).idsUsedUp));
   if (const auto* newer = dynamic_cast<const NewerDatabaseError*>(&error))
-    return "Los datos de " + newer->file().string() +
-           " los escribió una versión más reciente de Orvane Study. Esta versión no puede usarlos y los ha "
-           "dejado sin cambios; actualiza Orvane Study para abrirlos.";
+    return filled(texts,
+                  N_("The data in {file} was written by a newer version of Orvane Study. This version cannot "
+                     "use it and has left it unchanged; update Orvane Study to open it."),
+                  "file", newer->file().string());
   if (const auto* damaged = dynamic_cast<const DamagedDatabaseError*>(&error))
-    return "La base de datos " + damaged->file().string() + " está dañada y no se pudo leer.";
-  if (const auto* record = dynamic_cast<const InvalidBackupRecordError*>(&error))
-    return spanishRecordLabel(*record) + " de la copia de seguridad no es " +
-           (spanishNoun(record->kind()).feminine ? "válida" : "válido") + "; no se importó nada.";
+    return filled(texts, N_("The database {file} is damaged and could not be read."), "file",
+                  damaged->file().string());
+  if (const auto* record = dynamic_cast<const InvalidBackupRecordError*>(&error)) {
+    const RecordTexts sentences = recordTexts(record->kind());
+    if (record->id()) return filled(texts, sentences.invalidWithId, "id", std::to_string(*record->id()));
+    return filled(texts, sentences.invalidAt, "position", std::to_string(record->position()));
+  }
   return "";
+}
+
+// The error's own text form is English already; a translation says what happened in fixed words.
+const char* translatedMessage(const std::exception& error) {
+  if (dynamic_cast<const FormatException*>(&error))
+    return N_(
+        "This file is not a valid Orvane Study backup. Choose a JSON backup exported from Orvane Study.");
+  if (dynamic_cast<const ChangedElsewhereError*>(&error))
+    return N_("This course was changed elsewhere (an import or a restore). Nothing was saved.");
+  if (const auto* partial = dynamic_cast<const SettingsNotRestoredError*>(&error))
+    return partial->availabilityRestored()
+               ? N_("The data and the availability were restored, but the planner settings could not be "
+                    "saved; "
+                    "the previous ones are kept.")
+               : N_("The data was restored, but neither the availability nor the planner settings could be "
+                    "saved; the previous ones are kept.");
+  return N_("The operation could not be completed. Try again.");
 }
 
 }  // namespace
 
-std::string localizedErrorOrOwnText(const std::exception& error, std::string_view languageCode) {
-  if (languageCode != "es") return error.what();
-  std::string named = spanishNamedError(error);
-  return named.empty() ? error.what() : named;
+std::string localizedError(const std::exception& error, const Catalogue& texts) {
+  if (texts.isSource()) return error.what();
+  if (std::string named = namedError(error, texts); !named.empty()) return named;
+  return std::string(texts.i18n(translatedMessage(error)));
 }
 
-std::string localizedError(const std::exception& error, std::string_view languageCode) {
-  if (languageCode != "es") return error.what();
-  if (std::string named = spanishNamedError(error); !named.empty()) return named;
-  if (dynamic_cast<const FormatException*>(&error))
-    return "Este archivo no es una copia de seguridad válida de Orvane Study. Elige una copia JSON exportada "
-           "desde Orvane Study.";
-  if (dynamic_cast<const ChangedElsewhereError*>(&error))
-    return "Esta asignatura se cambió en otro lugar (una importación o una restauración). No se guardó nada.";
-  if (const auto* partial = dynamic_cast<const SettingsNotRestoredError*>(&error))
-    return partial->availabilityRestored()
-               ? "Se restauraron los datos y la disponibilidad, pero no se pudieron guardar los ajustes del "
-                 "planificador; se mantienen los anteriores."
-               : "Se restauraron los datos, pero no se pudieron guardar la disponibilidad ni los ajustes del "
-                 "planificador; se mantienen los anteriores.";
-  return "No se pudo completar la operación. Inténtalo de nuevo.";
+std::string localizedErrorOrOwnText(const std::exception& error, const Catalogue& texts) {
+  if (texts.isSource()) return error.what();
+  std::string named = namedError(error, texts);
+  return named.empty() ? error.what() : named;
 }
 
 }  // namespace orvane

@@ -64,6 +64,12 @@ struct LocalizedFormatting::Formatters {
     return toUtf8(text);
   }
 
+  // The language's own hour cycle: "H" or "k" in its pattern for a plain hour.
+  bool preferredHourIs24() {
+    const icu::UnicodeString& hour = bestPattern("j");
+    return hour.indexOf(u'H') >= 0 || hour.indexOf(u'k') >= 0;
+  }
+
   icu::Locale locale;
   icu::number::LocalizedNumberFormatter whole;
   icu::number::LocalizedNumberFormatter oneDecimal;
@@ -87,10 +93,16 @@ struct LocalizedFormatting::Formatters {
   std::map<std::u16string, std::unique_ptr<icu::SimpleDateFormat>> formats;
 };
 
-LocalizedFormatting::LocalizedFormatting(std::string_view languageCode) : languageCode_(languageCode) {
+LocalizedFormatting::LocalizedFormatting(std::string_view languageCode)
+    : LocalizedFormatting(languageCode, Catalogue(languageCode)) {}
+
+LocalizedFormatting::LocalizedFormatting(std::string_view languageCode, Catalogue texts)
+    : languageCode_(languageCode), texts_(std::move(texts)) {
   if (!isSupportedLanguage(languageCode))
     throw ArgumentError("languageCode", "Unsupported locale", languageCode);
   formatters_ = std::make_unique<Formatters>(icu::Locale(languageCode_.c_str()));
+  languageUses24Hour_ = formatters_->preferredHourIs24();
+  twentyFourHour_ = languageUses24Hour_;
 }
 
 LocalizedFormatting::~LocalizedFormatting() = default;
@@ -109,10 +121,21 @@ std::string LocalizedFormatting::date(LocalDateTime time, std::string_view skele
   return formatters_->formatWallTime(time, formatters_->bestPattern(skeleton));
 }
 
-std::string LocalizedFormatting::timeOfDay(int hour, int minute, bool desktopUses24Hour) const {
-  const bool twentyFourHour = desktopUses24Hour && languageCode_ != "es";
+void LocalizedFormatting::setDesktopUses24Hour(bool uses24Hour) {
+  desktopUses24Hour_ = uses24Hour;
+  twentyFourHour_ = languageUses24Hour_ || desktopUses24Hour_;
+}
+
+std::string LocalizedFormatting::timeOfDay(int hour, int minute) const {
   const auto time = LocalDateTime{} + std::chrono::hours(hour) + std::chrono::minutes(minute);
-  return formatters_->formatWallTime(time, twentyFourHour ? u"HH:mm" : u"h:mm a");
+  // Two-digit hours on the 24-hour clock in every language, as timetables write them.
+  return formatters_->formatWallTime(time, twentyFourHour_ ? u"HH:mm" : u"h:mm a");
+}
+
+std::string LocalizedFormatting::moment(LocalDateTime time) const {
+  const auto minutes = minuteOfDay(time);
+  return date(time, "yMMMEd") + ", " +
+         timeOfDay(static_cast<int>(minutes / 60), static_cast<int>(minutes % 60));
 }
 
 }  // namespace orvane

@@ -1,32 +1,31 @@
 #include "i18n/localized_palette.h"
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 
 namespace orvane {
 
-std::string_view localizedLabel(AppThemeFlavor flavor, std::string_view languageCode) {
+std::string_view localizedLabel(AppThemeFlavor flavor, const Catalogue& texts) {
   switch (flavor) {
     case AppThemeFlavor::emerald:
-      return pick(languageCode, "Emerald", "Esmeralda");
+      return texts.i18n("Emerald");
     case AppThemeFlavor::orange:
-      return pick(languageCode, "Orange", "Naranja");
+      return texts.i18n("Orange");
     case AppThemeFlavor::highContrast:
       break;
   }
-  return pick(languageCode, "High contrast", "Alto contraste");
+  return texts.i18n("High contrast");
 }
 
-std::string_view localizedDescription(AppThemeFlavor flavor, std::string_view languageCode) {
+std::string_view localizedDescription(AppThemeFlavor flavor, const Catalogue& texts) {
   switch (flavor) {
     case AppThemeFlavor::emerald:
-      return pick(languageCode, "Vibrant green — for a fresh, focused feel",
-                  "Verde vibrante para un ambiente fresco y concentrado");
+      return texts.i18n("Vibrant green — for a fresh, focused feel");
     case AppThemeFlavor::orange:
-      return pick(languageCode, "Warm amber accents", "Toques cálidos de ámbar");
+      return texts.i18n("Warm amber accents");
     case AppThemeFlavor::highContrast:
       break;
   }
-  return pick(languageCode, "Maximum legibility, bold borders", "Máxima legibilidad y bordes marcados");
+  return texts.i18n("Maximum legibility, bold borders");
 }
 
 }  // namespace orvane

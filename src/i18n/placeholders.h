@@ -1,12 +1,22 @@
 #pragma once
 // Localized texts mark the values they take as {name}.
 
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvane {
 
 // `text` with every "{name}" replaced by `value`.
 std::string fillPlaceholder(std::string_view text, std::string_view name, std::string_view value);
+
+// The names of the placeholders in `text`: "{name}" gives "name", Qt's "%1" gives "%1".
+std::set<std::string, std::less<>> placeholderNames(std::string_view text);
+
+// Whether a translation carries exactly its source's placeholders. A plural entry has `sourcePlural`
+// and one translation per form; a form may leave out "{n}" (French writes "1 cours" as English does).
+bool placeholdersAgree(std::string_view source, std::string_view sourcePlural,
+                       const std::vector<std::string_view>& translations);
 
 }  // namespace orvane

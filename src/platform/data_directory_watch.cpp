@@ -1,11 +1,11 @@
 #include "platform/data_directory_watch.h"
+#include "platform/utf8.h"
 
 namespace orvane::platform {
 namespace {
 
 QString pathText(const std::filesystem::path& path) {
-  const std::string text = path.string();
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return fromUtf8(path.string());
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "platform/single_instance.h"
+#include "platform/utf8.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -25,8 +26,7 @@ constexpr char kRaisedAnswer[] = "raised\n";
 constexpr std::chrono::milliseconds kAttemptPause{250};
 
 QString pathText(const std::filesystem::path& path) {
-  const std::string text = path.string();
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  return fromUtf8(path.string());
 }
 
 // One socket per data directory, in the user's own runtime directory, named after the directory's

@@ -29,7 +29,14 @@ NotificationService::NotificationService(std::unique_ptr<LocalNotifications> not
 
 void NotificationService::setLanguage(std::string_view languageCode) {
   // Every sync sets the language; the date patterns are built again only when it changes.
-  if (languageCode != formatting_.languageCode()) formatting_ = LocalizedFormatting(languageCode);
+  if (languageCode == formatting_.languageCode()) return;
+  const bool desktopUses24Hour = formatting_.desktopUses24Hour();
+  formatting_ = LocalizedFormatting(languageCode);
+  formatting_.setDesktopUses24Hour(desktopUses24Hour);
+}
+
+void NotificationService::setDesktopUses24Hour(bool uses24Hour) {
+  formatting_.setDesktopUses24Hour(uses24Hour);
 }
 
 void NotificationService::syncSchedule(const std::vector<StudySession>& upcomingSessions,

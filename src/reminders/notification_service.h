@@ -28,9 +28,11 @@ class NotificationService : public ReminderService {
   NotificationService(std::unique_ptr<LocalNotifications> notifications,
                       std::unique_ptr<NotificationArtwork> artwork, Clock clock);
 
-  // "en" or "es" (anything else raises ArgumentError). Nothing already scheduled changes; the next sync
-  // writes the new language.
+  // A supported language (anything else raises ArgumentError). Nothing already scheduled changes; the next
+  // sync writes the new language.
   void setLanguage(std::string_view languageCode) override;
+  // The desktop's clock preference, which reminder times follow as the window's do.
+  void setDesktopUses24Hour(bool uses24Hour);
 
   // Cancels everything, then schedules the reminders still ahead: at most 32 of sessions and 16 of tasks.
   // Each is scheduled on its own: one that the desktop refuses is logged and skipped.

@@ -1,8 +1,6 @@
 #include "reminders/reminder_texts.h"
 
-#include <cstdio>
-
-#include "i18n/language.h"
+#include "i18n/placeholders.h"
 
 namespace orvane {
 namespace {
@@ -26,47 +24,36 @@ std::string dayText(const LocalizedFormatting& formatting, LocalDateTime moment)
 
 std::string sessionReminderTitle(const LocalizedFormatting& formatting, SessionType type,
                                  std::string_view courseName) {
-  const std::string_view code = formatting.languageCode();
-  const std::string_view prefix = type == SessionType::review
-                                      ? pick(code, "Review time: ", "Hora de repasar: ")
-                                      : pick(code, "Study time: ", "Hora de estudiar: ");
+  const Catalogue& texts = formatting.texts();
+  const std::string_view prefix =
+      type == SessionType::review ? texts.i18n("Review time: ") : texts.i18n("Study time: ");
   return std::string(prefix) + std::string(courseName);
 }
 
 std::string sessionReminderBody(const LocalizedFormatting& formatting, std::int64_t durationMinutes,
                                 std::int64_t startMinute) {
-  const std::string minutes = std::to_string(durationMinutes);
-  const std::string time = formatTime(formatting.languageCode(), startMinute);
-  return formatting.languageCode() == "es" ? "La sesión de " + minutes + " min comienza a las " + time
-                                           : minutes + " min session starts at " + time;
+  const std::string text = fillPlaceholder(formatting.texts().i18n("{minutes} min session starts at {time}"),
+                                           "minutes", std::to_string(durationMinutes));
+  return fillPlaceholder(text, "time", formatTime(formatting, startMinute));
 }
 
 std::string taskReminderTitle(const LocalizedFormatting& formatting, std::string_view taskTitle) {
-  return std::string(pick(formatting.languageCode(), "Task due: ", "Tarea pendiente: ")) +
-         std::string(taskTitle);
+  return std::string(formatting.texts().i18n("Task due: ")) + std::string(taskTitle);
 }
 
 std::string taskReminderBody(const LocalizedFormatting& formatting, LocalDateTime dueAt,
                              std::int64_t minutesBefore) {
-  const std::string_view code = formatting.languageCode();
-  if (minutesBefore == 0) return std::string(pick(code, "Due now", "Vence ahora"));
-  return std::string(pick(code, "Due ", "Vence ")) + formatDue(formatting, dueAt);
+  const Catalogue& texts = formatting.texts();
+  if (minutesBefore == 0) return std::string(texts.i18n("Due now"));
+  return std::string(texts.i18n("Due ")) + formatDue(formatting, dueAt);
 }
 
-std::string formatTime(std::string_view languageCode, std::int64_t minuteOfDay) {
-  const int hour = static_cast<int>(minuteOfDay / 60);
-  const int minute = static_cast<int>(minuteOfDay % 60);
-  char text[16];
-  if (languageCode == "es")
-    std::snprintf(text, sizeof text, "%02d:%02d", hour, minute);
-  else
-    std::snprintf(text, sizeof text, "%d:%02d %s", hour % 12 == 0 ? 12 : hour % 12, minute,
-                  hour < 12 ? "AM" : "PM");
-  return text;
+std::string formatTime(const LocalizedFormatting& formatting, std::int64_t minuteOfDay) {
+  return formatting.timeOfDay(static_cast<int>(minuteOfDay / 60), static_cast<int>(minuteOfDay % 60));
 }
 
 std::string formatDue(const LocalizedFormatting& formatting, LocalDateTime moment) {
-  return dayText(formatting, moment) + " · " + formatTime(formatting.languageCode(), minuteOfDay(moment));
+  return dayText(formatting, moment) + " · " + formatTime(formatting, minuteOfDay(moment));
 }
 
 }  // namespace orvane

@@ -18,8 +18,8 @@ std::string taskReminderTitle(const LocalizedFormatting& formatting, std::string
 std::string taskReminderBody(const LocalizedFormatting& formatting, LocalDateTime dueAt,
                              std::int64_t minutesBefore);
 
-// A minute of day as "09:05" in Spanish, as "9:05 AM" otherwise.
-std::string formatTime(std::string_view languageCode, std::int64_t minuteOfDay);
+// A minute of day as the formatting writes a time of day ("09:05", "9:05 AM").
+std::string formatTime(const LocalizedFormatting& formatting, std::int64_t minuteOfDay);
 
 // The day by the language's "MMMEd" pattern, " · ", and the time; the day as "7/3" when the date
 // cannot be formatted.

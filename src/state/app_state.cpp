@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "i18n/language.h"
 #include "models/diagnostics.h"
 #include "models/json_fields.h"
 #include "state/preference_store.h"
@@ -40,7 +41,9 @@ void callGuarded(const std::function<void()>& listener) {
 }  // namespace
 
 std::string storedLanguageCode(const PreferenceStore& preferences) {
-  return preferences.getString(preference_keys::kLanguageCode) == "es" ? "es" : "en";
+  // Any code without a catalogue (stored by another version, or typed by hand) reads as English.
+  const std::string stored = preferences.getString(preference_keys::kLanguageCode).value_or("en");
+  return isSupportedLanguage(stored) ? stored : "en";
 }
 
 AppState::AppState(AppDatabase& database, PreferenceStore& preferences, ReminderService* reminders,

@@ -1,6 +1,6 @@
 #include "state/history_texts.h"
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/placeholders.h"
 
 namespace orvane {
@@ -8,61 +8,52 @@ namespace {
 
 struct KindText {
   ChangeKind kind;
-  std::string_view english;
-  std::string_view spanish;
+  const char* english;  // looked up in the catalogue
 };
 
 constexpr KindText kKindTexts[] = {
-    {ChangeKind::markedDone, "marked done", "marcada como hecha"},
-    {ChangeKind::skipped, "skipped", "omitida"},
-    {ChangeKind::moved, "moved", "movida"},
-    {ChangeKind::sessionAdded, "session added", "sesión añadida"},
-    {ChangeKind::resized, "length changed", "duración cambiada"},
-    {ChangeKind::sessionRemoved, "session removed", "sesión eliminada"},
-    {ChangeKind::reopened, "back to planned", "vuelta a planificada"},
-    {ChangeKind::released, "left to the planner", "dejada al planificador"},
-    {ChangeKind::taskAdded, "task added", "tarea añadida"},
-    {ChangeKind::taskEdited, "task edited", "tarea editada"},
-    {ChangeKind::taskCompleted, "task completed", "tarea completada"},
-    {ChangeKind::taskReopened, "task reopened", "tarea reabierta"},
-    {ChangeKind::taskDeleted, "task deleted", "tarea eliminada"},
-    {ChangeKind::courseSaved, "course saved", "asignatura guardada"},
-    {ChangeKind::courseDeleted, "course deleted", "asignatura eliminada"},
-    {ChangeKind::timetableImported, "timetable imported", "horario importado"},
-    {ChangeKind::planGenerated, "plan generated", "plan generado"},
-    {ChangeKind::backupImported, "backup imported", "copia de seguridad importada"},
-    {ChangeKind::earlierStateRestored, "earlier state restored", "estado anterior restaurado"},
-    {ChangeKind::allDataDeleted, "all data deleted", "todos los datos eliminados"},
+    {ChangeKind::markedDone, N_("marked done")},
+    {ChangeKind::skipped, N_("skipped")},
+    {ChangeKind::moved, N_("moved")},
+    {ChangeKind::sessionAdded, N_("session added")},
+    {ChangeKind::resized, N_("length changed")},
+    {ChangeKind::sessionRemoved, N_("session removed")},
+    {ChangeKind::reopened, N_("back to planned")},
+    {ChangeKind::released, N_("left to the planner")},
+    {ChangeKind::taskAdded, N_("task added")},
+    {ChangeKind::taskEdited, N_("task edited")},
+    {ChangeKind::taskCompleted, N_("task completed")},
+    {ChangeKind::taskReopened, N_("task reopened")},
+    {ChangeKind::taskDeleted, N_("task deleted")},
+    {ChangeKind::courseSaved, N_("course saved")},
+    {ChangeKind::courseDeleted, N_("course deleted")},
+    {ChangeKind::timetableImported, N_("timetable imported")},
+    {ChangeKind::planGenerated, N_("plan generated")},
+    {ChangeKind::backupImported, N_("backup imported")},
+    {ChangeKind::earlierStateRestored, N_("earlier state restored")},
+    {ChangeKind::allDataDeleted, N_("all data deleted")},
 };
 
-std::string_view kindText(ChangeKind kind, std::string_view languageCode) {
+std::string_view kindText(ChangeKind kind, const Catalogue& texts) {
   for (const KindText& text : kKindTexts)
-    if (text.kind == kind) return pick(languageCode, text.english, text.spanish);
+    if (text.kind == kind) return texts.i18n(text.english);
   return {};
 }
 
 }  // namespace
 
-std::string historyStepMessage(const HistoryStep& step, bool undo, std::string_view languageCode) {
-  const auto say = [&](std::string_view undoEnglish, std::string_view undoSpanish,
-                       std::string_view redoEnglish, std::string_view redoSpanish) {
-    return std::string(undo ? pick(languageCode, undoEnglish, undoSpanish)
-                            : pick(languageCode, redoEnglish, redoSpanish));
-  };
+std::string historyStepMessage(const HistoryStep& step, bool undo, const Catalogue& texts) {
   switch (step.result) {
     case HistoryStepResult::nothing:
-      return say("Nothing to undo.", "No hay nada que deshacer.", "Nothing to redo.",
-                 "No hay nada que rehacer.");
+      return std::string(undo ? texts.i18n("Nothing to undo.") : texts.i18n("Nothing to redo."));
     case HistoryStepResult::refused:
-      return say("Could not undo: another program changed the same data since.",
-                 "No se pudo deshacer: otro programa ha cambiado esos datos desde entonces.",
-                 "Could not redo: another program changed the same data since.",
-                 "No se pudo rehacer: otro programa ha cambiado esos datos desde entonces.");
+      return std::string(undo ? texts.i18n("Could not undo: another program changed the same data since.")
+                              : texts.i18n("Could not redo: another program changed the same data since."));
     case HistoryStepResult::done:
       break;
   }
-  return fillPlaceholder(say("Undone: {what}.", "Deshecho: {what}.", "Redone: {what}.", "Rehecho: {what}."),
-                         "what", kindText(*step.kind, languageCode));
+  return fillPlaceholder(undo ? texts.i18n("Undone: {what}.") : texts.i18n("Redone: {what}."), "what",
+                         kindText(*step.kind, texts));
 }
 
 }  // namespace orvane

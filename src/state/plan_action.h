@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "i18n/app_localizations.h"
+#include "i18n/catalogue.h"
 
 namespace orvane {
 
@@ -22,6 +22,6 @@ struct PlanActionOutcome {
 };
 
 // Never raises: a failure of generation becomes its message.
-PlanActionOutcome runPlanAction(AppState& state, const AppLocalizations& texts);
+PlanActionOutcome runPlanAction(AppState& state, const Catalogue& texts);
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 // Settings and appearance: each is written to the preference store before it takes effect, so a failed
 // write leaves the state as it was.
 
+#include "i18n/language.h"
 #include "models/errors.h"
 #include "models/json_fields.h"
 #include "state/app_state.h"
@@ -52,7 +53,7 @@ void AppState::setCalendarFile(bool enabled, std::string_view path) {
 }
 
 void AppState::setLanguage(std::string_view code) {
-  if (code != "en" && code != "es") throw ArgumentError("code", "Unsupported language", code);
+  if (!isSupportedLanguage(code)) throw ArgumentError("code", "Unsupported language", code);
   preferences_.setString(kLanguageCode, code);
   languageCode_ = std::string(code);
   notifyListeners();

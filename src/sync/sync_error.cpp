@@ -1,6 +1,6 @@
 #include "sync/sync_error.h"
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 
 namespace orvane {
 namespace {
@@ -11,58 +11,36 @@ std::string filled(std::string_view pattern, std::string_view detail) {
   return text;
 }
 
-std::string_view pattern(SyncProblem problem, std::string_view code) {
+std::string_view pattern(SyncProblem problem, const Catalogue& texts) {
   switch (problem) {
     case SyncProblem::unreachable:
-      return pick(code,
-                  "The calendar server could not be reached ({detail}). The changes wait and are sent later.",
-                  "No se pudo contactar con el servidor de calendario ({detail}). Los cambios esperan y se "
-                  "enviarán más tarde.");
+      return texts.i18n("The calendar server could not be reached ({detail}). The changes wait and are sent later.");
     case SyncProblem::certificate:
-      return pick(code, "The server's certificate was refused: {detail}",
-                  "Se rechazó el certificado del servidor: {detail}");
+      return texts.i18n("The server's certificate was refused: {detail}");
     case SyncProblem::plainAddress:
-      return pick(code, "Only a server on this computer can be used without https. Use an https:// address.",
-                  "Solo un servidor de este ordenador puede usarse sin https. Usa una dirección https://.");
+      return texts.i18n("Only a server on this computer can be used without https. Use an https:// address.");
     case SyncProblem::secretInAddress:
-      return pick(
-          code, "The address holds a password. Give the server's address alone; the password is asked apart.",
-          "La dirección contiene una contraseña. Indica solo la dirección del servidor; la contraseña se "
-          "pide aparte.");
+      return texts.i18n("The address holds a password. Give the server's address alone; the password is asked apart.");
     case SyncProblem::wrongPassword:
-      return pick(code,
-                  "The calendar server refused the user name or password. Enter the password again to sync.",
-                  "El servidor de calendario rechazó el usuario o la contraseña. Vuelve a introducir la "
-                  "contraseña para sincronizar.");
+      return texts.i18n("The calendar server refused the user name or password. Enter the password again to sync.");
     case SyncProblem::forbidden:
-      return pick(code, "The calendar server does not allow this change (403 Forbidden). The changes wait.",
-                  "El servidor de calendario no permite este cambio (403 Prohibido). Los cambios esperan.");
+      return texts.i18n("The calendar server does not allow this change (403 Forbidden). The changes wait.");
     case SyncProblem::notFound:
-      return pick(code, "The calendar server did not find {detail} (404 Not Found). The changes wait.",
-                  "El servidor de calendario no encontró {detail} (404 No encontrado). Los cambios esperan.");
+      return texts.i18n("The calendar server did not find {detail} (404 Not Found). The changes wait.");
     case SyncProblem::quotaFull:
-      return pick(code, "The calendar on the server is full (507 Insufficient Storage). The changes wait.",
-                  "El calendario del servidor está lleno (507 Espacio insuficiente). Los cambios esperan.");
+      return texts.i18n("The calendar on the server is full (507 Insufficient Storage). The changes wait.");
     case SyncProblem::calendarGone:
-      return pick(
-          code, "The calendar \"{detail}\" no longer exists on the server. Create it again to go on syncing.",
-          "El calendario «{detail}» ya no existe en el servidor. Créalo de nuevo para seguir "
-          "sincronizando.");
+      return texts.i18n("The calendar \"{detail}\" no longer exists on the server. Create it again to go on syncing.");
     case SyncProblem::noCalendar:
-      return pick(code, "The server has no calendar \"{detail}\" that takes both events and to-dos.",
-                  "El servidor no tiene ningún calendario «{detail}» que admita eventos y tareas.");
+      return texts.i18n("The server has no calendar \"{detail}\" that takes both events and to-dos.");
     case SyncProblem::badAnswer:
-      return pick(code, "The calendar server gave an answer that could not be used ({detail}).",
-                  "El servidor de calendario dio una respuesta que no se pudo usar ({detail}).");
+      return texts.i18n("The calendar server gave an answer that could not be used ({detail}).");
     case SyncProblem::noKeyring:
-      return pick(code,
-                  "No keyring is available to keep the password ({detail}); it is asked once per start.",
-                  "No hay un llavero para guardar la contraseña ({detail}); se pide una vez en cada inicio.");
+      return texts.i18n("No keyring is available to keep the password ({detail}); it is asked once per start.");
     case SyncProblem::noPassword:
-      return pick(code, "The password of the calendar account is needed: no keyring holds it.",
-                  "Hace falta la contraseña de la cuenta de calendario: ningún llavero la guarda.");
+      return texts.i18n("The password of the calendar account is needed: no keyring holds it.");
     case SyncProblem::noAccount:
-      return pick(code, "No calendar account is set.", "No hay ninguna cuenta de calendario configurada.");
+      return texts.i18n("No calendar account is set.");
   }
   return {};
 }
@@ -70,12 +48,12 @@ std::string_view pattern(SyncProblem problem, std::string_view code) {
 }  // namespace
 
 SyncError::SyncError(SyncProblem problem, std::string detail)
-    : std::runtime_error(syncErrorText(problem, detail, "en")),
+    : std::runtime_error(syncErrorText(problem, detail, Catalogue("en"))),
       problem_(problem),
       detail_(std::move(detail)) {}
 
-std::string syncErrorText(SyncProblem problem, std::string_view detail, std::string_view languageCode) {
-  return filled(pattern(problem, languageCode), detail);
+std::string syncErrorText(SyncProblem problem, std::string_view detail, const Catalogue& texts) {
+  return filled(pattern(problem, texts), detail);
 }
 
 }  // namespace orvane

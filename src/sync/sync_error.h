@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include "i18n/catalogue.h"
 
 namespace orvane {
 
@@ -39,6 +40,6 @@ class SyncError : public std::runtime_error {
 };
 
 // The fault as the student reads it, in English or Spanish; what() is the English one.
-std::string syncErrorText(SyncProblem problem, std::string_view detail, std::string_view languageCode);
+std::string syncErrorText(SyncProblem problem, std::string_view detail, const Catalogue& texts);
 
 }  // namespace orvane

@@ -3,9 +3,9 @@
 #include <QWidget>
 #include <utility>
 
-#include "i18n/language.h"
 #include "i18n/localized_error.h"
 #include "models/diagnostics.h"
+#include "platform/utf8.h"
 #include "platform/wall_clock_watch.h"
 #include "state/history_texts.h"
 #include "ui/window_services.h"
@@ -31,8 +31,10 @@ AppScope::~AppScope() {
 }
 
 void AppScope::onStateChanged() {
-  if (formatting_.languageCode() != state_.languageCode())
+  if (formatting_.languageCode() != state_.languageCode()) {
     formatting_ = LocalizedFormatting(state_.languageCode());
+    formatting_.setDesktopUses24Hour(desktopUses24Hour_);
+  }
   Q_EMIT changed();
 }
 
@@ -41,9 +43,12 @@ void AppScope::setTheme(const ui::Theme& theme) {
   Q_EMIT themeChanged();
 }
 
-QString AppScope::text(const char* english, const char* spanish) const {
-  const std::string_view chosen = pick(state_.languageCode(), english, spanish);
-  return QString::fromUtf8(chosen.data(), static_cast<qsizetype>(chosen.size()));
+QString AppScope::i18n(const char* source) const {
+  return fromUtf8(texts().i18n(source));
+}
+
+QString AppScope::i18np(const char* one, const char* other, std::int64_t count) const {
+  return fromUtf8(texts().i18np(one, other, count));
 }
 
 void AppScope::showMessage(const QString& message) const {
@@ -71,11 +76,10 @@ void AppScope::redo() {
 void AppScope::stepHistory(bool back) {
   try {
     const HistoryStep step = back ? state_.undo() : state_.redo();
-    showMessage(QString::fromStdString(historyStepMessage(step, back, state_.languageCode())));
+    showMessage(QString::fromStdString(historyStepMessage(step, back, texts())));
   } catch (const std::exception& error) {
-    showMessage((back ? text("Could not undo: ", "No se pudo deshacer: ")
-                      : text("Could not redo: ", "No se pudo rehacer: ")) +
-                QString::fromStdString(localizedError(error, state_.languageCode())));
+    showMessage((back ? i18n("Could not undo: ") : i18n("Could not redo: ")) +
+                QString::fromStdString(localizedError(error, texts())));
   }
 }
 
@@ -93,7 +97,7 @@ bool AppScope::closePage(QWidget* page) const {
 }
 
 QString AppScope::timeOfDay(int hour, int minute) const {
-  return QString::fromStdString(formatting_.timeOfDay(hour, minute, desktopUses24Hour_));
+  return QString::fromStdString(formatting_.timeOfDay(hour, minute));
 }
 
 }  // namespace orvane

@@ -37,9 +37,10 @@ class AppScope : public QObject {
   // follow it instead of keeping timers of their own; the window pauses it while minimised.
   ui::MinuteClock& minuteClock() { return minuteClock_; }
 
-  bool isSpanish() const { return state_.languageCode() == "es"; }
-  // The English or the Spanish form of a text, by the language in effect.
-  QString text(const char* english, const char* spanish) const;
+  // The texts of the language in effect, and one of them as the widgets show it.
+  const Catalogue& texts() const { return formatting_.texts(); }
+  QString i18n(const char* source) const;
+  QString i18np(const char* one, const char* other, std::int64_t count) const;
 
   // The desktop's notifications for what the screens show at once (the focus timer); null when the
   // service could not start, and in tests and the gallery unless they give one.
@@ -65,9 +66,11 @@ class AppScope : public QObject {
   // Numbers, dates and times of day in the language in effect.
   const LocalizedFormatting& formatting() const { return formatting_; }
   QString timeOfDay(int hour, int minute) const;
-  // Set once by the host from the desktop's clock preference; English times of day follow it.
-  void setDesktopUses24Hour(bool uses24Hour) { desktopUses24Hour_ = uses24Hour; }
-  bool desktopUses24Hour() const { return desktopUses24Hour_; }
+  // Set once by the host from the desktop's clock preference; times of day follow it.
+  void setDesktopUses24Hour(bool uses24Hour) {
+    desktopUses24Hour_ = uses24Hour;
+    formatting_.setDesktopUses24Hour(uses24Hour);
+  }
   // Whether a notification service answered at start. Tests and the gallery, which run without one,
   // say which case they show.
   bool notificationsAvailable() const { return notificationsAvailable_; }

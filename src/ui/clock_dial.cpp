@@ -56,7 +56,7 @@ int ClockDial::valueAt(QPointF position) const {
   return static_cast<int>(std::lround(turns * 60)) % 60;
 }
 
-void ClockDial::pick(QPointF position) {
+void ClockDial::chooseAt(QPointF position) {
   if (mode_ == Mode::hours)
     setHour12(valueAt(position));
   else
@@ -64,11 +64,11 @@ void ClockDial::pick(QPointF position) {
 }
 
 void ClockDial::mousePressEvent(QMouseEvent* event) {
-  pick(event->position());
+  chooseAt(event->position());
 }
 
 void ClockDial::mouseMoveEvent(QMouseEvent* event) {
-  if (event->buttons() & Qt::LeftButton) pick(event->position());
+  if (event->buttons() & Qt::LeftButton) chooseAt(event->position());
 }
 
 void ClockDial::mouseReleaseEvent(QMouseEvent*) {

@@ -37,7 +37,7 @@ class ClockDial : public QWidget {
 
  private:
   int valueAt(QPointF position) const;
-  void pick(QPointF position);
+  void chooseAt(QPointF position);
 
   AppScope& scope_;
   Mode mode_ = Mode::hours;

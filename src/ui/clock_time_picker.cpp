@@ -56,11 +56,11 @@ QPushButton* periodButton(const QString& text, QWidget* parent) {
 ClockTimePicker::ClockTimePicker(AppScope& scope, std::int64_t startMinute, QWidget* parent)
     : QDialog(parent),
       dial_(new ClockDial(scope, this)),
-      hour_(timeField(1, 12, scope.text("Hour", "Hora"), this)),
-      minute_(timeField(0, 59, scope.text("Minute", "Minuto"), this)),
-      am_(periodButton(scope.text("AM", "a. m."), this)),
-      pm_(periodButton(scope.text("PM", "p. m."), this)) {
-  setWindowTitle(scope.text("Select time", "Seleccionar hora"));
+      hour_(timeField(1, 12, scope.i18n("Hour"), this)),
+      minute_(timeField(0, 59, scope.i18n("Minute"), this)),
+      am_(periodButton(scope.i18n("AM"), this)),
+      pm_(periodButton(scope.i18n("PM"), this)) {
+  setWindowTitle(scope.i18n("Select time"));
   auto* title = new QLabel(windowTitle(), this);
   title->setObjectName(QStringLiteral("dialogTitle"));
 

@@ -45,8 +45,7 @@ bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, 
     return *queued && (*queued)->toBool();
   QPointer<QDialog> dialog = makeQuestionDialog(parent, title, text);
   auto* buttons = new QDialogButtonBox;
-  auto* cancel =
-      buttons->addButton(no.isEmpty() ? scope.text("Cancel", "Cancelar") : no, QDialogButtonBox::RejectRole);
+  auto* cancel = buttons->addButton(no.isEmpty() ? scope.i18n("Cancel") : no, QDialogButtonBox::RejectRole);
   cancel->setProperty("variant", QStringLiteral("text"));
   auto* confirm = buttons->addButton(yes, QDialogButtonBox::AcceptRole);
   styleDestructiveAnswer(*confirm, scope);

@@ -18,8 +18,8 @@ namespace orvane::ui {
 
 DatePicker::DatePicker(AppScope& scope, QDate initial, QWidget* parent)
     : QDialog(parent), calendar_(new QCalendarWidget(this)), initial_(initial) {
-  setWindowTitle(scope.text("Select date", "Seleccionar fecha"));
-  calendar_->setLocale(QLocale(scope.isSpanish() ? QLocale::Spanish : QLocale::English));
+  setWindowTitle(scope.i18n("Select date"));
+  calendar_->setLocale(QLocale(QString::fromStdString(scope.state().languageCode())));
   calendar_->setFirstDayOfWeek(Qt::Monday);
   calendar_->setDateRange(kFirstPickableDate, kLastPickableDate);
   calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
@@ -36,7 +36,7 @@ DatePicker::DatePicker(AppScope& scope, QDate initial, QWidget* parent)
       arrow->setIcon(materialIcon(QLatin1String(icon), false, onHeader));
   // Qt leaves its grid of days unnamed; the arrow keys move the day.
   if (auto* days = calendar_->findChild<QAbstractItemView*>(QStringLiteral("qt_calendar_calendarview")))
-    days->setAccessibleName(scope.text("Days of the month", "Días del mes"));
+    days->setAccessibleName(scope.i18n("Days of the month"));
   calendar_->setSelectedDate(std::clamp(initial, kFirstPickableDate, kLastPickableDate));
   connect(calendar_, &QCalendarWidget::selectionChanged, this, [this] { picked_ = true; });
   auto* buttons = cancelOkButtons(scope, *this);

@@ -10,9 +10,9 @@ namespace orvane::ui {
 
 QDialogButtonBox* cancelOkButtons(AppScope& scope, QDialog& dialog) {
   auto* buttons = new QDialogButtonBox(&dialog);
-  buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
+  buttons->addButton(scope.i18n("Cancel"), QDialogButtonBox::RejectRole)
       ->setProperty("variant", QStringLiteral("text"));
-  buttons->addButton(scope.text("OK", "Aceptar"), QDialogButtonBox::AcceptRole)
+  buttons->addButton(scope.i18n("OK"), QDialogButtonBox::AcceptRole)
       ->setProperty("variant", QStringLiteral("text"));
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);

@@ -6,10 +6,9 @@
 namespace orvane::ui {
 
 bool confirmDiscardChanges(AppScope& scope, QWidget* parent) {
-  return confirmDestructive(
-      scope, parent, scope.text("Discard changes?", "¿Descartar los cambios?"),
-      scope.text("What you changed here has not been saved.", "Lo que has cambiado aquí no se ha guardado."),
-      scope.text("Discard", "Descartar"), scope.text("Keep editing", "Seguir editando"));
+  return confirmDestructive(scope, parent, scope.i18n("Discard changes?"),
+                            scope.i18n("What you changed here has not been saved."), scope.i18n("Discard"),
+                            scope.i18n("Keep editing"));
 }
 
 }  // namespace orvane::ui

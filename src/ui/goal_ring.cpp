@@ -32,7 +32,7 @@ void GoalRing::setProgress(std::int64_t doneMinutes, std::int64_t goalMinutes) {
 }
 
 QString GoalRing::spokenText() const {
-  return percentageText() + scope_.text(" of goal", " del objetivo");
+  return percentageText() + scope_.i18n(" of goal");
 }
 
 QString GoalRing::percentageText() const {
@@ -63,7 +63,7 @@ void GoalRing::paintEvent(QPaintEvent*) {
   painter.setFont(captionFont);
   painter.setPen(theme.scheme.onSurfaceVariant);
   painter.drawText(QRect(0, top + big.lineHeight, width(), caption.lineHeight), Qt::AlignCenter,
-                   scope_.text("OF GOAL", "DEL OBJETIVO"));
+                   scope_.i18n("OF GOAL"));
 }
 
 }  // namespace orvane::ui

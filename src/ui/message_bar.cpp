@@ -122,9 +122,9 @@ void MessageBar::hideEvent(QHideEvent* event) {
 
 void MessageBar::applyTheme() {
   const Theme& theme = scope_.theme();
-  close_->setText(scope_.text("Close", "Cerrar"));
+  close_->setText(scope_.i18n("Close"));
   close_->setAccessibleName(close_->text());
-  undo_->setText(scope_.text("Undo", "Deshacer"));
+  undo_->setText(scope_.i18n("Undo"));
   undo_->setAccessibleName(undo_->text());
   // An inverted surface, as message bars are, so it stands out from the page under it.
   setStyleSheet(QStringLiteral("QFrame#messageBar { background: %1; border-radius: 12px; }"

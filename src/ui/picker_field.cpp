@@ -81,7 +81,7 @@ void PickerField::applyTheme() {
 DateField::DateField(AppScope& scope, const QString& label, CalendarDay day, QWidget* parent)
     : PickerField(scope, label, QStringLiteral("calendar_month"), parent), day_(day) {
   setDay(day);
-  connect(this, &QPushButton::clicked, this, &DateField::pick);
+  connect(this, &QPushButton::clicked, this, &DateField::choose);
 }
 
 void DateField::setDay(CalendarDay day) {
@@ -89,7 +89,7 @@ void DateField::setDay(CalendarDay day) {
   setValueText(QString::fromStdString(scope_.formatting().date(LocalDateTime(day), "yMMMd")));
 }
 
-void DateField::pick() {
+void DateField::choose() {
   if (const std::optional<QDate> picked = ui::showAppDatePicker(scope_, this, toQDate(day_))) {
     setDay(fromQDate(*picked));
     Q_EMIT dayPicked(day_);
@@ -99,7 +99,7 @@ void DateField::pick() {
 TimeField::TimeField(AppScope& scope, const QString& label, std::int64_t minute, QWidget* parent)
     : PickerField(scope, label, QStringLiteral("schedule"), parent), minute_(minute) {
   setMinute(minute);
-  connect(this, &QPushButton::clicked, this, &TimeField::pick);
+  connect(this, &QPushButton::clicked, this, &TimeField::choose);
 }
 
 void TimeField::setMinute(std::int64_t minute) {
@@ -107,7 +107,7 @@ void TimeField::setMinute(std::int64_t minute) {
   setValueText(ui::formatMinute(scope_, minute));
 }
 
-void TimeField::pick() {
+void TimeField::choose() {
   if (const std::optional<std::int64_t> picked = ui::showClockTimePicker(scope_, this, minute_)) {
     setMinute(*picked);
     Q_EMIT minutePicked(minute_);

@@ -49,7 +49,7 @@ class DateField : public PickerField {
   void dayPicked(CalendarDay day);
 
  private:
-  void pick();
+  void choose();
 
   CalendarDay day_;
 };
@@ -66,7 +66,7 @@ class TimeField : public PickerField {
   void minutePicked(std::int64_t minute);
 
  private:
-  void pick();
+  void choose();
 
   std::int64_t minute_;
 };

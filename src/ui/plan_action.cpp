@@ -10,8 +10,7 @@ namespace orvane::ui {
 
 void generatePlanWithFeedback(AppScope& scope, QWidget* context) {
   const QPointer<QWidget> asker(context);
-  const PlanActionOutcome outcome =
-      runPlanAction(scope.state(), lookupAppLocalizations(scope.state().languageCode()));
+  const PlanActionOutcome outcome = runPlanAction(scope.state(), scope.texts());
   // The screen that asked may have gone while the plan was made; then nobody is told.
   if (!asker) return;
   const QString message = QString::fromStdString(outcome.message);

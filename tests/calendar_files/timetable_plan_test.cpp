@@ -39,7 +39,7 @@ ClassPattern pattern(std::string summary, std::int64_t weekday = 1, std::int64_t
 TEST(TimetablePlanTest, EachPatternBecomesAMeetingOfItsCourseLabelledByWhatTheTitleAddsToTheName) {
   Timetable timetable;
   timetable.patterns = {pattern("Química Orgánica - Teoría"), pattern("Chemistry", 2), pattern("Seminar", 3)};
-  const TimetablePlan plan = planTimetable(timetable, kCourses, {}, 2, "es");
+  const TimetablePlan plan = planTimetable(timetable, kCourses, {}, 2, Catalogue("es"));
   ASSERT_EQ(plan.classes.size(), 3u);
   EXPECT_EQ(plan.classes[0].meeting.courseId, 1);
   EXPECT_EQ(plan.classes[0].meeting.label, "Teoría");
@@ -47,7 +47,8 @@ TEST(TimetablePlanTest, EachPatternBecomesAMeetingOfItsCourseLabelledByWhatTheTi
   // A title that names no course goes to the one given, and keeps its title as the label.
   EXPECT_EQ(plan.classes[2].meeting.courseId, 2);
   EXPECT_EQ(plan.classes[2].meeting.label, "Seminar");
-  EXPECT_EQ(planTimetable(timetable, kCourses, {}, std::nullopt, "en").classes[2].meeting.courseId, 0);
+  EXPECT_EQ(planTimetable(timetable, kCourses, {}, std::nullopt, Catalogue("en")).classes[2].meeting.courseId,
+            0);
 }
 
 // Separators of more than one byte are taken whole, so what is left is whole characters.
@@ -63,7 +64,7 @@ TEST(TimetablePlanTest, ALabelLosesTheSeparatorsAroundItWholeAndKeepsTheRest) {
   for (const auto& [title, label] : cases) {
     Timetable timetable;
     timetable.patterns = {pattern(title)};
-    EXPECT_EQ(planTimetable(timetable, courses, {}, 1, "en").classes[0].meeting.label, label) << title;
+    EXPECT_EQ(planTimetable(timetable, courses, {}, 1, Catalogue("en")).classes[0].meeting.label, label) << title;
   }
 }
 
@@ -74,7 +75,7 @@ TEST(TimetablePlanTest, MeetingsAlreadyThereOrWithoutACourseAreNotAdded) {
   ClassPattern again = pattern("Chemistry lecture", 2, 600);
   timetable.patterns.push_back(again);
   const TimetablePlan plan =
-      planTimetable(timetable, kCourses, {makeMeeting(2, 1, 540, 7)}, std::nullopt, "en");
+      planTimetable(timetable, kCourses, {makeMeeting(2, 1, 540, 7)}, std::nullopt, Catalogue("en"));
   EXPECT_TRUE(plan.classes[0].alreadyThere);
   const std::vector<ClassMeeting> added = meetingsToAdd(plan.classes);
   ASSERT_EQ(added.size(), 1u);
@@ -85,7 +86,7 @@ TEST(TimetablePlanTest, MeetingsAlreadyThereOrWithoutACourseAreNotAdded) {
 TEST(TimetablePlanTest, ExamsGoToTheCourseTheirTitleNames) {
   Timetable timetable;
   timetable.exams = {{"Chemistry II exam", local_days{std::chrono::year{2025} / 6 / 16}}};
-  const TimetablePlan plan = planTimetable(timetable, kCourses, {}, 1, "en");
+  const TimetablePlan plan = planTimetable(timetable, kCourses, {}, 1, Catalogue("en"));
   ASSERT_EQ(plan.exams.size(), 1u);
   EXPECT_EQ(plan.exams[0].exam.courseId, 3);
   EXPECT_EQ(plan.exams[0].exam.name, "Chemistry II exam");

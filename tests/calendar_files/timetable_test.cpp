@@ -169,9 +169,10 @@ TEST(TimetableTest, ADamagedFileSaysWhereTheParserStopped) {
     FAIL() << "read without an error";
   } catch (const CalendarFileError& error) {
     EXPECT_EQ(error.problem(), CalendarFileProblem::damaged);
-    EXPECT_EQ(describeCalendarFileError(error, "en"),
+    EXPECT_EQ(describeCalendarFileError(error, Catalogue("en")),
               "damaged.ics is damaged and could not be read (line 9).");
-    EXPECT_EQ(describeCalendarFileError(error, "es"), "damaged.ics está dañado y no se pudo leer (línea 9).");
+    EXPECT_EQ(describeCalendarFileError(error, Catalogue("es")),
+              "damaged.ics está dañado y no se pudo leer (línea 9).");
   }
 }
 
@@ -185,7 +186,7 @@ TEST(TimetableTest, AFileTooLargeForATimetableIsRefusedBeforeItIsRead) {
     FAIL() << "read without an error";
   } catch (const CalendarFileError& error) {
     EXPECT_EQ(error.problem(), CalendarFileProblem::tooLarge);
-    EXPECT_EQ(describeCalendarFileError(error, "en"),
+    EXPECT_EQ(describeCalendarFileError(error, Catalogue("en")),
               "huge.ics is larger than 10 MB, too large for a timetable.");
   }
   EXPECT_THROW(readTimetable(dir.path() / "missing.ics", "exam"), CalendarFileError);
@@ -208,8 +209,8 @@ TEST(TimetableTest, ADeviceAFifoOrAFolderIsRefusedAtOnce) {
   try {
     readTimetable("/dev/zero", "exam");
   } catch (const CalendarFileError& error) {
-    EXPECT_EQ(describeCalendarFileError(error, "en"), "zero is not a regular file, so it was not read.");
-    EXPECT_EQ(describeCalendarFileError(error, "es"),
+    EXPECT_EQ(describeCalendarFileError(error, Catalogue("en")), "zero is not a regular file, so it was not read.");
+    EXPECT_EQ(describeCalendarFileError(error, Catalogue("es")),
               "zero no es un archivo normal, así que no se ha leído.");
   }
 }

@@ -43,7 +43,7 @@ TEST_F(CliTest, WrongUsageExitsWithTwoAndTheUsageBeforeOpeningAnything) {
       {"--now", "2025-03-07", "stats"},
       {"--now", "2025-03-07T25:00", "stats"},
       {"--now", "2025-03-07T08:00", "--now", "2025-03-07T09:00", "stats"},
-      {"--lang", "fr", "plan"},
+      {"--lang", "de", "plan"},
       {"--data-dir", "", "stats"},
   };
   for (const auto& arguments : cases) {

@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "i18n/app_localizations.h"
-#include "i18n/language.h"
-#include "models/errors.h"
 
 namespace orvane {
 namespace {
@@ -34,40 +32,25 @@ TEST(AppLocalizationsTest, TheImportConfirmationCountsByThePluralRule) {
        "seguridad seleccionada."},
   };
   for (const ReplaceCase& c : cases) {
-    EXPECT_EQ(lookupAppLocalizations(c.language).thisWillReplaceAllCurrentDataOn(c.courses, c.sessions),
-              c.expected)
+    EXPECT_EQ(thisWillReplaceAllCurrentDataOn(Catalogue(c.language), c.courses, c.sessions), c.expected)
         << c.language << " " << c.courses << " " << c.sessions;
   }
 }
 
 TEST(AppLocalizationsTest, ThePlanCountSentenceIsSingularOnlyForOne) {
-  const AppLocalizations& en = lookupAppLocalizations("en");
-  const AppLocalizations& es = lookupAppLocalizations("es");
-  EXPECT_EQ(en.plannedStudySessions(1), "Planned 1 study session.");
-  EXPECT_EQ(en.plannedStudySessions(0), "Planned 0 study sessions.");
-  EXPECT_EQ(es.plannedStudySessions(1), "Se ha planificado 1 sesión de estudio.");
-  EXPECT_EQ(es.plannedStudySessions(12), "Se han planificado 12 sesiones de estudio.");
+  const Catalogue en("en");
+  const Catalogue es("es");
+  EXPECT_EQ(plannedStudySessions(en, 1), "Planned 1 study session. Check the Calendar tab!");
+  EXPECT_EQ(plannedStudySessions(en, 0), "Planned 0 study sessions. Check the Calendar tab!");
+  EXPECT_EQ(plannedStudySessions(es, 1), "Se ha planificado 1 sesión de estudio. ¡Consulta el Calendario!");
+  EXPECT_EQ(plannedStudySessions(es, 12),
+            "Se han planificado 12 sesiones de estudio. ¡Consulta el Calendario!");
 }
 
 TEST(AppLocalizationsTest, AnErrorTextIsTakenAsItIs) {
   // Braces inside the error must not be read as another placeholder.
-  EXPECT_EQ(lookupAppLocalizations("es").couldNotGenerateThePlanBecause("x {error} {n}"),
+  EXPECT_EQ(couldNotGenerateThePlanBecause(Catalogue("es"), "x {error} {n}"),
             "No se pudo generar el plan: x {error} {n}");
-}
-
-TEST(AppLocalizationsTest, OnlyEnglishAndSpanishExist) {
-  EXPECT_EQ(lookupAppLocalizations("en").localeName, "en");
-  EXPECT_EQ(lookupAppLocalizations("es").localeName, "es");
-  EXPECT_THROW(lookupAppLocalizations("fr"), ArgumentError);
-  EXPECT_THROW(lookupAppLocalizations("es-ES"), ArgumentError);
-  EXPECT_FALSE(isSupportedLanguage("fr"));
-  EXPECT_FALSE(isSupportedLanguage(""));
-}
-
-TEST(AppLocalizationsTest, PickTakesSpanishOnlyForSpanish) {
-  EXPECT_EQ(pick("es", "Close", "Cerrar"), "Cerrar");
-  EXPECT_EQ(pick("en", "Close", "Cerrar"), "Close");
-  EXPECT_EQ(pick("fr", "Close", "Cerrar"), "Close");
 }
 
 }  // namespace

@@ -77,24 +77,36 @@ struct TimeCase {
   std::string spanish;
 };
 
-TEST(LocalizedFormattingTest, TimesOfDayAreTwelveHourUnlessTheDesktopAsksEnglishFor24) {
-  const LocalizedFormatting en("en");
+TEST(LocalizedFormattingTest, TimesOfDayFollowTheLanguagesClockUnlessTheDesktopAsksFor24Hours) {
+  LocalizedFormatting en("en");
   const LocalizedFormatting es("es");
-  // ICU writes the Spanish day period with a no-break space inside it.
   const TimeCase cases[] = {
-      {0, 0, "12:00 AM", "00:00", "12:00 a.\u00a0m."},   {9, 5, "9:05 AM", "09:05", "9:05 a.\u00a0m."},
-      {12, 0, "12:00 PM", "12:00", "12:00 p.\u00a0m."},  {16, 20, "4:20 PM", "16:20", "4:20 p.\u00a0m."},
-      {23, 59, "11:59 PM", "23:59", "11:59 p.\u00a0m."},
+      {0, 0, "12:00 AM", "00:00", "00:00"},   {9, 5, "9:05 AM", "09:05", "09:05"},
+      {12, 0, "12:00 PM", "12:00", "12:00"},  {16, 20, "4:20 PM", "16:20", "16:20"},
+      {23, 59, "11:59 PM", "23:59", "23:59"},
   };
+  EXPECT_FALSE(en.writesTwentyFourHour());
+  EXPECT_TRUE(LocalizedFormatting("fr").writesTwentyFourHour());
+  EXPECT_EQ(LocalizedFormatting("fr").timeOfDay(9, 5), "09:05");
+  EXPECT_TRUE(es.writesTwentyFourHour());
   for (const TimeCase& c : cases) {
-    EXPECT_EQ(en.timeOfDay(c.hour, c.minute, false), c.english) << c.hour << ":" << c.minute;
-    EXPECT_EQ(en.timeOfDay(c.hour, c.minute, true), c.english24) << c.hour << ":" << c.minute;
-    EXPECT_EQ(es.timeOfDay(c.hour, c.minute, false), c.spanish) << c.hour << ":" << c.minute;
-    EXPECT_EQ(es.timeOfDay(c.hour, c.minute, true), c.spanish) << c.hour << ":" << c.minute;
+    en.setDesktopUses24Hour(false);
+    EXPECT_EQ(en.timeOfDay(c.hour, c.minute), c.english) << c.hour << ":" << c.minute;
+    en.setDesktopUses24Hour(true);
+    EXPECT_EQ(en.timeOfDay(c.hour, c.minute), c.english24) << c.hour << ":" << c.minute;
+    EXPECT_EQ(es.timeOfDay(c.hour, c.minute), c.spanish) << c.hour << ":" << c.minute;
   }
 }
 
-TEST(LocalizedFormattingTest, OnlyEnglishAndSpanishAreFormatted) {
+TEST(LocalizedFormattingTest, AMomentIsItsDayAndItsTimeOfDay) {
+  const LocalDateTime moment = LocalDateTime(std::chrono::local_days{std::chrono::year{2025} / 3 / 7}) +
+                               std::chrono::hours{16} + std::chrono::minutes{9};
+  EXPECT_EQ(LocalizedFormatting("en").moment(moment), "Fri, Mar 7, 2025, 4:09 PM");
+  // Never a day period ending in a full stop ("p. m."), which a sentence would double.
+  EXPECT_EQ(LocalizedFormatting("es").moment(moment), "vie, 7 mar 2025, 16:09");
+}
+
+TEST(LocalizedFormattingTest, OnlyLanguagesWithACatalogueAreFormatted) {
   EXPECT_THROW(LocalizedFormatting("de"), ArgumentError);
 }
 

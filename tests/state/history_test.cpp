@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "backup/backup_codec.h"
+#include "i18n/catalogue.h"
 #include "snapshots/restore_points.h"
 #include "state/history_texts.h"
 #include "support/recording_reminders.h"
@@ -268,8 +269,8 @@ TEST(HistoryTexts, SayWhatCameBackOrWhyNothingDid) {
        "No se pudo deshacer: otro programa ha cambiado esos datos desde entonces."},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(historyStepMessage(c.step, c.undo, "en"), c.english);
-    EXPECT_EQ(historyStepMessage(c.step, c.undo, "es"), c.spanish);
+    EXPECT_EQ(historyStepMessage(c.step, c.undo, Catalogue("en")), c.english);
+    EXPECT_EQ(historyStepMessage(c.step, c.undo, Catalogue("es")), c.spanish);
   }
 }
 

@@ -13,8 +13,8 @@ using testing::makeCourse;
 using testing::makeSession;
 
 const CalendarDay kFriday = local_days{2025y / 3 / 7};
-const AppLocalizations& kEnglish = lookupAppLocalizations("en");
-const AppLocalizations& kSpanish = lookupAppLocalizations("es");
+const Catalogue kEnglish("en");
+const Catalogue kSpanish("es");
 
 class PlanActionTest : public ::testing::Test {
  protected:

@@ -380,7 +380,7 @@ TEST_F(StateOperationsTest, LanguageSwitchesTheRemindersToo) {
   const std::int64_t c = h.db->insertCourse(makeCourse("Algebra"));
   h.db->insertSessions({makeSession(c, kToday + days{1}, 600)});
   AppState& s = start();
-  EXPECT_EQ(errorOf([&] { s.setLanguage("fr"); }), "Invalid argument (code): Unsupported language: \"fr\"");
+  EXPECT_EQ(errorOf([&] { s.setLanguage("de"); }), "Invalid argument (code): Unsupported language: \"de\"");
   EXPECT_EQ(s.languageCode(), "en");
   EXPECT_EQ(notifications, 0);
 

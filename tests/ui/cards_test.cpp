@@ -127,7 +127,7 @@ TEST(SessionCard, TimeLineInOrderAndUpperCase) {
   CardFixture f;
   const StudySession review = f.storedSession(SessionType::review);
   ui::SessionCard sheetCard(*f.scope, review, true);
-  EXPECT_EQ(sheetCard.detailLine().toStdString(), "3/11/2026 • 2:00 PM – 2:50 PM • REVIEW • LIMITS");
+  EXPECT_EQ(sheetCard.detailLine().toStdString(), "MAR 11 • 2:00 PM – 2:50 PM • REVIEW • LIMITS");
   ui::SessionCard listCard(*f.scope, review, false);
   EXPECT_EQ(listCard.detailLine(), QStringLiteral("2:00 PM – 2:50 PM • REVIEW • LIMITS"));
   EXPECT_EQ(listCard.accessibleName(), QStringLiteral("Calculus II, 2:00 PM – 2:50 PM, REVIEW, Limits"));
@@ -137,7 +137,7 @@ TEST(SessionCard, TimeLineInOrderAndUpperCase) {
   EXPECT_EQ(listCard.detailLine(), QStringLiteral("2:00 PM – 2:50 PM • REVIEW"));
   f.state().setLanguage("es");
   listCard.setSession(review);
-  EXPECT_EQ(listCard.detailLine().toStdString(), "2:00 P.\u00a0M. – 2:50 P.\u00a0M. • REPASO");
+  EXPECT_EQ(listCard.detailLine().toStdString(), "14:00 – 14:50 • REPASO");
 }
 
 TEST(SessionCard, ButtonsOnlyWhilePlannedAndNothingWithoutItsCourse) {
@@ -197,8 +197,8 @@ TEST(SessionActions, FailingSkipIsReported) {
   f.state().setLanguage("es");
   QTest::mouseClick(card.findChild<QToolButton*>(QStringLiteral("skipSession")), Qt::LeftButton);
   EXPECT_EQ(f.message(), QStringLiteral("No se pudo omitir: ") +
-                             QString::fromStdString(
-                                 localizedError(StateError("Only planned sessions can be skipped"), "es")));
+                             QString::fromStdString(localizedError(
+                                 StateError("Only planned sessions can be skipped"), Catalogue("es"))));
   card.setParent(nullptr);
 }
 

@@ -80,7 +80,7 @@ TEST(HomeShell, LanguageAndPaletteSwitchEverythingAtOnce) {
   f.state().setLanguage("es");
   EXPECT_EQ(f.find<QWidget>("sideBarItem2")->accessibleName(), QStringLiteral("Asignaturas"));
   EXPECT_EQ(f.scope->formatting().number(2.5), "2,5");
-  EXPECT_EQ(f.scope->timeOfDay(16, 5), QStringLiteral("4:05 p.\u00a0m."));
+  EXPECT_EQ(f.scope->timeOfDay(16, 5), QStringLiteral("16:05"));
   // Qt's own texts too, such as the edit menu of a text field.
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copiar"));
   EXPECT_EQ(f.find<QWidget>("generatePlanButton")->accessibleName(), QStringLiteral("Generar plan"));

@@ -64,7 +64,7 @@ void renderAddedSheetAndNotice(const GalleryShot& shot, screens::CalendarScreen&
     const std::vector<ClassMeeting> meetings = shot.scope.state().meetingsOn(LocalDateTime(session.date));
     const StudySession over = meetings.empty() ? added : added.withStartMinute(meetings.front().startMinute);
     const QString moved =
-        shot.scope.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
+        shot.scope.i18n("Session moved to %1 · %2")
             .arg(QString::fromStdString(shot.scope.formatting().date(LocalDateTime(over.date), "MMMEd")),
                  ui::formatMinute(shot.scope, over.startMinute));
     shot.scope.showMessage(screens::withPlacementNotice(shot.scope, moved, over));

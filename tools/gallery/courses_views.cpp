@@ -30,7 +30,7 @@ void renderEmptyList(const GalleryShot& shot) {
   AppState state(*database, preferences, nullptr, [&shot] { return shot.scope.state().now(); });
   state.load();
   state.setLanguage(shot.scope.state().languageCode());
-  AppScope scope(state);
+  AppScope scope(state, shot.formatting());
   scope.setTheme(shot.scope.theme());
   screens::CoursesScreen screen(scope);
   screen.resize(800, 600);

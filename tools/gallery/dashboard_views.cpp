@@ -46,8 +46,8 @@ void renderDashboardViews(const GalleryShot& shot) {
   MemoryPreferenceStore preferences;
   AppState state(*empty, preferences, nullptr, [] { return demoNow(); });
   state.load();
-  state.setLanguage(shot.language.toStdString());
-  AppScope scope(state);
+  state.setLanguage(shot.scope.state().languageCode());
+  AppScope scope(state, shot.formatting());
   scope.setTheme(shot.scope.theme());
   screens::dashboard::DashboardScreen welcome(scope);
   saveAtWidths(shot, welcome, QStringLiteral("dashboard-welcome"), false);

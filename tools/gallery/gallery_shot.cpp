@@ -7,8 +7,15 @@
 #include <QWidget>
 
 #include "app/app_root.h"
+#include "pseudo_language.h"
+#include "ui/app_scope.h"
 
 namespace orvane::gallery {
+
+LocalizedFormatting GalleryShot::formatting() const {
+  const std::string& code = scope.state().languageCode();
+  return pseudo ? LocalizedFormatting(code, pseudo->texts()) : LocalizedFormatting(code);
+}
 
 QString GalleryShot::fileName(const QString& view, const char* size) const {
   QString name = QStringLiteral("%1-%2-%3").arg(view, language, mode);

@@ -8,6 +8,8 @@
 
 class QWidget;
 
+#include "i18n/localized_formatting.h"
+
 namespace orvane {
 class AppRoot;
 class AppScope;
@@ -22,12 +24,18 @@ struct WindowSize {
 
 inline constexpr WindowSize kWindowSizes[] = {{"wide", 1280, 800}, {"narrow", 420, 860}};
 
+struct PseudoLanguage;
+
 struct GalleryShot {
   AppScope& scope;
   AppRoot& window;
-  QString language;  // "en" or "es"
+  QString language;  // a language code, or "pseudo"
   QString mode;      // "light" or "dark"
   QDir out;
+  const PseudoLanguage* pseudo = nullptr;
+
+  // The texts and formats of this pass, for a view that makes a scope of its own.
+  LocalizedFormatting formatting() const;
 
   // "<view>-<language>-<mode>.png", or "<view>-<language>-<mode>-<size>.png".
   QString fileName(const QString& view, const char* size = nullptr) const;

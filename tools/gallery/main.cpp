@@ -13,7 +13,11 @@
 #include "app/qt_behaviour.h"
 #include "demo_data.h"
 #include "gallery_shot.h"
+#include "i18n/app_localizations.h"
+#include "i18n/language.h"
 #include "platform/system_color_scheme.h"
+#include "platform/utf8.h"
+#include "pseudo_language.h"
 #include "screens/shell/home_shell.h"
 #include "state/app_state.h"
 #include "state/memory_preference_store.h"
@@ -39,14 +43,18 @@ class Gallery {
     state_->load();
   }
 
-  void render(const std::string& language, ThemeMode mode, AppThemeFlavor flavor, bool everyView) {
+  // `pseudo` replaces the texts of `language` (whose formats stay) and names the pictures.
+  void render(std::string_view language, ThemeMode mode, AppThemeFlavor flavor, bool everyView,
+              const gallery::PseudoLanguage* pseudo = nullptr) {
     state_->setLanguage(language);
     state_->setThemeMode(mode);
     state_->setThemeFlavor(flavor);
-    AppScope scope(*state_);
+    AppScope scope(*state_,
+                   pseudo ? LocalizedFormatting(language, pseudo->texts()) : LocalizedFormatting(language));
     AppRoot window(scope, systemScheme_);
-    const gallery::GalleryShot shot{scope, window, QString::fromStdString(language),
-                                    QString::fromUtf8(nameOf(mode).data()), out_};
+    const gallery::GalleryShot shot{
+        scope, window, pseudo ? pseudo->name : fromUtf8(language), QString::fromUtf8(nameOf(mode).data()),
+        out_,  pseudo};
     for (const gallery::WindowSize& size : gallery::kWindowSizes) {
       shot.resize(size);
       window.show();
@@ -106,10 +114,7 @@ class Gallery {
   }
 
   static void renderMessageBar(const gallery::GalleryShot& shot, AppThemeFlavor flavor) {
-    shot.scope.reportChange(
-        shot.language == QLatin1String("es")
-            ? QStringLiteral("Se han planificado 12 sesiones de estudio. ¡Consulta el Calendario!")
-            : QStringLiteral("Planned 12 study sessions. Check the Calendar tab!"));
+    shot.scope.reportChange(QString::fromStdString(plannedStudySessions(shot.scope.texts(), 12)));
     for (const gallery::WindowSize& size : gallery::kWindowSizes) {
       shot.resize(size);
       shot.save(shot.window, QStringLiteral("message-bar-%1-%2-%3-%4.png")
@@ -145,10 +150,12 @@ int main(int argc, char* argv[]) {
 
   ui::loadEmbeddedFonts();
   Gallery gallery(out);
-  for (const std::string language : {"en", "es"})
+  for (const std::string_view language : supportedLanguageCodes())
     for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark})
       for (const AppThemeFlavor flavor :
            {AppThemeFlavor::emerald, AppThemeFlavor::orange, AppThemeFlavor::highContrast})
         gallery.render(language, mode, flavor, flavor == AppThemeFlavor::emerald);
+  const gallery::PseudoLanguage pseudo;
+  gallery.render("en", ThemeMode::light, AppThemeFlavor::emerald, true, &pseudo);
   return 0;
 }

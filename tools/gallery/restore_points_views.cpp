@@ -37,7 +37,7 @@ void renderRestorePointsViews(const GalleryShot& shot) {
   std::filesystem::resize_file(points.folder() / (all.back().point.name + RestorePoints::kFileExtension),
                                4096);
 
-  AppScope scope(state);
+  AppScope scope(state, shot.formatting());
   scope.setTheme(shot.scope.theme());
   screens::RestorePointsDialog dialog(scope, &shot.window);
   dialog.show();

@@ -95,21 +95,17 @@ void renderSettingsViews(const GalleryShot& shot) {
   AppScope& scope = shot.scope;
   QWidget* page = shot.window.shell()->page(ui::Destination::settings);
   const std::string counts =
-      lookupAppLocalizations(state.languageCode())
-          .thisWillReplaceAllCurrentDataOn(static_cast<std::int64_t>(state.courses()->size()),
-                                           static_cast<std::int64_t>(state.sessions()->size()));
+      thisWillReplaceAllCurrentDataOn(shot.scope.texts(), static_cast<std::int64_t>(state.courses()->size()),
+                                      static_cast<std::int64_t>(state.sessions()->size()));
   shot.saveQuestion(QStringLiteral("settings-import-dialog"), [&] {
-    ui::confirmDestructive(
-        scope, page, scope.text("Import this backup?", "¿Importar esta copia de seguridad?"),
-        QString::fromStdString(counts), scope.text("Replace current data", "Sustituir los datos actuales"));
+    ui::confirmDestructive(scope, page, scope.i18n("Import this backup?"), QString::fromStdString(counts),
+                           scope.i18n("Replace current data"));
   });
   shot.saveQuestion(QStringLiteral("settings-delete-dialog"), [&] {
     ui::confirmDestructive(
-        scope, page, scope.text("Delete ALL data?", "¿Eliminar TODOS los datos?"),
-        scope.text("Every course, exam, topic and session will be removed from this device.",
-                   "Se eliminarán todas las asignaturas, exámenes, temas y sesiones de este "
-                   "dispositivo."),
-        scope.text("Delete everything", "Eliminar todo"));
+        scope, page, scope.i18n("Delete ALL data?"),
+        scope.i18n("Every course, exam, topic and session will be removed from this device."),
+        scope.i18n("Delete everything"));
   });
   shot.window.shell()->select(ui::Destination::dashboard);
 }

@@ -38,14 +38,14 @@ AddSessionDialog::AddSessionDialog(AppScope& scope, CalendarDay day, std::int64_
       added_(std::move(added)),
       course_(new QComboBox),
       topic_(new QComboBox),
-      day_(new ui::DateField(scope, scope.text("Day", "Día"), day)),
-      start_(new ui::TimeField(scope, scope.text("Start", "Inicio"), startMinute)),
+      day_(new ui::DateField(scope, scope.i18n("Day"), day)),
+      start_(new ui::TimeField(scope, scope.i18n("Start"), startMinute)),
       length_(new LengthChoice),
       error_(new QLabel),
       save_(nullptr) {
   setObjectName(QStringLiteral("addSessionDialog"));
   const ui::Theme& theme = scope.theme();
-  auto* heading = new QLabel(scope.text("Add session", "Añadir sesión"));
+  auto* heading = new QLabel(scope.i18n("Add session"));
   heading->setObjectName(QStringLiteral("dialogTitle"));
   setWindowTitle(heading->text());
 
@@ -66,18 +66,18 @@ AddSessionDialog::AddSessionDialog(AppScope& scope, CalendarDay day, std::int64_
   for (const Course& course : *scope.state().courses())
     course_->addItem(QIcon(ui::courseDot(course.colorIndex, 12, 6)), QString::fromStdString(course.name),
                      QVariant::fromValue<qint64>(course.id));
-  addLabelled(scope.text("Course", "Asignatura"), course_);
+  addLabelled(scope.i18n("Course"), course_);
   topic_->setObjectName(QStringLiteral("addSessionTopic"));
-  addLabelled(scope.text("Topic", "Tema"), topic_);
+  addLabelled(scope.i18n("Topic"), topic_);
   day_->setObjectName(QStringLiteral("addSessionDay"));
-  day_->setAccessibleName(scope.text("Day", "Día"));
+  day_->setAccessibleName(scope.i18n("Day"));
   layout->addWidget(day_);
   start_->setObjectName(QStringLiteral("addSessionStart"));
-  start_->setAccessibleName(scope.text("Start", "Inicio"));
+  start_->setAccessibleName(scope.i18n("Start"));
   layout->addWidget(start_);
   length_->setObjectName(QStringLiteral("addSessionLength"));
   length_->setChoices(kLongest, defaultLength(scope.state().settings().sessionMinutes));
-  addLabelled(scope.text("Length (minutes)", "Duración (minutos)"), length_);
+  addLabelled(scope.i18n("Length (minutes)"), length_);
 
   error_->setObjectName(QStringLiteral("addSessionError"));
   error_->setWordWrap(true);
@@ -86,9 +86,9 @@ AddSessionDialog::AddSessionDialog(AppScope& scope, CalendarDay day, std::int64_
   layout->addWidget(error_);
 
   auto* buttons = new QDialogButtonBox;
-  buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
+  buttons->addButton(scope.i18n("Cancel"), QDialogButtonBox::RejectRole)
       ->setProperty("variant", QStringLiteral("text"));
-  save_ = buttons->addButton(scope.text("Add session", "Añadir sesión"), QDialogButtonBox::AcceptRole);
+  save_ = buttons->addButton(scope.i18n("Add session"), QDialogButtonBox::AcceptRole);
   save_->setObjectName(QStringLiteral("addSessionSave"));
   save_->setAccessibleName(save_->text());
   layout->addWidget(buttons);
@@ -99,8 +99,7 @@ AddSessionDialog::AddSessionDialog(AppScope& scope, CalendarDay day, std::int64_
   connect(day_, &ui::DateField::dayPicked, this, &AddSessionDialog::fillTopics);
   fillTopics();
   if (course_->count() == 0) {
-    showError(scope.text("Add a course first (Courses tab).",
-                         "Primero añade una asignatura (pestaña Asignaturas)."));
+    showError(scope.i18n("Add a course first (Courses tab)."));
     save_->setEnabled(false);
   }
   setFixedWidth(kWidth);
@@ -108,7 +107,7 @@ AddSessionDialog::AddSessionDialog(AppScope& scope, CalendarDay day, std::int64_
 
 void AddSessionDialog::fillTopics() {
   topic_->clear();
-  topic_->addItem(scope_.text("No topic", "Sin tema"), QVariant());
+  topic_->addItem(scope_.i18n("No topic"), QVariant());
   const QVariant course = course_->currentData();
   if (!course.isValid()) return;
   const std::int64_t courseId = course.toLongLong();
@@ -133,8 +132,7 @@ void AddSessionDialog::save() {
   const std::int64_t start = start_->minute();
   const std::int64_t length = length_->minutes();
   if (start + length > kMinutesPerDay) {
-    showError(
-        scope_.text("The session must end by midnight.", "La sesión debe terminar antes de la medianoche."));
+    showError(scope_.i18n("The session must end by midnight."));
     return;
   }
   const QVariant topic = topic_->currentData();
@@ -144,7 +142,7 @@ void AddSessionDialog::save() {
         course.toLongLong(), LocalDateTime(day_->day()), start, length,
         topic.isValid() ? std::optional<std::int64_t>(topic.toLongLong()) : std::nullopt);
   } catch (const std::exception& error) {
-    showError(QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    showError(QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
   const SessionAdded added = added_;

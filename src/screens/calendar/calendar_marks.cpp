@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "state/app_state.h"
+#include "platform/utf8.h"
 
 namespace orvane::screens {
 
@@ -40,16 +41,15 @@ HourWindow withTaskTimes(HourWindow window, const std::vector<DayMarks>& days) {
   return window;
 }
 
-QString examSpokenName(const QString& exam, const QString& course, bool spanish) {
+QString examSpokenName(const QString& exam, const QString& course, const Catalogue& texts) {
   QStringList parts{exam};
   if (!course.isEmpty()) parts << course;
-  parts << (spanish ? QStringLiteral("examen") : QStringLiteral("exam"));
+  parts << fromUtf8(texts.i18n("exam"));
   return parts.join(QStringLiteral(", "));
 }
 
-QString taskSpokenName(const QString& title, const QString& time, bool spanish) {
-  return spanish ? QStringLiteral("%1, tarea para las %2").arg(title, time)
-                 : QStringLiteral("%1, task due at %2").arg(title, time);
+QString taskSpokenName(const QString& title, const QString& time, const Catalogue& texts) {
+  return fromUtf8(texts.i18n("%1, task due at %2")).arg(title, time);
 }
 
 }  // namespace orvane::screens

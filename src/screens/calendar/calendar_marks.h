@@ -11,6 +11,7 @@
 #include "models/exam.h"
 #include "models/planner_task.h"
 #include "screens/calendar/calendar_rules.h"
+#include "i18n/catalogue.h"
 
 namespace orvane {
 class AppState;
@@ -32,8 +33,8 @@ std::vector<DayMarks> marksByDay(const AppState& state, CalendarDay first, int c
 HourWindow withTaskTimes(HourWindow window, const std::vector<DayMarks>& days);
 
 // "Midterm, Calculus II, exam".
-QString examSpokenName(const QString& exam, const QString& course, bool spanish);
+QString examSpokenName(const QString& exam, const QString& course, const Catalogue& texts);
 // "Hand in sheet, task due at 18:00".
-QString taskSpokenName(const QString& title, const QString& time, bool spanish);
+QString taskSpokenName(const QString& title, const QString& time, const Catalogue& texts);
 
 }  // namespace orvane::screens

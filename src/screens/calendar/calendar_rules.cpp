@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "i18n/placeholders.h"
+#include "platform/utf8.h"
 #include "state/app_state.h"
 
 namespace orvane::screens {
@@ -152,10 +154,10 @@ QString timelineHourLabel(std::int64_t hour, bool twentyFourHour) {
                                                                          : QStringLiteral("PM"));
 }
 
-WeekChange weekChange(std::int64_t doneMinutes, std::int64_t lastWeekDoneMinutes, bool spanish) {
+WeekChange weekChange(std::int64_t doneMinutes, std::int64_t lastWeekDoneMinutes, const Catalogue& texts) {
   if (lastWeekDoneMinutes == 0) {
     if (doneMinutes == 0) return {QStringLiteral("—"), false};
-    return {spanish ? QStringLiteral("nuevo") : QStringLiteral("new"), false};
+    return {fromUtf8(texts.i18n("new")), false};
   }
   const auto n = static_cast<std::int64_t>(std::round(static_cast<double>(doneMinutes - lastWeekDoneMinutes) /
                                                       static_cast<double>(lastWeekDoneMinutes) * 100.0));
@@ -163,15 +165,15 @@ WeekChange weekChange(std::int64_t doneMinutes, std::int64_t lastWeekDoneMinutes
   return {QStringLiteral("%1%").arg(n), true};
 }
 
-QString startsLine(const StudySession& session, CalendarDay today, std::int64_t nowMinute, bool spanish,
-                   const QString& time, const QString& date) {
+QString startsLine(const StudySession& session, CalendarDay today, std::int64_t nowMinute,
+                   const Catalogue& texts, const QString& time, const QString& date) {
   if (session.date != today) return date + QStringLiteral(" • ") + time;
   const std::int64_t d = session.startMinute - nowMinute;
-  if (d < 1 || d > 599) return (spanish ? QStringLiteral("Hoy • ") : QStringLiteral("Today • ")) + time;
-  if (d < 60)
-    return spanish ? QStringLiteral("Comienza en %1 min").arg(d) : QStringLiteral("Starts in %1m").arg(d);
-  return spanish ? QStringLiteral("Comienza en %1 h %2 min").arg(d / 60).arg(d % 60)
-                 : QStringLiteral("Starts in %1h %2m").arg(d / 60).arg(d % 60);
+  if (d < 1 || d > 599)
+    return fromUtf8(fillPlaceholder(texts.i18n("Today • {time}"), "time", time.toStdString()));
+  if (d < 60) return fromUtf8(fillPlaceholder(texts.i18n("Starts in {m}m"), "m", std::to_string(d)));
+  const std::string text = fillPlaceholder(texts.i18n("Starts in {h}h {m}m"), "h", std::to_string(d / 60));
+  return fromUtf8(fillPlaceholder(text, "m", std::to_string(d % 60)));
 }
 
 }  // namespace orvane::screens

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/day_layout.h"
+#include "i18n/catalogue.h"
 #include "models/calendar.h"
 #include "models/study_session.h"
 
@@ -98,10 +99,10 @@ struct WeekChange {
   QString text;
   bool negative = false;
 };
-WeekChange weekChange(std::int64_t doneMinutes, std::int64_t lastWeekDoneMinutes, bool spanish);
+WeekChange weekChange(std::int64_t doneMinutes, std::int64_t lastWeekDoneMinutes, const Catalogue& texts);
 
 // When the next session starts, as the side rail writes it; `time` is its start as a time of day.
-QString startsLine(const StudySession& session, CalendarDay today, std::int64_t nowMinute, bool spanish,
-                   const QString& time, const QString& date);
+QString startsLine(const StudySession& session, CalendarDay today, std::int64_t nowMinute,
+                   const Catalogue& texts, const QString& time, const QString& date);
 
 }  // namespace orvane::screens

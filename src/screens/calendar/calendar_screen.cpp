@@ -207,13 +207,13 @@ void CalendarScreen::dropSession(const StudySession& session, CalendarDay day, s
   } catch (const std::exception& error) {
     if (!self) return;
     selectDay(selectedBefore);
-    scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
-                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(scope_.i18n("Could not save: ") +
+                       QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
   if (!self || !isVisible()) return;
   focusSession(session.id);
-  const QString moved = scope_.text("Session moved to %1 · %2", "Sesión movida a %1 · %2")
+  const QString moved = scope_.i18n("Session moved to %1 · %2")
                             .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target));
   scope_.reportChange(withPlacementNotice(scope_, moved, session.withDate(day).withStartMinute(target)));
 }
@@ -226,7 +226,7 @@ void CalendarScreen::addSessionAt(CalendarDay day, std::int64_t minute) {
     if (!isVisible()) return;
     focusSession(added.id);
     const QString done =
-        scope_.text("Session added on %1 · %2", "Sesión añadida el %1 · %2")
+        scope_.i18n("Session added on %1 · %2")
             .arg(dateText(scope_, added.date, "MMMEd"), ui::formatMinute(scope_, added.startMinute));
     scope_.reportChange(withPlacementNotice(scope_, done, added));
   });
@@ -239,17 +239,16 @@ void CalendarScreen::resizeSession(const StudySession& session, std::int64_t min
     scope_.state().resizeSession(session.id, minutes);
   } catch (const std::exception& error) {
     if (!self) return;
-    scope_.showMessage(scope_.text("Could not save: ", "No se pudo guardar: ") +
-                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(scope_.i18n("Could not save: ") +
+                       QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
   if (!self || !isVisible()) return;
   focusSession(session.id);
   const StudySession resized = session.withDurationMinutes(minutes);
-  const QString done =
-      scope_.text("Session now %1 min, until %2", "La sesión dura ahora %1 min, hasta las %2")
-          .arg(minutes)
-          .arg(ui::formatMinute(scope_, session.startMinute + minutes));
+  const QString done = scope_.i18n("Session now %1 min, until %2")
+                           .arg(minutes)
+                           .arg(ui::formatMinute(scope_, session.startMinute + minutes));
   scope_.reportChange(withPlacementNotice(scope_, done, resized));
 }
 
@@ -332,21 +331,21 @@ void CalendarScreen::refreshHeader() {
                     dateText(scope_, last, "MMMd"));
     range_->show();
   }
-  today_->setText(scope_.text("Today", "Hoy"));
-  addSession_->setToolTip(scope_.text("Add session", "Añadir sesión"));
+  today_->setText(scope_.i18n("Today"));
+  addSession_->setToolTip(scope_.i18n("Add session"));
   addSession_->setAccessibleName(addSession_->toolTip());
   addSession_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.accent, 18));
   fitAddSessionButton();
   today_->setAccessibleName(today_->text());
-  showAll_->setText(scope_.text("Show all courses", "Mostrar todas las asignaturas"));
+  showAll_->setText(scope_.i18n("Show all courses"));
   showAll_->setAccessibleName(showAll_->text());
   showAll_->setIcon(ui::materialIcon(QStringLiteral("filter_list"), false, theme.accents.accent, 18));
   const QColor ink = theme.scheme.onSurface;
   previous_->setIcon(ui::materialIcon(QStringLiteral("chevron_left"), false, ink, 22));
-  previous_->setToolTip(scope_.text("Previous", "Anterior"));
+  previous_->setToolTip(scope_.i18n("Previous"));
   previous_->setAccessibleName(previous_->toolTip());
   next_->setIcon(ui::materialIcon(QStringLiteral("chevron_right"), false, ink, 22));
-  next_->setToolTip(scope_.text("Next", "Siguiente"));
+  next_->setToolTip(scope_.i18n("Next"));
   next_->setAccessibleName(next_->toolTip());
   const QString round = QStringLiteral(
                             "QToolButton { background: %1; border: none; border-radius: %2px; }"
@@ -356,8 +355,7 @@ void CalendarScreen::refreshHeader() {
                             .arg(ui::cssColor(theme.accents.accent));
   previous_->setStyleSheet(round);
   next_->setStyleSheet(round);
-  const QString labels[] = {scope_.text("3 days", "3 días"), scope_.text("Week", "Semana"),
-                            scope_.text("Month", "Mes")};
+  const QString labels[] = {scope_.i18n("3 days"), scope_.i18n("Week"), scope_.i18n("Month")};
   for (int i = 0; i < 3; ++i) {
     views_->button(i)->setText(labels[i]);
     views_->button(i)->setAccessibleName(labels[i]);

@@ -22,23 +22,16 @@ QString dayNumber(CalendarDay day) {
   return QString::number(static_cast<unsigned>(std::chrono::year_month_day{day}.day()));
 }
 
-// How many of a kind, in the language in effect: "3 sessions", "1 clase".
-QString counted(const AppScope& scope, std::size_t count, const char* one, const char* many, const char* uno,
-                const char* muchos) {
-  return count == 1 ? scope.text(one, uno)
-                    : QString::number(count) + QLatin1Char(' ') + scope.text(many, muchos);
-}
-
 // "Wednesday, March 11, 3 sessions, 1 class, today": what the day shows, for screen readers.
 QString spokenName(const AppScope& scope, const DayButtonState& state) {
   QStringList parts{QString::fromStdString(scope.formatting().date(LocalDateTime(state.day), "MMMMEEEEd"))};
   if (state.sessions > 0)
-    parts << counted(scope, state.sessions, "1 session", "sessions", "1 sesión", "sesiones");
-  if (state.classes > 0) parts << counted(scope, state.classes, "1 class", "classes", "1 clase", "clases");
+    parts << scope.i18np("1 session", "{n} sessions", static_cast<std::int64_t>(state.sessions));
+  if (state.classes > 0) parts << scope.i18np("1 class", "{n} classes", static_cast<std::int64_t>(state.classes));
   if (!state.exams.empty())
-    parts << counted(scope, state.exams.size(), "1 exam", "exams", "1 examen", "exámenes");
-  if (state.tasks > 0) parts << counted(scope, state.tasks, "1 task", "tasks", "1 tarea", "tareas");
-  if (state.today) parts << scope.text("today", "hoy");
+    parts << scope.i18np("1 exam", "{n} exams", static_cast<std::int64_t>(state.exams.size()));
+  if (state.tasks > 0) parts << scope.i18np("1 task", "{n} tasks", static_cast<std::int64_t>(state.tasks));
+  if (state.today) parts << scope.i18n("today");
   return parts.join(QStringLiteral(", "));
 }
 
@@ -80,7 +73,7 @@ DayButton::DayButton(AppScope& scope, DayButtonStyle style, const CalendarAction
 void DayButton::setState(const DayButtonState& state) {
   state_ = state;
   setAccessibleName(spokenName(scope_, state));
-  setAccessibleDescription(state.selected ? scope_.text("Selected", "Seleccionado") : QString());
+  setAccessibleDescription(state.selected ? scope_.i18n("Selected") : QString());
   update();
 }
 

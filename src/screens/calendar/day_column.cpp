@@ -140,7 +140,7 @@ void DayColumn::paintEvent(QPaintEvent*) {
   }
   const QFont label = theme.text.labelSmall.font;
   painter.setFont(label);
-  const bool twentyFour = scope_.isSpanish() || scope_.desktopUses24Hour();
+  const bool twentyFour = scope_.formatting().writesTwentyFourHour();
   for (std::int64_t hour = window_.start / 60; hour * 60 <= window_.end; ++hour) {
     const double y = std::floor(s.yOf(static_cast<double>(hour * 60)));
     painter.setPen(theme.scheme.onSurfaceVariant);
@@ -153,7 +153,7 @@ void DayColumn::paintEvent(QPaintEvent*) {
     painter.setFont(theme.text.bodyMedium.font);
     painter.setPen(theme.scheme.onSurfaceVariant);
     painter.drawText(QRectF(kTimelineInset, 192, width() - kTimelineInset, 24), Qt::AlignLeft | Qt::AlignTop,
-                     scope_.text("Nothing scheduled this day", "No hay nada programado este día"));
+                     scope_.i18n("Nothing scheduled this day"));
   }
 }
 

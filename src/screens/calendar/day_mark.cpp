@@ -39,7 +39,7 @@ void DayMark::setExam(const Exam& exam) {
   setObjectName(QStringLiteral("examMark"));
   setCursor(Qt::ArrowCursor);
   ui::setAccessibleRole(*this, QAccessible::StaticText);
-  setAccessibleName(examSpokenName(QString::fromStdString(exam.name), courseName(), scope_.isSpanish()));
+  setAccessibleName(examSpokenName(QString::fromStdString(exam.name), courseName(), scope_.texts()));
   changed();
 }
 
@@ -50,7 +50,7 @@ void DayMark::setTask(const PlannerTask& task) {
   setCursor(Qt::PointingHandCursor);
   ui::setAccessibleRole(*this, QAccessible::Button);
   setAccessibleName(taskSpokenName(QString::fromStdString(task.title),
-                                   ui::formatMinute(scope_, minuteOfDay(task.dueAt)), scope_.isSpanish()));
+                                   ui::formatMinute(scope_, minuteOfDay(task.dueAt)), scope_.texts()));
   changed();
 }
 
@@ -85,9 +85,9 @@ QString DayMark::titleText() const {
 QString DayMark::detailText() const {
   QStringList parts;
   if (!courseName().isEmpty()) parts << courseName();
-  if (exam_) parts << scope_.text("Exam", "Examen");
+  if (exam_) parts << scope_.i18n("Exam");
   if (task_)
-    parts << scope_.text("Task due %1", "Tarea para las %1")
+    parts << scope_.i18n("Task due %1")
                  .arg(ui::formatMinute(scope_, minuteOfDay(task_->dueAt)));
   return parts.join(QStringLiteral(" · "));
 }

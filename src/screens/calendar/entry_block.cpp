@@ -58,7 +58,7 @@ int drawLines(QPainter& painter, const QRect& box, int top, const QString& text,
 }
 
 QString meetingWhere(const ClassMeeting& meeting, const AppScope& scope) {
-  if (!trimmed(meeting.link).isEmpty()) return scope.text("Online", "En línea");
+  if (!trimmed(meeting.link).isEmpty()) return scope.i18n("Online");
   return trimmed(meeting.location);
 }
 
@@ -91,9 +91,9 @@ QString EntryBlock::accessibleText() const {
       QString::fromStdString(scope_.state().courseById(courseId)->name),
       ui::formatMinuteRange(scope_, entry_->startMinute(), entry_->endMinute() - entry_->startMinute())};
   if (const auto& session = entry_->session()) {
-    if (session->type == SessionType::review) parts << scope_.text("review", "repaso");
-    if (session->status == SessionStatus::done) parts << scope_.text("Done", "Hecho");
-    if (session->status == SessionStatus::skipped) parts << scope_.text("Skipped", "Omitida");
+    if (session->type == SessionType::review) parts << scope_.i18n("review");
+    if (session->status == SessionStatus::done) parts << scope_.i18n("Done");
+    if (session->status == SessionStatus::skipped) parts << scope_.i18n("Skipped");
   } else {
     parts << QString::fromStdString(entry_->meeting()->label);
     const QString where = meetingWhere(*entry_->meeting(), scope_);
@@ -174,7 +174,7 @@ void EntryBlock::paintEvent(QPaintEvent*) {
     if (height() < 42) return;
     QString line = ui::formatMinute(scope_, entry_->startMinute());
     if (session) {
-      if (session->type == SessionType::review) line += QStringLiteral(" • ") + scope_.text("rev", "rep");
+      if (session->type == SessionType::review) line += QStringLiteral(" • ") + scope_.i18n("rev");
       if (session->status == SessionStatus::done) line += QStringLiteral(" ✓");
     } else {
       const QString where = meetingWhere(*entry_->meeting(), scope_);
@@ -192,14 +192,13 @@ void EntryBlock::paintEvent(QPaintEvent*) {
         return session->topicId && t.id == *session->topicId;
       });
       if (topic != topics.end())
-        top = drawLines(painter, box, top,
-                        (session->type == SessionType::review ? scope_.text("Review", "Repaso")
-                                                              : scope_.text("Focus", "Estudio")) +
-                            QStringLiteral(": ") + QString::fromStdString(topic->name),
-                        body, theme.scheme.onSurface, 1);
+        top =
+            drawLines(painter, box, top,
+                      (session->type == SessionType::review ? scope_.i18n("Review") : scope_.i18n("Focus")) +
+                          QStringLiteral(": ") + QString::fromStdString(topic->name),
+                      body, theme.scheme.onSurface, 1);
       QString line = range;
-      if (session->status == SessionStatus::done)
-        line += QStringLiteral("  ✓ ") + scope_.text("Done", "Hecho");
+      if (session->status == SessionStatus::done) line += QStringLiteral("  ✓ ") + scope_.i18n("Done");
       drawLines(painter, box, top, line, body, muted, 1);
     } else {
       const ClassMeeting& meeting = *entry_->meeting();

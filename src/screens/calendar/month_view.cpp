@@ -122,7 +122,7 @@ void MonthView::fillList(CalendarDay selected, const std::vector<DayEntry>& entr
   const ui::Theme& theme = scope_.theme();
   const LocalDateTime day(selected);
   selected_ = selected;
-  addSession_->setText(scope_.text("Add session", "Añadir sesión"));
+  addSession_->setText(scope_.i18n("Add session"));
   addSession_->setAccessibleName(addSession_->text());
   addSession_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.accent, 18));
   showMarks(listMarks_, marks, scope_, DayMarkStyle::row, actions_, widget());
@@ -131,8 +131,8 @@ void MonthView::fillList(CalendarDay selected, const std::vector<DayEntry>& entr
   if (entries.empty() && marks.empty()) {
     ui::styleText(*listTitle_, theme.text.bodyMedium.font, theme.scheme.onSurfaceVariant);
     listTitle_->setAlignment(Qt::AlignCenter);
-    listTitle_->setText(scope_.text("Nothing on %1", "Nada el %1")
-                            .arg(QString::fromStdString(scope_.formatting().date(day, "MMMEd"))));
+    listTitle_->setText(
+        scope_.i18n("Nothing on %1").arg(QString::fromStdString(scope_.formatting().date(day, "MMMEd"))));
   } else {
     ui::styleText(*listTitle_, theme.text.titleMedium.font, theme.scheme.onSurface);
     listTitle_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -15,8 +15,8 @@ QString entryText(const AppScope& scope, const DayEntry& entry) {
   const std::int64_t courseId = entry.meeting() ? entry.meeting()->courseId : entry.session()->courseId;
   const auto course = scope.state().courseById(courseId);
   const QString what = entry.meeting() ? QString::fromStdString(entry.meeting()->label)
-                       : entry.session()->type == SessionType::review ? scope.text("Review", "Repaso")
-                                                                      : scope.text("Study", "Estudio");
+                       : entry.session()->type == SessionType::review ? scope.i18n("Review")
+                                                                      : scope.i18n("Study");
   return QStringLiteral("%1 · %2 %3–%4")
       .arg(course ? QString::fromStdString(course->name) : QString(), what,
            ui::formatMinute(scope, entry.startMinute()), ui::formatMinute(scope, entry.endMinute()));
@@ -32,13 +32,11 @@ QString sentence(const QString& text) {
 QString withPlacementNotice(const AppScope& scope, const QString& done, const StudySession& session) {
   const PlacementNotice notice = placementNoticeFor(scope.state(), session);
   QStringList notices;
-  if (notice.noStudyTime)
-    notices << scope.text("This day has no study time set.", "Este día no tiene tiempo de estudio.");
+  if (notice.noStudyTime) notices << scope.i18n("This day has no study time set.");
   if (!notice.overlapping.empty()) {
     QStringList entries;
     for (const DayEntry& entry : notice.overlapping) entries << entryText(scope, entry);
-    notices << sentence(
-        scope.text("Overlaps %1", "Se solapa con %1").arg(entries.join(QStringLiteral(", "))));
+    notices << sentence(scope.i18n("Overlaps %1").arg(entries.join(QStringLiteral(", "))));
   }
   // What was done reads as a sentence of its own once a notice follows it.
   return notices.empty() ? done : sentence(done) + QLatin1Char(' ') + notices.join(QLatin1Char(' '));

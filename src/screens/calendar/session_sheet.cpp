@@ -45,8 +45,7 @@ QWidget* moveHint(AppScope& scope) {
   auto* icon = new QLabel;
   icon->setPixmap(
       ui::materialIcon(QStringLiteral("open_with"), false, theme.scheme.onSurfaceVariant, 18).pixmap(18));
-  auto* text = new QLabel(scope.text("Hold a study block and drag it to move it",
-                                     "Mantén pulsado un bloque de estudio y arrástralo para moverlo"));
+  auto* text = new QLabel(scope.i18n("Hold a study block and drag it to move it"));
   text->setObjectName(QStringLiteral("sessionMoveHint"));
   text->setWordWrap(true);
   ui::styleText(*text, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
@@ -80,10 +79,8 @@ void addTakeBackAction(AppScope& scope, ui::BottomSheet* sheet, QWidget* context
                        const StudySession& session) {
   const bool planned = session.status == SessionStatus::planned;
   if (planned && !session.placedByHand) return;
-  QPushButton* button =
-      planned ? sheetAction(scope.text("Let the planner place it", "Dejar que el planificador la coloque"),
-                            "releaseSessionButton")
-              : sheetAction(scope.text("Back to planned", "Volver a planificada"), "reopenSessionButton");
+  QPushButton* button = planned ? sheetAction(scope.i18n("Let the planner place it"), "releaseSessionButton")
+                                : sheetAction(scope.i18n("Back to planned"), "reopenSessionButton");
   sheet->content()->addWidget(button);
   QWidget* window = context->window();
   QObject::connect(button, &QPushButton::clicked, sheet, [&scope, sheet, window, session, planned] {
@@ -101,7 +98,7 @@ QWidget* lengthField(AppScope& scope, const StudySession& session, const ResizeS
   auto* row = new QWidget;
   auto* layout = new QHBoxLayout(row);
   layout->setContentsMargins(0, 0, 0, 0);
-  auto* label = new QLabel(scope.text("Length (minutes)", "Duración (minutos)"));
+  auto* label = new QLabel(scope.i18n("Length (minutes)"));
   const ui::Theme& theme = scope.theme();
   ui::styleText(*label, theme.text.labelLarge, theme, ui::TextRole::muted);
   auto* field = new LengthChoice;
@@ -126,18 +123,18 @@ QWidget* lengthField(AppScope& scope, const StudySession& session, const ResizeS
 void removeAddedSession(AppScope& scope, QWidget* window, const StudySession& session) {
   const QPointer<QWidget> asker(window);
   const auto course = scope.state().courseById(session.courseId);
-  const bool confirmed = ui::confirmDestructive(
-      scope, window, scope.text("Remove this session?", "¿Eliminar esta sesión?"),
-      course ? QString::fromStdString(course->name) : QString(), scope.text("Remove", "Eliminar"));
+  const bool confirmed =
+      ui::confirmDestructive(scope, window, scope.i18n("Remove this session?"),
+                             course ? QString::fromStdString(course->name) : QString(), scope.i18n("Remove"));
   if (!confirmed || !asker) return;
   try {
     scope.state().removeSession(session.id);
   } catch (const std::exception& error) {
-    scope.showMessage(scope.text("Could not save: ", "No se pudo guardar: ") +
-                      QString::fromStdString(localizedError(error, scope.state().languageCode())));
+    scope.showMessage(scope.i18n("Could not save: ") +
+                      QString::fromStdString(localizedError(error, scope.texts())));
     return;
   }
-  scope.reportChange(scope.text("Session removed", "Sesión eliminada"));
+  scope.reportChange(scope.i18n("Session removed"));
 }
 
 }  // namespace
@@ -150,7 +147,7 @@ ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const Study
   if (session.status == SessionStatus::planned) {
     sheet->content()->addWidget(moveHint(scope));
     if (move) {
-      QPushButton* moveButton = sheetAction(scope.text("Move…", "Mover…"), "moveSessionButton");
+      QPushButton* moveButton = sheetAction(scope.i18n("Move…"), "moveSessionButton");
       sheet->content()->addWidget(moveButton);
       QWidget* window = context->window();
       QObject::connect(moveButton, &QPushButton::clicked, sheet, [&scope, sheet, window, session, move] {
@@ -160,7 +157,7 @@ ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const Study
     }
     if (resize) sheet->content()->addWidget(lengthField(scope, session, resize));
     if (session.addedByHand) {
-      auto* removeButton = new QPushButton(scope.text("Remove session", "Eliminar sesión"));
+      auto* removeButton = new QPushButton(scope.i18n("Remove session"));
       removeButton->setObjectName(QStringLiteral("removeSessionButton"));
       removeButton->setAccessibleName(removeButton->text());
       removeButton->setProperty("variant", QStringLiteral("text"));

@@ -132,13 +132,13 @@ void SideRail::refresh(const std::set<std::int64_t>& hiddenCourseIds) {
   const ui::Theme& theme = scope_.theme();
   const QColor caption = theme.scheme.onSurfaceVariant;
   ui::styleText(*title_, theme.text.titleLarge.font, theme.scheme.onSurface);
-  title_->setText(scope_.text("Course Filters", "Filtrar asignaturas"));
+  title_->setText(scope_.i18n("Course Filters"));
   ui::styleText(*enrolled_, theme.text.labelMedium.font, caption);
-  enrolled_->setText(scope_.text("ENROLLED", "ASIGNATURAS"));
+  enrolled_->setText(scope_.i18n("ENROLLED"));
   ui::styleText(*summaryCaption_, theme.text.labelMedium.font, caption);
-  summaryCaption_->setText(scope_.text("WEEKLY SUMMARY", "RESUMEN SEMANAL"));
+  summaryCaption_->setText(scope_.i18n("WEEKLY SUMMARY"));
   ui::styleText(*sessionsCaption_, theme.text.labelMedium.font, caption);
-  sessionsCaption_->setText(scope_.text("FOCUS SESSIONS", "SESIONES DE ESTUDIO"));
+  sessionsCaption_->setText(scope_.i18n("FOCUS SESSIONS"));
   refreshFilters(hiddenCourseIds);
   refreshSummary();
   refreshNextSession();
@@ -176,14 +176,14 @@ void SideRail::refreshSummary() {
       QString::fromStdString(scope_.formatting().number(static_cast<double>(week.doneMinutes) / 60.0)) +
       QStringLiteral("h"));
   ui::styleText(*focusTime_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
-  focusTime_->setText(scope_.text("Focus time", "Tiempo de estudio"));
-  const WeekChange change = weekChange(week.doneMinutes, last.doneMinutes, scope_.isSpanish());
+  focusTime_->setText(scope_.i18n("Focus time"));
+  const WeekChange change = weekChange(week.doneMinutes, last.doneMinutes, scope_.texts());
   QFont bold = theme.text.titleSmall.font;
   bold.setBold(true);
   ui::styleText(*change_, bold, change.negative ? theme.scheme.error : theme.accents.highlight);
   change_->setText(change.text);
   ui::styleText(*versus_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
-  versus_->setText(scope_.text("vs last week", "vs. semana anterior"));
+  versus_->setText(scope_.i18n("vs last week"));
   const double fraction =
       week.totalMinutes == 0
           ? 0.0
@@ -191,7 +191,7 @@ void SideRail::refreshSummary() {
                        1.0);
   progress_->setValue(static_cast<int>(fraction * kProgressSteps));
   // A screen reader reads the bar's value as it changes: its name says what the percentage is of.
-  progress_->setAccessibleName(scope_.text("Focus time this week", "Tiempo de estudio esta semana"));
+  progress_->setAccessibleName(scope_.i18n("Focus time this week"));
   progress_->setStyleSheet(
       QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
                      " QProgressBar::chunk { background: %2; border-radius: 3px; }")
@@ -202,21 +202,21 @@ void SideRail::refreshNextSession() {
   const ui::Theme& theme = scope_.theme();
   const AppState& state = scope_.state();
   ui::styleText(*nextCaption_, theme.text.labelMedium.font, theme.accents.accent);
-  nextCaption_->setText(scope_.text("NEXT SESSION", "PRÓXIMA SESIÓN"));
+  nextCaption_->setText(scope_.i18n("NEXT SESSION"));
   ui::styleText(*nextCourse_, theme.text.titleMedium.font, theme.scheme.onSurface);
   ui::styleText(*nextStarts_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   const std::optional<StudySession> next = state.upNext();
   const std::optional<Course> course = next ? state.courseById(next->courseId) : std::nullopt;
   nextStarts_->setVisible(next.has_value());
   if (!course) {
-    nextCourse_->setText(scope_.text("Nothing scheduled", "Nada programado"));
+    nextCourse_->setText(scope_.i18n("Nothing scheduled"));
     nextStarts_->setText({});
   } else {
     nextCourse_->setText(QString::fromStdString(course->name));
   }
   if (next) {
     nextStarts_->setText(
-        startsLine(*next, state.today(), minuteOfDay(state.now()), scope_.isSpanish(),
+        startsLine(*next, state.today(), minuteOfDay(state.now()), scope_.texts(),
                    ui::formatMinute(scope_, next->startMinute),
                    QString::fromStdString(scope_.formatting().date(LocalDateTime(next->date), "MMMEd"))));
   }

@@ -26,13 +26,10 @@ QPushButton* choiceButton(QDialog& dialog, QVBoxLayout& buttons, const QString& 
 }  // namespace
 
 ChangedElsewhereChoice askChangedElsewhere(AppScope& scope, QWidget* parent) {
-  const QString title =
-      scope.text("This course was changed elsewhere", "Esta asignatura se cambió en otro lugar");
-  const QString text = scope.text(
+  const QString title = scope.i18n("This course was changed elsewhere");
+  const QString text = scope.i18n(
       "An import or a restore changed or removed this course while you were editing it, so nothing was "
-      "saved. You can save what you entered as a new course, or discard it.",
-      "Una importación o una restauración cambió o eliminó esta asignatura mientras la editabas, así que "
-      "no se guardó nada. Puedes guardar lo que escribiste como una asignatura nueva o descartarlo.");
+      "saved. You can save what you entered as a new course, or discard it.");
   if (const auto queued = ui::takeQueuedDialogAnswer(title + QLatin1Char('\n') + text))
     return *queued ? static_cast<ChangedElsewhereChoice>((*queued)->toInt())
                    : ChangedElsewhereChoice::keepEditing;
@@ -41,14 +38,12 @@ ChangedElsewhereChoice askChangedElsewhere(AppScope& scope, QWidget* parent) {
   // One above the other, at full width: three choices with long names do not fit on one line.
   auto* buttons = new QVBoxLayout;
   buttons->setSpacing(8);
-  choiceButton(*dialog, *buttons, scope.text("Save as new course", "Guardar como asignatura nueva"),
-               ChangedElsewhereChoice::saveAsNew)
+  choiceButton(*dialog, *buttons, scope.i18n("Save as new course"), ChangedElsewhereChoice::saveAsNew)
       ->setProperty("variant", QStringLiteral("filled"));
   ui::styleDestructiveAnswer(
-      *choiceButton(*dialog, *buttons, scope.text("Discard", "Descartar"), ChangedElsewhereChoice::discard),
-      scope);
-  QPushButton* keep = choiceButton(*dialog, *buttons, scope.text("Keep editing", "Seguir editando"),
-                                   ChangedElsewhereChoice::keepEditing);
+      *choiceButton(*dialog, *buttons, scope.i18n("Discard"), ChangedElsewhereChoice::discard), scope);
+  QPushButton* keep =
+      choiceButton(*dialog, *buttons, scope.i18n("Keep editing"), ChangedElsewhereChoice::keepEditing);
   keep->setProperty("variant", QStringLiteral("text"));
   ui::questionLayout(*dialog).addLayout(buttons);
   dialog->setMinimumWidth(400);

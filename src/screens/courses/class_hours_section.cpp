@@ -17,22 +17,18 @@ constexpr int kNarrowFields = 448;
 
 ClassHoursSection::ClassHoursSection(AppScope& scope, const std::optional<Course>& course, QWidget* parent)
     : EditorSection(scope, parent),
-      credits_(new FormField(scope, QStringLiteral("credits"), scope.text("Credits", "Créditos"), {})),
-      lectures_(new FormField(scope, QStringLiteral("lecturesPerWeek"),
-                              scope.text("Lectures/week", "Clases/semana"), {})),
-      lectureHours_(new FormField(scope, QStringLiteral("lectureHours"),
-                                  scope.text("Lecture h/week", "Horas de clase/semana"), {})),
+      credits_(new FormField(scope, QStringLiteral("credits"), scope.i18n("Credits"), {})),
+      lectures_(new FormField(scope, QStringLiteral("lecturesPerWeek"), scope.i18n("Lectures/week"), {})),
+      lectureHours_(new FormField(scope, QStringLiteral("lectureHours"), scope.i18n("Lecture h/week"), {})),
       fields_(new QGridLayout) {
   const QString dot = QStringLiteral(".");
   credits_->setText(course ? editorNumber(course->credits, dot) : QStringLiteral("3"));
   lectures_->setText(course && course->lecturesPerWeek != 0 ? QString::number(course->lecturesPerWeek)
                                                             : QStringLiteral("2"));
   lectureHours_->setText(course ? editorNumber(course->weeklyLectureHours, dot) : QStringLiteral("3"));
-  addHeading(scope.text("Classes", "Clases"),
-             scope.text("How much class time this course has each week — informational, so you can "
-                        "size your study time against it.",
-                        "Cuánto tiempo de clase tiene esta asignatura cada semana. Es un dato "
-                        "informativo que te ayuda a decidir cuánto tiempo dedicar al estudio."));
+  addHeading(scope.i18n("Classes"),
+             scope.i18n("How much class time this course has each week — informational, so you can "
+                        "size your study time against it."));
   fields_->setHorizontalSpacing(12);
   fields_->setVerticalSpacing(10);
   column()->addLayout(fields_);

@@ -42,21 +42,19 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
       start_(edited_ ? edited_->startMinute : 540),
       end_(edited_ ? edited_->startMinute + edited_->durationMinutes : 600),
       online_(edited_ && !QString::fromStdString(edited_->link).trimmed().isEmpty()),
-      startField_(new ui::TimeField(scope, scope.text("Starts", "Inicio"), start_)),
-      endField_(new ui::TimeField(scope, scope.text("Ends", "Fin"), end_)),
-      kind_(new FormField(scope, QStringLiteral("meetingKind"), scope.text("Kind", "Tipo"),
-                          scope.text("Lecture, Lab, Seminar…", "Clase, laboratorio, seminario…"))),
-      inPerson_(chip(scope.text("In person", "Presencial"), QStringLiteral("meetingInPerson"))),
-      onlineButton_(chip(scope.text("Online", "En línea"), QStringLiteral("meetingOnline"))),
-      link_(new FormField(scope, QStringLiteral("meetingLink"),
-                          scope.text("Class link", "Enlace de la clase"),
+      startField_(new ui::TimeField(scope, scope.i18n("Starts"), start_)),
+      endField_(new ui::TimeField(scope, scope.i18n("Ends"), end_)),
+      kind_(new FormField(scope, QStringLiteral("meetingKind"), scope.i18n("Kind"),
+                          scope.i18n("Lecture, Lab, Seminar…"))),
+      inPerson_(chip(scope.i18n("In person"), QStringLiteral("meetingInPerson"))),
+      onlineButton_(chip(scope.i18n("Online"), QStringLiteral("meetingOnline"))),
+      link_(new FormField(scope, QStringLiteral("meetingLink"), scope.i18n("Class link"),
                           QStringLiteral("meet.example.com/abc-defg-hij"))),
-      classroom_(new FormField(scope, QStringLiteral("meetingClassroom"), scope.text("Classroom", "Aula"),
-                               scope.text("e.g. Building B, Room 204", "Ej.: Edificio B, aula 204"))),
+      classroom_(new FormField(scope, QStringLiteral("meetingClassroom"), scope.i18n("Classroom"),
+                               scope.i18n("e.g. Building B, Room 204"))),
       error_(new QLabel) {
   setObjectName(QStringLiteral("classMeetingDialog"));
-  const QString title =
-      edited_ ? scope.text("Edit class", "Editar clase") : scope.text("Add class", "Añadir clase");
+  const QString title = edited_ ? scope.i18n("Edit class") : scope.i18n("Add class");
   setWindowTitle(title);
   auto* heading = new QLabel(title);
   heading->setObjectName(QStringLiteral("dialogTitle"));
@@ -122,7 +120,7 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   scroll->setMinimumHeight(std::min(content->sizeHint().height(), 420));
 
   auto* buttons = new QDialogButtonBox;
-  buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
+  buttons->addButton(scope.i18n("Cancel"), QDialogButtonBox::RejectRole)
       ->setProperty("variant", QStringLiteral("text"));
   confirm_ = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
   confirm_->setObjectName(QStringLiteral("meetingConfirm"));
@@ -178,7 +176,7 @@ void ClassMeetingDialog::setOnline(bool online) {
 void ClassMeetingDialog::submit() {
   const MeetingDialogInput input{weekdays_,          start_,        end_,    kind_->text(),
                                  classroom_->text(), link_->text(), online_, edited_};
-  const auto result = meetingsFromDialog(input, scope_.isSpanish());
+  const auto result = meetingsFromDialog(input, scope_.texts());
   if (const auto* problem = std::get_if<MeetingProblem>(&result)) {
     showProblem(*problem);
     return;
@@ -188,7 +186,7 @@ void ClassMeetingDialog::submit() {
 }
 
 void ClassMeetingDialog::showProblem(MeetingProblem problem) {
-  const QString text = meetingProblemText(problem, scope_.isSpanish());
+  const QString text = meetingProblemText(problem, scope_.texts());
   if (problem == MeetingProblem::linkNotWeb) return link_->setError(text);
   clearProblem();
   error_->setText(text);
@@ -223,19 +221,17 @@ void ClassMeetingDialog::refresh() {
   error_->setVisible(!error_->text().isEmpty());
   const auto count = static_cast<qsizetype>(weekdays_.size());
   if (edited_)
-    confirm_->setText(scope_.text("Save", "Guardar"));
+    confirm_->setText(scope_.i18n("Save"));
   else if (count < 2)
-    confirm_->setText(scope_.text("Add", "Añadir"));
+    confirm_->setText(scope_.i18n("Add"));
   else
-    confirm_->setText(scope_.text("Add {n} classes", "Añadir {n} clases")
-                          .replace(QStringLiteral("{n}"), QString::number(count)));
+    confirm_->setText(scope_.i18n("Add {n} classes").replace(QStringLiteral("{n}"), QString::number(count)));
   confirm_->setAccessibleName(confirm_->text());
 }
 
 std::optional<std::vector<ClassMeeting>> showClassMeetingDialog(AppScope& scope, QWidget* parent,
                                                                 const std::optional<ClassMeeting>& edited) {
-  const QString title =
-      edited ? scope.text("Edit class", "Editar clase") : scope.text("Add class", "Añadir clase");
+  const QString title = edited ? scope.i18n("Edit class") : scope.i18n("Add class");
   if (const auto queued = ui::takeQueuedDialogAnswer(title)) {
     if (!*queued) return std::nullopt;
     return (*queued)->value<std::vector<ClassMeeting>>();

@@ -55,7 +55,7 @@ ColorSwatches::ColorSwatches(AppScope& scope, std::int64_t chosen, QWidget* pare
   for (int index = 0; index < ui::kCourseColorCount; ++index) {
     auto* swatch = new Swatch(scope, index);
     swatch->setObjectName(QStringLiteral("colorSwatch%1").arg(index));
-    swatch->setAccessibleName(scope.text("Color %1", "Color %1").arg(index + 1));
+    swatch->setAccessibleName(scope.i18n("Color %1").arg(index + 1));
     swatch->setChecked(index == chosen);
     connect(swatch, &QAbstractButton::clicked, this, [this, index] { choose(index); });
     swatches_[static_cast<std::size_t>(index)] = swatch;

@@ -109,7 +109,7 @@ void CourseCard::refresh() {
     const QString date = QString::fromStdString(scope_.formatting().date(LocalDateTime(exam->date), "MMMEd"));
     const std::int64_t days = daysBetween(LocalDateTime(state.today()), LocalDateTime(exam->date));
     exam_->setText(QStringLiteral("%1: %2 (%3)")
-                       .arg(QString::fromStdString(exam->name), date, daysText(days, scope_.isSpanish())));
+                       .arg(QString::fromStdString(exam->name), date, daysText(days, scope_.texts())));
   }
   ui::styleText(*exam_, theme.text.bodyMedium, theme, ui::TextRole::secondary);
   const std::optional<ExamOutlook> outlook = exam ? examOutlookFor(state, *exam) : std::nullopt;

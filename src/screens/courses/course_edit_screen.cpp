@@ -41,8 +41,8 @@ constexpr int kMaxFormWidth = 640;
 constexpr int kTermDays = 112;
 
 void showSaveFailure(const AppScope& scope, const std::exception& error) {
-  scope.showMessage(scope.text("Could not save: ", "No se pudo guardar: ") +
-                    QString::fromStdString(localizedError(error, scope.state().languageCode())));
+  scope.showMessage(scope.i18n("Could not save: ") +
+                    QString::fromStdString(localizedError(error, scope.texts())));
 }
 
 }  // namespace
@@ -120,8 +120,7 @@ QWidget* CourseEditScreen::buildHeader() {
   back_ = new QToolButton;
   back_->setObjectName(QStringLiteral("editorBack"));
   connect(back_, &QToolButton::clicked, this, &CourseEditScreen::leave);
-  auto* title = new QLabel(draft_.edited ? scope_.text("Edit course", "Editar asignatura")
-                                         : scope_.text("Add course", "Añadir asignatura"));
+  auto* title = new QLabel(draft_.edited ? scope_.i18n("Edit course") : scope_.i18n("Add course"));
   title->setObjectName(QStringLiteral("editorTitle"));
   title->setFont(scope_.theme().text.titleLarge.font);
   row->addWidget(back_);
@@ -155,16 +154,15 @@ QWidget* CourseEditScreen::buildForm() {
 
 void CourseEditScreen::applyTheme() {
   const ui::ColorScheme& s = scope_.theme().scheme;
-  ui::styleIconButton(*back_, QStringLiteral("arrow_back"), false, s.onSurface, scope_.text("Back", "Atrás"));
+  ui::styleIconButton(*back_, QStringLiteral("arrow_back"), false, s.onSurface, scope_.i18n("Back"));
   if (delete_)
-    ui::styleIconButton(*delete_, QStringLiteral("delete"), false, s.error,
-                        scope_.text("Delete course", "Eliminar asignatura"));
+    ui::styleIconButton(*delete_, QStringLiteral("delete"), false, s.error, scope_.i18n("Delete course"));
 }
 
 void CourseEditScreen::onDependencyChange() {
   if (!separatorApplied_) {
     separatorApplied_ = true;
-    decimalSeparator_ = decimalSeparatorFor(scope_.isSpanish());
+    decimalSeparator_ = decimalSeparatorFor(scope_.formatting());
     for (FormField* field : {classHours_->credits(), classHours_->lectureHours(), studyTime_->hours()})
       field->setText(field->text().replace(QLatin1Char('.'), decimalSeparator_));
   }
@@ -185,7 +183,6 @@ void CourseEditScreen::onCreditsChanged() {
 }
 
 bool CourseEditScreen::validate() {
-  const bool spanish = scope_.isSpanish();
   const std::pair<FormField*, FieldProblem> checks[] = {
       {nameSection_->name(), checkRequired(nameSection_->name()->text())},
       {classHours_->credits(), checkPositiveNumber(classHours_->credits()->text())},
@@ -195,7 +192,7 @@ bool CourseEditScreen::validate() {
   };
   FormField* firstFailing = nullptr;
   for (const auto& [field, problem] : checks) {
-    field->setError(fieldProblemText(problem, spanish));
+    field->setError(fieldProblemText(problem, scope_.texts()));
     if (problem != FieldProblem::none && !firstFailing) firstFailing = field;
   }
   if (firstFailing) {
@@ -232,8 +229,7 @@ void CourseEditScreen::save() {
   if (saving_) return;
   if (!validate()) return;
   if (term_->end()->day() < term_->start()->day()) {
-    scope_.showMessage(
-        scope_.text("The end date is before the start date.", "La fecha de fin es anterior a la de inicio."));
+    scope_.showMessage(scope_.i18n("The end date is before the start date."));
     return;
   }
   const Course course = buildCourse();
@@ -253,14 +249,9 @@ void CourseEditScreen::save() {
     return;
   }
   if (!alive) return;
-  scope_.reportChange(draft_.edited
-                          ? scope_.text("Course updated. Regenerate the plan to apply changes.",
-                                        "Asignatura actualizada. Vuelve a generar el plan para "
-                                        "aplicar los cambios.")
-                          : scope_.text("Course added. Generate a plan from the Dashboard when "
-                                        "you're done adding courses.",
-                                        "Asignatura añadida. Cuando termines de añadir asignaturas, "
-                                        "genera un plan desde Inicio."));
+  scope_.reportChange(draft_.edited ? scope_.i18n("Course updated. Regenerate the plan to apply changes.")
+                                    : scope_.i18n("Course added. Generate a plan from the Dashboard when "
+                                                  "you're done adding courses."));
   setSaving(false);
   closePage();
 }
@@ -282,8 +273,7 @@ void CourseEditScreen::saveAfterChangedElsewhere(const Course& course) {
   }
   if (!alive) return;
   scope_.reportChange(
-      scope_.text("Saved as a new course. Generate a plan from the Dashboard to include it.",
-                  "Guardada como asignatura nueva. Genera un plan desde Inicio para incluirla."));
+      scope_.i18n("Saved as a new course. Generate a plan from the Dashboard to include it."));
   setSaving(false);
   closePage();
 }
@@ -292,22 +282,19 @@ void CourseEditScreen::confirmDelete() {
   if (!draft_.edited) return;
   const QPointer<CourseEditScreen> alive(this);
   const bool yes = ui::confirmDestructive(
-      scope_, this, scope_.text("Delete course?", "¿Eliminar asignatura?"),
-      scope_.text(
-          "This removes the course with all its exams, topics and sessions. This cannot be undone.",
-          "Se eliminará la asignatura con todos sus exámenes, temas y sesiones. Esta acción no se puede "
-          "deshacer."),
-      scope_.text("Delete", "Eliminar"));
+      scope_, this, scope_.i18n("Delete course?"),
+      scope_.i18n("This removes the course with all its exams, topics and sessions. This cannot be undone."),
+      scope_.i18n("Delete"));
   if (!yes || !alive) return;
   try {
     scope_.state().deleteCourse(draft_.edited->id);
   } catch (const std::exception& error) {
     if (!alive) return;
-    scope_.showMessage(scope_.text("Could not delete: ", "No se pudo eliminar: ") +
-                       QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(scope_.i18n("Could not delete: ") +
+                       QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
-  scope_.reportChange(scope_.text("Course deleted", "Asignatura eliminada"));
+  scope_.reportChange(scope_.i18n("Course deleted"));
   if (alive) closePage();
 }
 
@@ -373,9 +360,9 @@ void CourseEditScreen::useTimetable() {
 void CourseEditScreen::setSaving(bool saving) {
   saving_ = saving;
   save_->setEnabled(!saving);
-  save_->setText(saving          ? scope_.text("Saving…", "Guardando…")
-                 : draft_.edited ? scope_.text("Save changes", "Guardar cambios")
-                                 : scope_.text("Save course", "Guardar asignatura"));
+  save_->setText(saving          ? scope_.i18n("Saving…")
+                 : draft_.edited ? scope_.i18n("Save changes")
+                                 : scope_.i18n("Save course"));
   save_->setAccessibleName(save_->text());
 }
 
@@ -394,7 +381,7 @@ void CourseEditScreen::refreshTopics() {
 
 void CourseEditScreen::refreshSummary() {
   if (draft_.meetings.empty()) return timetable_->showSummary({}, false);
-  timetable_->showSummary(timetableSummary(draft_.meetings, decimalSeparator_, scope_.isSpanish()),
+  timetable_->showSummary(timetableSummary(draft_.meetings, decimalSeparator_, scope_.texts()),
                           !lectureFieldsMatchTimetable(classHours_->lectureHours()->text(),
                                                        classHours_->lectures()->text(), draft_.meetings));
 }

@@ -10,13 +10,12 @@ namespace orvane::screens {
 
 CourseNameSection::CourseNameSection(AppScope& scope, const std::optional<Course>& course, QWidget* parent)
     : EditorSection(scope, parent),
-      name_(new FormField(scope, QStringLiteral("courseName"),
-                          scope.text("Course name", "Nombre de la asignatura"),
-                          scope.text("e.g. Calculus II", "Ej.: Cálculo II"))),
+      name_(new FormField(scope, QStringLiteral("courseName"), scope.i18n("Course name"),
+                          scope.i18n("e.g. Calculus II"))),
       swatches_(new ColorSwatches(scope, course ? course->colorIndex : 0)) {
   if (course) name_->setText(QString::fromStdString(course->name));
   column()->addWidget(name_);
-  addHeading(QStringLiteral("Color"));
+  addHeading(scope.i18n("Color"));
   column()->addWidget(swatches_);
 }
 

@@ -8,23 +8,13 @@
 #include "i18n/localized_formatting.h"
 #include "i18n/study_number.h"
 #include "models/calendar.h"
+#include "platform/utf8.h"
 #include "ui/cards/class_links.h"
 
 namespace orvane::screens {
-namespace {
-
-QString pickText(bool spanish, const char* english, const char* es) {
-  return QString::fromUtf8(spanish ? es : english);
-}
-
-QString plural(std::int64_t count, const QString& one, const QString& other) {
-  return count == 1 ? one : QString(other).replace(QStringLiteral("{n}"), QString::number(count));
-}
-
-}  // namespace
-
-QString decimalSeparatorFor(bool spanish) {
-  return spanish ? QStringLiteral(",") : QStringLiteral(".");
+QString decimalSeparatorFor(const LocalizedFormatting& formatting) {
+  // The language's separator, as it writes a half.
+  return fromUtf8(formatting.number(0.5)).mid(1, 1);
 }
 
 QString editorNumber(double value, const QString& separator) {
@@ -71,18 +61,18 @@ FieldProblem checkNonNegativeNumber(const QString& text) {
   return value && *value >= 0 ? FieldProblem::none : FieldProblem::number;
 }
 
-QString fieldProblemText(FieldProblem problem, bool spanish) {
+QString fieldProblemText(FieldProblem problem, const Catalogue& texts) {
   switch (problem) {
     case FieldProblem::none:
       return {};
     case FieldProblem::required:
-      return pickText(spanish, "Required", "Obligatorio");
+      return fromUtf8(texts.i18n("Required"));
     case FieldProblem::numberAboveZero:
-      return pickText(spanish, "Enter a number above 0", "Introduce un número mayor que 0");
+      return fromUtf8(texts.i18n("Enter a number above 0"));
     case FieldProblem::wholeNumber:
-      return pickText(spanish, "Whole number", "Número entero");
+      return fromUtf8(texts.i18n("Whole number"));
     case FieldProblem::number:
-      return pickText(spanish, "Enter a number", "Introduce un número");
+      return fromUtf8(texts.i18n("Enter a number"));
   }
   return {};
 }
@@ -113,57 +103,48 @@ bool lectureFieldsMatchTimetable(const QString& lectureHours, const QString& lec
          *count == static_cast<std::int64_t>(meetings.size());
 }
 
-QString timetableSummary(const std::vector<ClassMeeting>& meetings, const QString& separator, bool spanish) {
+QString timetableSummary(const std::vector<ClassMeeting>& meetings, const QString& separator,
+                         const Catalogue& texts) {
   const auto count = static_cast<std::int64_t>(meetings.size());
-  const QString classes = spanish ? plural(count, QStringLiteral("1 clase"), QStringLiteral("{n} clases"))
-                                  : plural(count, QStringLiteral("1 class"), QStringLiteral("{n} classes"));
-  return pickText(spanish, "Timetable adds up to {H} h a week across {classes}.",
-                  "El horario suma {H} h a la semana en {classes}.")
+  const QString classes = fromUtf8(texts.i18np("1 class", "{n} classes", count));
+  return fromUtf8(texts.i18n("Timetable adds up to {H} h a week across {classes}."))
       .replace(QStringLiteral("{H}"), editorNumber(scheduledClassHours(meetings), separator))
       .replace(QStringLiteral("{classes}"), classes);
 }
 
 QString studyHint(const QString& studyHours, std::int64_t sessionMinutes,
                   const LocalizedFormatting& formatting) {
-  const bool spanish = formatting.languageCode() == "es";
+  const Catalogue& texts = formatting.texts();
   const double hours = readNumberField(studyHours).value_or(0);
   if (hours <= 0)
-    return pickText(spanish,
-                    "Study hours/week is the time you want to put into this course outside lectures.",
-                    "Las horas de estudio semanales son el tiempo que quieres dedicar a esta asignatura "
-                    "fuera de clase.");
+    return fromUtf8(
+        texts.i18n("Study hours/week is the time you want to put into this course outside lectures."));
   const QString amount = hours == std::floor(hours) ? editorNumber(hours, QStringLiteral("."))
                                                     : QString::fromStdString(formatting.number(hours));
-  return pickText(spanish,
-                  "The planner will spread ≈ {S} h of self-study across the week for this course, in "
-                  "{m}-min sessions.",
-                  "El planificador distribuirá ≈ {S} h de estudio a lo largo de la semana para esta "
-                  "asignatura, en sesiones de {m} min.")
+  return fromUtf8(
+             texts.i18n("The planner will spread ≈ {S} h of self-study across the week for this course, in "
+                        "{m}-min sessions."))
       .replace(QStringLiteral("{S}"), amount)
       .replace(QStringLiteral("{m}"), QString::number(sessionMinutes));
 }
 
 QString courseDetails(const Course& course, std::int64_t topicCount, const LocalizedFormatting& formatting) {
-  const bool spanish = formatting.languageCode() == "es";
+  const Catalogue& texts = formatting.texts();
   const auto number = [&formatting](double value) {
     return QString::fromStdString(formatting.number(value));
   };
   QString topics;
   if (topicCount > 0)
-    topics = QStringLiteral(" • ") +
-             (spanish ? plural(topicCount, QStringLiteral("1 tema"), QStringLiteral("{n} temas"))
-                      : plural(topicCount, QStringLiteral("1 topic"), QStringLiteral("{n} topics")));
-  return pickText(spanish, "{credits} credits • {lecture} h lectures • {study} h study/week{topics}",
-                  "{credits} créditos • {lecture} h de clase • {study} h de estudio/semana{topics}")
+    topics = QStringLiteral(" • ") + fromUtf8(texts.i18np("1 topic", "{n} topics", topicCount));
+  return fromUtf8(texts.i18n("{credits} credits • {lecture} h lectures • {study} h study/week{topics}"))
       .replace(QStringLiteral("{credits}"), number(course.credits))
       .replace(QStringLiteral("{lecture}"), number(course.weeklyLectureHours))
       .replace(QStringLiteral("{study}"), number(static_cast<double>(course.weeklyStudyMinutes()) / 60.0))
       .replace(QStringLiteral("{topics}"), topics);
 }
 
-QString daysText(std::int64_t days, bool spanish) {
-  return spanish ? plural(days, QStringLiteral("1 día"), QStringLiteral("{n} días"))
-                 : plural(days, QStringLiteral("1 day"), QStringLiteral("{n} days"));
+QString daysText(std::int64_t days, const Catalogue& texts) {
+  return fromUtf8(texts.i18np("1 day", "{n} days", days));
 }
 
 QString courseBadge(const QString& name) {
@@ -174,32 +155,29 @@ QString courseBadge(const QString& name) {
   return name.left(length).toUpper();
 }
 
-QString meetingProblemText(MeetingProblem problem, bool spanish) {
+QString meetingProblemText(MeetingProblem problem, const Catalogue& texts) {
   switch (problem) {
     case MeetingProblem::noDay:
-      return pickText(spanish, "Pick at least one day.", "Elige al menos un día.");
+      return fromUtf8(texts.i18n("Pick at least one day."));
     case MeetingProblem::endNotAfterStart:
-      return pickText(spanish, "The end time must be after the start time.",
-                      "La hora de fin debe ser posterior a la de inicio.");
+      return fromUtf8(texts.i18n("The end time must be after the start time."));
     case MeetingProblem::linkMissing:
-      return pickText(spanish, "Add the link students join the class with.",
-                      "Añade el enlace para unirse a la clase.");
+      return fromUtf8(texts.i18n("Add the link students join the class with."));
     case MeetingProblem::linkNotWeb:
-      return pickText(spanish, "Enter a web link (http or https) or a meeting app's link.",
-                      "Introduce un enlace web (http o https) o el de una aplicación de reuniones.");
+      return fromUtf8(texts.i18n("Enter a web link (http or https) or a meeting app's link."));
   }
   return {};
 }
 
 std::variant<MeetingProblem, std::vector<ClassMeeting>> meetingsFromDialog(const MeetingDialogInput& input,
-                                                                           bool spanish) {
+                                                                           const Catalogue& texts) {
   if (input.weekdays.empty()) return MeetingProblem::noDay;
   if (input.start >= input.end) return MeetingProblem::endNotAfterStart;
   const QString link = input.online ? ui::normalizedClassLink(input.link) : QString();
   if (input.online && link.isEmpty()) return MeetingProblem::linkMissing;
   if (input.online && !ui::isOpenableClassLink(link)) return MeetingProblem::linkNotWeb;
   QString label = input.label.trimmed();
-  if (label.isEmpty()) label = pickText(spanish, "Lecture", "Clase");
+  if (label.isEmpty()) label = fromUtf8(texts.i18n("Lecture"));
   // The edited record stays on its own day when that is still chosen, else on the first chosen day.
   int keptDay = 0;
   if (input.edited)

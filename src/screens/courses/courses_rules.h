@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "i18n/catalogue.h"
 #include "models/class_meeting.h"
 #include "models/course.h"
 
@@ -18,8 +19,8 @@ class LocalizedFormatting;
 
 namespace orvane::screens {
 
-// "," in Spanish, "." otherwise.
-QString decimalSeparatorFor(bool spanish);
+// The language's decimal separator: "," in Spanish, "." in English.
+QString decimalSeparatorFor(const LocalizedFormatting& formatting);
 
 // A whole value as its integer text ("3"); otherwise the shortest decimal text that reads back as the
 // value ("2.5", "0.75"), with `separator` for the point.
@@ -33,7 +34,7 @@ FieldProblem checkPositiveNumber(const QString& text);
 FieldProblem checkNonNegativeInt(const QString& text);
 FieldProblem checkNonNegativeNumber(const QString& text);
 // The message shown under the field; empty for `none`.
-QString fieldProblemText(FieldProblem problem, bool spanish);
+QString fieldProblemText(FieldProblem problem, const Catalogue& texts);
 
 // Reads a number field with either decimal separator; nothing when it does not read.
 std::optional<double> readNumberField(const QString& text);
@@ -51,7 +52,8 @@ double scheduledClassHours(const std::vector<ClassMeeting>& meetings);
 bool lectureFieldsMatchTimetable(const QString& lectureHours, const QString& lectures,
                                  const std::vector<ClassMeeting>& meetings);
 // "Timetable adds up to {H} h a week across {classes}." in the language in effect.
-QString timetableSummary(const std::vector<ClassMeeting>& meetings, const QString& separator, bool spanish);
+QString timetableSummary(const std::vector<ClassMeeting>& meetings, const QString& separator,
+                         const Catalogue& texts);
 
 // The line under the study-hours field.
 QString studyHint(const QString& studyHours, std::int64_t sessionMinutes,
@@ -59,7 +61,7 @@ QString studyHint(const QString& studyHours, std::int64_t sessionMinutes,
 
 // The course card's details line and the "1 day" / "{n} days" of its next exam.
 QString courseDetails(const Course& course, std::int64_t topicCount, const LocalizedFormatting& formatting);
-QString daysText(std::int64_t days, bool spanish);
+QString daysText(std::int64_t days, const Catalogue& texts);
 // The upper-case first character of the name, "?" for an empty name.
 QString courseBadge(const QString& name);
 
@@ -77,11 +79,11 @@ struct MeetingDialogInput {
 
 // Why the class meeting dialog stays open.
 enum class MeetingProblem { noDay, endNotAfterStart, linkMissing, linkNotWeb };
-QString meetingProblemText(MeetingProblem problem, bool spanish);
+QString meetingProblemText(MeetingProblem problem, const Catalogue& texts);
 
 // The meetings the dialog answers, one per chosen weekday in ascending order, or why it cannot.
 std::variant<MeetingProblem, std::vector<ClassMeeting>> meetingsFromDialog(const MeetingDialogInput& input,
-                                                                           bool spanish);
+                                                                           const Catalogue& texts);
 
 // The end after a new start was chosen: kept when still later, else start + 60 minutes, at most 23:59.
 std::int64_t endAfterStartChange(std::int64_t start, std::int64_t end);

@@ -103,14 +103,12 @@ void CoursesScreen::refresh() {
   const bool none = courses.empty();
   empty_->setVisible(none);
   scroll_->setVisible(!none);
-  title_->setText(scope_.text("Courses", "Asignaturas"));
-  emptyTitle_->setText(scope_.text("No courses yet", "Aún no hay asignaturas"));
-  emptyGuide_->setText(scope_.text(
+  title_->setText(scope_.i18n("Courses"));
+  emptyTitle_->setText(scope_.i18n("No courses yet"));
+  emptyGuide_->setText(scope_.i18n(
       "Add each course with its credits, lecture hours and the study time you want to give it each week — "
-      "the planner spreads that time across your days.",
-      "Añade cada asignatura con sus créditos, horas de clase y el tiempo que quieres dedicarle cada semana. "
-      "El planificador distribuirá ese tiempo entre tus días."));
-  add_->setText(scope_.text("Add course", "Añadir asignatura"));
+      "the planner spreads that time across your days."));
+  add_->setText(scope_.i18n("Add course"));
   add_->setAccessibleName(add_->text());
   while (cards_.size() > courses.size()) {
     delete cards_.back();

@@ -33,7 +33,7 @@ EditorRow::EditorRow(AppScope& scope, const QString& icon, const QString& title,
   subtitle_->setText(subtitle);
   ui::styleText(*subtitle_, theme.text.bodySmall, theme, ui::TextRole::muted);
   subtitle_->setVisible(!subtitle.isEmpty());
-  const QString removeText = scope.text("Remove", "Quitar");
+  const QString removeText = scope.i18n("Remove");
   ui::styleIconButton(*remove_, QStringLiteral("close"), false, s.onSurfaceVariant, removeText);
   remove_->setObjectName(QStringLiteral("removeRow"));
   auto* text = new QVBoxLayout;

@@ -29,9 +29,9 @@ QVBoxLayout* dialogFrame(QDialog& dialog, const QString& title) {
 
 QDialogButtonBox* cancelAddButtons(AppScope& scope, QDialog& dialog, const QString& addName) {
   auto* buttons = new QDialogButtonBox;
-  buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole)
+  buttons->addButton(scope.i18n("Cancel"), QDialogButtonBox::RejectRole)
       ->setProperty("variant", QStringLiteral("text"));
-  QPushButton* add = buttons->addButton(scope.text("Add", "Añadir"), QDialogButtonBox::AcceptRole);
+  QPushButton* add = buttons->addButton(scope.i18n("Add"), QDialogButtonBox::AcceptRole);
   add->setProperty("variant", QStringLiteral("text"));
   add->setObjectName(addName);
   QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -51,12 +51,12 @@ QLineEdit* textLine(const QString& objectName, const QString& accessibleName, co
 
 ExamDialog::ExamDialog(AppScope& scope, CalendarDay proposed, QWidget* parent)
     : QDialog(parent),
-      name_(textLine(QStringLiteral("examName"), scope.text("Name", "Nombre"),
-                     scope.text("Midterm, Final…", "Parcial, final…"), scope.text("Exam", "Examen"))),
-      date_(new ui::DateField(scope, scope.text("Date", "Fecha"), proposed)) {
+      name_(textLine(QStringLiteral("examName"), scope.i18n("Name"), scope.i18n("Midterm, Final…"),
+                     scope.i18n("Exam"))),
+      date_(new ui::DateField(scope, scope.i18n("Date"), proposed)) {
   setObjectName(QStringLiteral("examDialog"));
   date_->setObjectName(QStringLiteral("examDate"));
-  QVBoxLayout* layout = dialogFrame(*this, scope.text("Add exam", "Añadir examen"));
+  QVBoxLayout* layout = dialogFrame(*this, scope.i18n("Add exam"));
   auto* label = new QLabel(name_->accessibleName());
   label->setBuddy(name_);
   layout->addWidget(label);
@@ -79,7 +79,7 @@ std::pair<QString, CalendarDay> ExamDialog::answer() const {
 
 std::optional<std::pair<QString, CalendarDay>> showExamDialog(AppScope& scope, QWidget* parent,
                                                               CalendarDay proposed) {
-  if (const auto queued = ui::takeQueuedDialogAnswer(scope.text("Add exam", "Añadir examen"))) {
+  if (const auto queued = ui::takeQueuedDialogAnswer(scope.i18n("Add exam"))) {
     if (!*queued) return std::nullopt;
     const QVariantList parts = (*queued)->toList();
     return std::pair(parts.value(0).toString(), ui::fromQDate(parts.value(1).toDate()));
@@ -95,8 +95,8 @@ std::optional<std::pair<QString, CalendarDay>> showExamDialog(AppScope& scope, Q
 
 TopicDialog::TopicDialog(AppScope& scope, QWidget* parent)
     : QDialog(parent),
-      name_(textLine(QStringLiteral("topicName"), scope.text("Add topic", "Añadir tema"),
-                     scope.text("e.g. Integrals", "Ej.: Integrales"), {})) {
+      name_(
+          textLine(QStringLiteral("topicName"), scope.i18n("Add topic"), scope.i18n("e.g. Integrals"), {})) {
   setObjectName(QStringLiteral("topicDialog"));
   QVBoxLayout* layout = dialogFrame(*this, name_->accessibleName());
   layout->addWidget(name_);
@@ -107,7 +107,7 @@ TopicDialog::TopicDialog(AppScope& scope, QWidget* parent)
 }
 
 std::optional<QString> showTopicDialog(AppScope& scope, QWidget* parent) {
-  if (const auto queued = ui::takeQueuedDialogAnswer(scope.text("Add topic", "Añadir tema")))
+  if (const auto queued = ui::takeQueuedDialogAnswer(scope.i18n("Add topic")))
     return *queued ? std::optional<QString>((*queued)->toString()) : std::nullopt;
   QPointer<TopicDialog> dialog = new TopicDialog(scope, parent);
   const bool confirmed = dialog->exec() == QDialog::Accepted;

@@ -6,12 +6,12 @@ namespace orvane::screens {
 
 ExamsSection::ExamsSection(AppScope& scope, QWidget* parent)
     : RowListSection(scope,
-                     {.heading = scope.text("Exams", "Exámenes"),
+                     {.heading = scope.i18n("Exams"),
                       .note = {},
                       .icon = QStringLiteral("event"),
                       .rowName = QStringLiteral("examRow"),
                       .addName = QStringLiteral("addExam"),
-                      .addText = scope.text("Add exam date", "Añadir fecha de examen")},
+                      .addText = scope.i18n("Add exam date")},
                      parent) {}
 
 void ExamsSection::showExams(const std::vector<Exam>& exams) {

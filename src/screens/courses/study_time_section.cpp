@@ -11,18 +11,14 @@ namespace orvane::screens {
 
 StudyTimeSection::StudyTimeSection(AppScope& scope, const std::optional<Course>& course, QWidget* parent)
     : EditorSection(scope, parent),
-      hours_(new FormField(scope, QStringLiteral("studyHours"),
-                           scope.text("Study hours / week", "Horas de estudio/semana"), {},
+      hours_(new FormField(scope, QStringLiteral("studyHours"), scope.i18n("Study hours / week"), {},
                            QStringLiteral("h"))),
       hint_(new QLabel) {
   hours_->setText(course ? editorNumber(course->weeklyStudyHours, QStringLiteral(".")) : QStringLiteral("6"));
-  addHeading(scope.text("Study time", "Tiempo de estudio"),
-             scope.text("The self-study hours you want to spend on this course each week (outside "
+  addHeading(scope.i18n("Study time"),
+             scope.i18n("The self-study hours you want to spend on this course each week (outside "
                         "lectures). This is what the planner spreads across the study time you set in "
-                        "Settings.",
-                        "Las horas que quieres dedicar a esta asignatura cada semana fuera de clase. El "
-                        "planificador las distribuye dentro del tiempo de estudio que indiques en "
-                        "Ajustes."));
+                        "Settings."));
   column()->addWidget(hours_);
   hint_->setObjectName(QStringLiteral("studyHint"));
   hint_->setWordWrap(true);

@@ -10,11 +10,11 @@ namespace orvane::screens {
 
 TermSection::TermSection(AppScope& scope, CalendarDay start, CalendarDay end, QWidget* parent)
     : EditorSection(scope, parent),
-      start_(new ui::DateField(scope, scope.text("Starts", "Inicio"), start)),
-      end_(new ui::DateField(scope, scope.text("Ends", "Fin"), end)) {
+      start_(new ui::DateField(scope, scope.i18n("Starts"), start)),
+      end_(new ui::DateField(scope, scope.i18n("Ends"), end)) {
   start_->setObjectName(QStringLiteral("termStarts"));
   end_->setObjectName(QStringLiteral("termEnds"));
-  addHeading(scope.text("Term", "Periodo académico"));
+  addHeading(scope.i18n("Term"));
   auto* term = new QHBoxLayout;
   term->setSpacing(12);
   term->addWidget(start_);

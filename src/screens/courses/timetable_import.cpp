@@ -21,16 +21,14 @@ namespace {
 constexpr std::int64_t kThisCourse = -1;
 
 std::optional<Timetable> readChosenFile(AppScope& scope, QWidget* context, const QPointer<QWidget>& asker) {
-  const std::optional<QString> path = ui::chooseOpenFile(
-      context,
-      scope.text("Import classes from a calendar file", "Importar clases desde un archivo de calendario"),
-      {scope.text("iCalendar file", "Archivo iCalendar"), QStringLiteral("ics")});
+  const std::optional<QString> path =
+      ui::chooseOpenFile(context, scope.i18n("Import classes from a calendar file"),
+                         {scope.i18n("iCalendar file"), QStringLiteral("ics")});
   if (!path || !asker) return std::nullopt;
-  const std::string language = scope.state().languageCode();
   try {
-    return readTimetable(QFile::encodeName(*path).toStdString(), calendar_texts::examWord(language));
+    return readTimetable(QFile::encodeName(*path).toStdString(), calendar_texts::examWord(scope.texts()));
   } catch (const CalendarFileError& error) {
-    if (asker) scope.showMessage(QString::fromStdString(describeCalendarFileError(error, language)));
+    if (asker) scope.showMessage(QString::fromStdString(describeCalendarFileError(error, scope.texts())));
   }
   return std::nullopt;
 }
@@ -72,7 +70,7 @@ bool importTimetableInto(AppScope& scope, QWidget* context, CourseDraft& draft, 
   if (!timetable || !asker) return false;
   AppState& state = scope.state();
   const TimetablePlan plan = planTimetable(*timetable, coursesToMatch(state, draft, courseName),
-                                           meetingsThere(state, draft), kThisCourse, state.languageCode());
+                                           meetingsThere(state, draft), kThisCourse, scope.texts());
   const auto nameOf = [&](std::int64_t courseId) {
     const auto course = state.courseById(courseId);
     return courseId == kThisCourse || !course ? courseName.trimmed() : QString::fromStdString(course->name);
@@ -94,15 +92,13 @@ bool importTimetableInto(AppScope& scope, QWidget* context, CourseDraft& draft, 
   try {
     if (!others.empty() || !otherExams.empty()) state.addTimetable(others, otherExams);
   } catch (const std::exception& error) {
-    scope.showMessage(scope.text("Could not add the classes: ", "No se pudieron añadir las clases: ") +
-                      QString::fromStdString(localizedError(error, state.languageCode())));
+    scope.showMessage(scope.i18n("Could not add the classes: ") +
+                      QString::fromStdString(localizedError(error, scope.texts())));
     return false;
   }
   draft.putMeetings(std::nullopt, mine);
   draft.exams.insert(draft.exams.end(), myExams.begin(), myExams.end());
-  scope.showMessage(scope
-                        .text("Imported %1 classes. Save the course to keep those of this course.",
-                              "Se importaron %1 clases. Guarda la asignatura para conservar las suyas.")
+  scope.showMessage(scope.i18n("Imported %1 classes. Save the course to keep those of this course.")
                         .arg(mine.size() + others.size()));
   return true;
 }

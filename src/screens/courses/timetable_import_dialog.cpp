@@ -29,10 +29,10 @@ QString classText(AppScope& scope, const PlannedClass& planned, const CourseName
   if (!p.location.empty()) parts << QString::fromStdString(p.location);
   if (!p.link.empty()) parts << QString::fromStdString(p.link);
   QString text = parts.join(QStringLiteral(" • "));
-  text += QStringLiteral("\n") + scope.text("%1 times from %2 to %3", "%1 veces del %2 al %3")
+  text += QStringLiteral("\n") + scope.i18n("%1 times from %2 to %3")
                                      .arg(p.occurrences)
                                      .arg(dayText(scope, p.firstDay), dayText(scope, p.lastDay));
-  if (planned.alreadyThere) text += QStringLiteral(" • ") + scope.text("already there", "ya está");
+  if (planned.alreadyThere) text += QStringLiteral(" • ") + scope.i18n("already there");
   return text;
 }
 
@@ -77,11 +77,10 @@ TimetableImportDialog::TimetableImportDialog(AppScope& scope, const Timetable& t
                                              const TimetablePlan& plan, const CourseNamer& courseName,
                                              QWidget* parent)
     : QDialog(parent),
-      classes_(
-          checkList(QStringLiteral("importedClasses"), scope.text("Weekly classes", "Clases semanales"))),
-      exams_(checkList(QStringLiteral("importedExams"), scope.text("Exams", "Exámenes"))) {
+      classes_(checkList(QStringLiteral("importedClasses"), scope.i18n("Weekly classes"))),
+      exams_(checkList(QStringLiteral("importedExams"), scope.i18n("Exams"))) {
   setObjectName(QStringLiteral("timetableImportDialog"));
-  const QString title = scope.text("Import classes", "Importar clases");
+  const QString title = scope.i18n("Import classes");
   setWindowTitle(title);
   setMinimumWidth(480);
   auto* layout = new QVBoxLayout(this);
@@ -98,7 +97,7 @@ TimetableImportDialog::TimetableImportDialog(AppScope& scope, const Timetable& t
   layout->addWidget(classes_, 1);
 
   if (!plan.exams.empty()) {
-    layout->addWidget(plainLabel(scope.text("Also add as exams", "Añadir también como exámenes")));
+    layout->addWidget(plainLabel(scope.i18n("Also add as exams")));
     for (const PlannedExam& exam : plan.exams)
       addCheckable(*exams_,
                    dayText(scope, exam.exam.date) + QStringLiteral(" • ") + courseName(exam.exam.courseId) +
@@ -113,19 +112,16 @@ TimetableImportDialog::TimetableImportDialog(AppScope& scope, const Timetable& t
   for (const SkippedEvent& event : timetable.notImported)
     notes << (event.day ? dayText(scope, *event.day) + QStringLiteral(" • ") : QString()) +
                  QString::fromStdString(event.summary) + QStringLiteral(": ") +
-                 QString::fromUtf8(skipReasonText(event.reason, scope.state().languageCode()));
+                 QString::fromUtf8(skipReasonText(event.reason, scope.texts()));
   if (!notes.isEmpty()) {
-    layout->addWidget(plainLabel(scope.text("Not imported", "No importado")));
+    layout->addWidget(plainLabel(scope.i18n("Not imported")));
     QLabel* skipped = plainLabel(notes.join(QLatin1Char('\n')));
     skipped->setObjectName(QStringLiteral("notImported"));
     layout->addWidget(skipped);
   }
   for (const std::string& zone : timetable.unknownZones) {
-    QLabel* warning =
-        plainLabel(scope
-                       .text("The time zone “%1” is unknown; its times were read as UTC.",
-                             "La zona horaria «%1» es desconocida; sus horas se leyeron como UTC.")
-                       .arg(QString::fromStdString(zone)));
+    QLabel* warning = plainLabel(scope.i18n("The time zone “%1” is unknown; its times were read as UTC.")
+                                     .arg(QString::fromStdString(zone)));
     warning->setObjectName(QStringLiteral("zoneWarning"));
     layout->addWidget(warning);
   }
@@ -140,7 +136,7 @@ std::optional<TimetableChoice> showTimetableImportDialog(AppScope& scope, QWidge
                                                          const Timetable& timetable,
                                                          const TimetablePlan& plan,
                                                          const CourseNamer& courseName) {
-  if (const auto queued = ui::takeQueuedDialogAnswer(scope.text("Import classes", "Importar clases"))) {
+  if (const auto queued = ui::takeQueuedDialogAnswer(scope.i18n("Import classes"))) {
     if (!*queued) return std::nullopt;
     const QVariantList parts = (*queued)->toList();
     return TimetableChoice{rowsOf(parts.value(0)), rowsOf(parts.value(1))};

@@ -15,18 +15,14 @@ TimetableSection::TimetableSection(AppScope& scope, QWidget* parent)
     : EditorSection(scope, parent),
       rows_(new QVBoxLayout),
       buttons_(new QBoxLayout(QBoxLayout::LeftToRight)),
-      add_(addButton(QStringLiteral("addClass"), scope.text("Add class", "Añadir clase"))),
-      import_(addButton(QStringLiteral("importClasses"),
-                        scope.text("Import classes from a calendar file…",
-                                   "Importar clases desde un archivo de calendario…"))),
+      add_(addButton(QStringLiteral("addClass"), scope.i18n("Add class"))),
+      import_(addButton(QStringLiteral("importClasses"), scope.i18n("Import classes from a calendar file…"))),
       summaryRow_(new QWidget),
       summary_(new QLabel),
-      useAbove_(new QPushButton(scope.text("Use above", "Usar estos valores"))) {
-  addHeading(scope.text("Class schedule", "Horario de clases"),
-             scope.text("Your real timetable. Classes show up on the calendar next to the planned "
-                        "study sessions, with the room or the link to join if the class is online.",
-                        "Tu horario real. Las clases aparecen en el calendario junto a las sesiones de "
-                        "estudio, con el aula o el enlace para unirte si son en línea."));
+      useAbove_(new QPushButton(scope.i18n("Use above"))) {
+  addHeading(scope.i18n("Class schedule"),
+             scope.i18n("Your real timetable. Classes show up on the calendar next to the planned "
+                        "study sessions, with the room or the link to join if the class is online."));
   rows_->setSpacing(2);
   column()->addLayout(rows_);
   connect(add_, &QPushButton::clicked, this, &TimetableSection::addRequested);
@@ -67,7 +63,7 @@ void TimetableSection::showMeetings(const std::vector<ClassMeeting>& meetings) {
     QString subtitle = QString::fromStdString(meeting.label);
     const QString location = QString::fromStdString(meeting.location).trimmed();
     if (online)
-      subtitle += QStringLiteral(" • ") + scope_.text("Online", "En línea");
+      subtitle += QStringLiteral(" • ") + scope_.i18n("Online");
     else if (!location.isEmpty())
       subtitle += QStringLiteral(" • ") + location;
     auto* row = new EditorRow(scope_, online ? QStringLiteral("videocam") : QStringLiteral("school"), title,

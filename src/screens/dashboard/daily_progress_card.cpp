@@ -44,19 +44,16 @@ DailyProgressCard::DailyProgressCard(AppScope& scope, QWidget* parent)
 
 void DailyProgressCard::refresh(const DashboardMoment& moment) {
   const ui::Theme& theme = scope_.theme();
-  caption_->setText(scope_.text("DAILY PROGRESS", "PROGRESO DIARIO"));
+  caption_->setText(scope_.i18n("DAILY PROGRESS"));
   styleCaption(*caption_, theme, theme.accents.accent);
   const MinuteTotals& today = moment.todayProgress;
   ring_->setProgress(today.doneMinutes, today.totalMinutes);
   ring_->setAccessibleDescription(
-      scope_.text("%1 of %2 minutes studied today", "%1 de %2 minutos estudiados hoy")
-          .arg(today.doneMinutes)
-          .arg(today.totalMinutes));
+      scope_.i18n("%1 of %2 minutes studied today").arg(today.doneMinutes).arg(today.totalMinutes));
   const auto plannedLeft =
       std::count_if(moment.todaySessions.begin(), moment.todaySessions.end(),
                     [](const StudySession& s) { return s.status == SessionStatus::planned; });
-  const ProgressLine progress =
-      dailyProgressLine(plannedLeft, today.totalMinutes, scope_.formatting().languageCode());
+  const ProgressLine progress = dailyProgressLine(plannedLeft, today.totalMinutes, scope_.texts());
   line_->setText(withBoldPart(QString::fromStdString(progress.sentence), QStringLiteral("{count}"),
                               QString::fromStdString(progress.count)));
   ui::styleText(*line_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);

@@ -133,7 +133,7 @@ void DashboardContent::arrange(const Arrangement& next) {
 void DashboardContent::refresh(const DashboardMoment& moment, bool restyle) {
   const ui::Theme& theme = scope_.theme();
   greeting_->refresh(moment, moment.todayProgress.doneMinutes);
-  const QString plan = scope_.text("Generate Plan", "Generar plan");
+  const QString plan = scope_.i18n("Generate Plan");
   generatePlan_->setText(plan);
   generatePlan_->setAccessibleName(plan);
   setMaterialIcon(*generatePlan_, QStringLiteral("auto_awesome"), true, theme.scheme.onPrimary, 20);
@@ -194,8 +194,8 @@ void DashboardContent::refreshDeadlines(CalendarDay today, bool restyle) {
   if (!strip_) return;
   moreLabel_->setVisible(more);
   strip_->setVisible(more);
-  moreLabel_->setLabel(scope_.text("More deadlines", "Más fechas límite"));
-  strip_->setAccessibleName(scope_.text("More deadlines", "Más fechas límite"));
+  moreLabel_->setLabel(scope_.i18n("More deadlines"));
+  strip_->setAccessibleName(scope_.i18n("More deadlines"));
   const std::size_t count = more ? exams.size() - 1 : 0;
   while (chips_.size() < count) {
     chips_.push_back(new ExamChip(scope_));

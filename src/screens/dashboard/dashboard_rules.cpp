@@ -4,17 +4,13 @@
 #include <cmath>
 #include <numeric>
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/localized_formatting.h"
 #include "i18n/placeholders.h"
 
 namespace orvane::screens::dashboard {
 
 namespace {
-
-std::string chosen(std::string_view language, std::string_view english, std::string_view spanish) {
-  return std::string(pick(language, english, spanish));
-}
 
 std::string lowered(std::string text) {
   // The kind words are plain ASCII in both languages.
@@ -23,8 +19,8 @@ std::string lowered(std::string text) {
   return text;
 }
 
-std::string withTopic(SessionType type, const std::string& topic, std::string_view language) {
-  return kindWord(type, language) + ": " + topic;
+std::string withTopic(SessionType type, const std::string& topic, const Catalogue& texts) {
+  return kindWord(type, texts) + ": " + topic;
 }
 
 }  // namespace
@@ -33,87 +29,77 @@ Arrangement arrangementFor(int width) {
   return {width >= kTwoColumnWidth, width >= kNextUpBesideProgressWidth, width >= kStreakBesideStatsWidth};
 }
 
-std::string greetingHeadline(int hour, std::string_view language) {
-  if (hour < 12) return chosen(language, "Good morning.", "Buenos días.");
-  if (hour > 17) return chosen(language, "Good evening.", "Buenas noches.");
-  return chosen(language, "Good afternoon.", "Buenas tardes.");
+std::string greetingHeadline(int hour, const Catalogue& texts) {
+  if (hour < 12) return std::string(texts.i18n("Good morning."));
+  if (hour > 17) return std::string(texts.i18n("Good evening."));
+  return std::string(texts.i18n("Good afternoon."));
 }
 
 std::string hoursPhrase(std::int64_t minutes, const LocalizedFormatting& formatting) {
   const double hours = static_cast<double>(std::lround(static_cast<double>(minutes) / 60.0 * 10.0)) / 10.0;
-  const std::string_view language = formatting.languageCode();
-  if (hours == 1.0) return chosen(language, "1 hour", "1 hora");
-  return fillPlaceholder(pick(language, "{x} hours", "{x} horas"), "x", formatting.number(hours));
+  const Catalogue& texts = formatting.texts();
+  if (hours == 1.0) return std::string(texts.i18n("1 hour"));
+  return fillPlaceholder(texts.i18n("{x} hours"), "x", formatting.number(hours));
 }
 
-std::string focusSummaryTemplate(std::string_view language) {
-  return chosen(language, "You've mastered {hours} of deep focus today. Ready for your next dive?",
-                "Hoy has dedicado {hours} al estudio concentrado. ¿Seguimos?");
+std::string focusSummaryTemplate(const Catalogue& texts) {
+  return std::string(texts.i18n("You've mastered {hours} of deep focus today. Ready for your next dive?"));
 }
 
 bool showsDateUnderGreeting(std::int64_t minutesDoneToday) {
   return minutesDoneToday < 1;
 }
 
-std::string kindWord(SessionType type, std::string_view language) {
-  return type == SessionType::review ? chosen(language, "Review", "Repaso")
-                                     : chosen(language, "Focus", "Estudio");
+std::string kindWord(SessionType type, const Catalogue& texts) {
+  return type == SessionType::review ? std::string(texts.i18n("Review")) : std::string(texts.i18n("Focus"));
 }
 
-std::string lowerKindWord(SessionType type, std::string_view language) {
-  return lowered(kindWord(type, language));
+std::string lowerKindWord(SessionType type, const Catalogue& texts) {
+  return lowered(kindWord(type, texts));
 }
 
 std::string scheduledForText(CalendarDay sessionDay, CalendarDay today,
                              const LocalizedFormatting& formatting) {
-  const std::string_view language = formatting.languageCode();
-  const std::string day = sessionDay == today ? chosen(language, "today", "hoy")
+  const Catalogue& texts = formatting.texts();
+  const std::string day = sessionDay == today ? std::string(texts.i18n("today"))
                                               : formatting.date(LocalDateTime(sessionDay), "MMMEd");
-  return fillPlaceholder(pick(language, "Scheduled for\n{day}", "Programada para\n{day}"), "day", day);
+  return fillPlaceholder(texts.i18n("Scheduled for\n{day}"), "day", day);
 }
 
 std::string nextUpLine(const StudySession& session, const std::optional<std::string>& topicName,
-                       std::string_view language) {
-  if (topicName) return withTopic(session.type, *topicName, language);
-  const std::string text =
-      fillPlaceholder(pick(language, "{minutes} min {kind} session", "Sesión de {kind} de {minutes} min"),
-                      "minutes", std::to_string(session.durationMinutes));
-  return fillPlaceholder(text, "kind", lowerKindWord(session.type, language));
+                       const Catalogue& texts) {
+  if (topicName) return withTopic(session.type, *topicName, texts);
+  const std::string text = fillPlaceholder(texts.i18n("{minutes} min {kind} session"), "minutes",
+                                           std::to_string(session.durationMinutes));
+  return fillPlaceholder(text, "kind", lowerKindWord(session.type, texts));
 }
 
-std::string startingInText(const StudySession& session, LocalDateTime now, std::string_view language) {
-  if (session.date != dateOnly(now)) return chosen(language, "Starting", "Comienza");
+std::string startingInText(const StudySession& session, LocalDateTime now, const Catalogue& texts) {
+  if (session.date != dateOnly(now)) return std::string(texts.i18n("Starting"));
   const std::int64_t d = session.startMinute - minuteOfDay(now);
-  if (d < 1) return chosen(language, "Starting now", "Comienza ahora");
-  if (d < 60)
-    return fillPlaceholder(pick(language, "Starting in {d} min", "Comienza en {d} min"), "d",
-                           std::to_string(d));
-  const std::string text = fillPlaceholder(
-      pick(language, "Starting in {h} h {m} min", "Comienza en {h} h {m} min"), "h", std::to_string(d / 60));
+  if (d < 1) return std::string(texts.i18n("Starting now"));
+  if (d < 60) return fillPlaceholder(texts.i18n("Starting in {d} min"), "d", std::to_string(d));
+  const std::string text =
+      fillPlaceholder(texts.i18n("Starting in {h} h {m} min"), "h", std::to_string(d / 60));
   return fillPlaceholder(text, "m", std::to_string(d % 60));
 }
 
 ProgressLine dailyProgressLine(std::int64_t plannedLeftToday, std::int64_t totalMinutesToday,
-                               std::string_view language) {
+                               const Catalogue& texts) {
   if (plannedLeftToday >= 1) {
-    const std::string count = plannedLeftToday == 1
-                                  ? chosen(language, "1 session", "1 sesión")
-                                  : fillPlaceholder(pick(language, "{r} sessions", "{r} sesiones"), "r",
-                                                    std::to_string(plannedLeftToday));
-    return {chosen(language, "{count} left to hit target.", "{count} para alcanzar tu objetivo."), count};
+    const std::string count = texts.i18np("1 session", "{n} sessions", plannedLeftToday);
+    return {std::string(texts.i18n("{count} left to hit target.")), count};
   }
-  if (totalMinutesToday > 0)
-    return {chosen(language, "Target hit. Well done!", "¡Objetivo alcanzado! ¡Bien hecho!"), {}};
-  return {chosen(language, "Rest day — nothing planned.", "Día libre: no hay nada planificado."), {}};
+  if (totalMinutesToday > 0) return {std::string(texts.i18n("Target hit. Well done!")), {}};
+  return {std::string(texts.i18n("Rest day — nothing planned.")), {}};
 }
 
 int filledStreakPills(std::int64_t streak) {
   return static_cast<int>(std::clamp<std::int64_t>(streak, 0, 7));
 }
 
-std::string streakUnit(std::int64_t streak, std::string_view language) {
-  return streak == 1 ? chosen(language, "Day Strong", "Día seguido")
-                     : chosen(language, "Days Strong", "Días seguidos");
+std::string streakUnit(std::int64_t streak, const Catalogue& texts) {
+  return texts.i18np("Day Strong", "Days Strong", streak);
 }
 
 std::string averageFocusText(std::optional<double> minutes) {
@@ -143,7 +129,7 @@ VelocityBars velocityBars(const std::array<std::int64_t, 7>& minutes) {
 std::string velocityTotalText(const std::array<std::int64_t, 7>& minutes,
                               const LocalizedFormatting& formatting) {
   const auto sum = std::accumulate(minutes.begin(), minutes.end(), std::int64_t{0});
-  return fillPlaceholder(pick(formatting.languageCode(), "{h} h this week", "{h} h esta semana"), "h",
+  return fillPlaceholder(formatting.texts().i18n("{h} h this week"), "h",
                          formatting.number(static_cast<double>(sum) / 60.0));
 }
 
@@ -161,11 +147,11 @@ std::string velocityDayLabel(CalendarDay day, const LocalizedFormatting& formatt
 }
 
 std::string timelineDetail(const StudySession& session, const std::optional<std::string>& topicName,
-                           std::string_view language) {
-  if (topicName) return withTopic(session.type, *topicName, language);
-  const std::string text = fillPlaceholder(pick(language, "{minutes} min {kind}", "{minutes} min de {kind}"),
-                                           "minutes", std::to_string(session.durationMinutes));
-  return fillPlaceholder(text, "kind", lowerKindWord(session.type, language));
+                           const Catalogue& texts) {
+  if (topicName) return withTopic(session.type, *topicName, texts);
+  const std::string text =
+      fillPlaceholder(texts.i18n("{minutes} min {kind}"), "minutes", std::to_string(session.durationMinutes));
+  return fillPlaceholder(text, "kind", lowerKindWord(session.type, texts));
 }
 
 std::string weeklyGoalText(std::int64_t doneMinutes, std::int64_t totalMinutes,
@@ -179,8 +165,8 @@ std::string deadlineDaysText(std::int64_t days) {
   return digits.size() < 2 ? std::string(2 - digits.size(), '0') + digits : digits;
 }
 
-std::string deadlineUnit(std::int64_t days, std::string_view language) {
-  return days == 0 ? chosen(language, "Today", "Hoy") : chosen(language, "Days left", "Días restantes");
+std::string deadlineUnit(std::int64_t days, const Catalogue& texts) {
+  return days == 0 ? std::string(texts.i18n("Today")) : std::string(texts.i18n("Days left"));
 }
 
 std::string deadlineLine(const std::optional<std::string>& courseName, const std::string& examName,
@@ -188,9 +174,9 @@ std::string deadlineLine(const std::optional<std::string>& courseName, const std
   return examChipTitle(courseName, examName) + " • " + formatting.date(LocalDateTime(examDay), "MMMEd");
 }
 
-std::string examChipDays(std::int64_t days, std::string_view language) {
-  if (days == 0) return chosen(language, "TODAY", "HOY");
-  return fillPlaceholder(pick(language, "in {d} d", "en {d} d"), "d", std::to_string(days));
+std::string examChipDays(std::int64_t days, const Catalogue& texts) {
+  if (days == 0) return std::string(texts.i18n("TODAY"));
+  return fillPlaceholder(texts.i18n("in {d} d"), "d", std::to_string(days));
 }
 
 bool examChipIsUrgent(std::int64_t days) {

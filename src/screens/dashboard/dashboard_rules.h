@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "i18n/catalogue.h"
 
 #include "models/calendar.h"
 #include "models/study_session.h"
@@ -31,25 +32,25 @@ struct Arrangement {
 Arrangement arrangementFor(int width);
 
 // "Good morning." before 12, "Good evening." from 18, "Good afternoon." between.
-std::string greetingHeadline(int hour, std::string_view language);
+std::string greetingHeadline(int hour, const Catalogue& texts);
 
 // The hours done today to one decimal: "1 hour" for exactly 1, else "{x} hours".
 std::string hoursPhrase(std::int64_t minutes, const LocalizedFormatting& formatting);
 // The sentence under the greeting once something is done today, with {hours} still in it.
-std::string focusSummaryTemplate(std::string_view language);
+std::string focusSummaryTemplate(const Catalogue& texts);
 // Under the greeting: nothing done yet (below one minute) shows the date instead of the summary.
 bool showsDateUnderGreeting(std::int64_t minutesDoneToday);
 
 // "Focus" or "Review", and its lower-case form.
-std::string kindWord(SessionType type, std::string_view language);
-std::string lowerKindWord(SessionType type, std::string_view language);
+std::string kindWord(SessionType type, const Catalogue& texts);
+std::string lowerKindWord(SessionType type, const Catalogue& texts);
 
 // Next Up: "Scheduled for\n{day}", the line under the title, and the countdown.
 std::string scheduledForText(CalendarDay sessionDay, CalendarDay today,
                              const LocalizedFormatting& formatting);
 std::string nextUpLine(const StudySession& session, const std::optional<std::string>& topicName,
-                       std::string_view language);
-std::string startingInText(const StudySession& session, LocalDateTime now, std::string_view language);
+                       const Catalogue& texts);
+std::string startingInText(const StudySession& session, LocalDateTime now, const Catalogue& texts);
 
 // The Daily Progress line. When `count` is not empty, `sentence` holds "{count}" where it goes, in bold.
 struct ProgressLine {
@@ -57,11 +58,11 @@ struct ProgressLine {
   std::string count;
 };
 ProgressLine dailyProgressLine(std::int64_t plannedLeftToday, std::int64_t totalMinutesToday,
-                               std::string_view language);
+                               const Catalogue& texts);
 
 // Focus Streak: how many of the seven pills are filled, and "Day Strong" or "Days Strong".
 int filledStreakPills(std::int64_t streak);
-std::string streakUnit(std::int64_t streak, std::string_view language);
+std::string streakUnit(std::int64_t streak, const Catalogue& texts);
 
 // Statistics: "48m", "72%", or "—" without a figure.
 std::string averageFocusText(std::optional<double> minutes);
@@ -83,17 +84,17 @@ std::string velocityDayLabel(CalendarDay day, const LocalizedFormatting& formatt
 
 // Timeline: "{Kind}: {topic}", or "{minutes} min {kind}".
 std::string timelineDetail(const StudySession& session, const std::optional<std::string>& topicName,
-                           std::string_view language);
+                           const Catalogue& texts);
 // Weekly Goal: "{done}/{total}h".
 std::string weeklyGoalText(std::int64_t doneMinutes, std::int64_t totalMinutes,
                            const LocalizedFormatting& formatting);
 
 // Deadlines, `days` from today to the exam.
 std::string deadlineDaysText(std::int64_t days);  // at least two digits: "00", "05", "123"
-std::string deadlineUnit(std::int64_t days, std::string_view language);
+std::string deadlineUnit(std::int64_t days, const Catalogue& texts);
 std::string deadlineLine(const std::optional<std::string>& courseName, const std::string& examName,
                          CalendarDay examDay, const LocalizedFormatting& formatting);
-std::string examChipDays(std::int64_t days, std::string_view language);
+std::string examChipDays(std::int64_t days, const Catalogue& texts);
 // The chip's first line is in the error colour this close to the exam, else in the course colour.
 bool examChipIsUrgent(std::int64_t days);
 std::string examChipTitle(const std::optional<std::string>& courseName, const std::string& examName);

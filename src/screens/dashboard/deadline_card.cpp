@@ -38,10 +38,10 @@ DeadlineCard::DeadlineCard(AppScope& scope, QWidget* parent)
 void DeadlineCard::refresh(const Exam& exam, CalendarDay today) {
   const ui::Theme& theme = scope_.theme();
   const std::int64_t days = daysBetween(LocalDateTime(today), LocalDateTime(exam.date));
-  setCaption(scope_.text("UPCOMING DEADLINE", "PRÓXIMA FECHA LÍMITE"), theme);
+  setCaption(scope_.i18n("UPCOMING DEADLINE"), theme);
   days_->setText(QString::fromStdString(deadlineDaysText(days)));
   ui::styleText(*days_, theme.text.displayLarge);
-  unit_->setText(QString::fromStdString(deadlineUnit(days, scope_.formatting().languageCode())));
+  unit_->setText(QString::fromStdString(deadlineUnit(days, scope_.texts())));
   ui::styleText(*unit_, theme.text.titleSmall, theme.scheme.error);
   unit_->setContentsMargins(0, 0, 0, days_->fontMetrics().descent() - unit_->fontMetrics().descent());
   line_->setText(QString::fromStdString(

@@ -45,7 +45,7 @@ void ExamChip::setExam(const Exam& exam, CalendarDay today, bool restyle) {
   shown_ = std::move(next);
   const std::int64_t days = daysBetween(LocalDateTime(today), LocalDateTime(exam.date));
   daysColor_ = examChipIsUrgent(days) ? theme.scheme.error : ui::courseColor(course ? course->colorIndex : 0);
-  days_->setText(QString::fromStdString(examChipDays(days, scope_.formatting().languageCode())));
+  days_->setText(QString::fromStdString(examChipDays(days, scope_.texts())));
   ui::styleText(*days_, theme.text.labelLarge, daysColor_);
   const QString title = QString::fromStdString(
       examChipTitle(course ? std::optional<std::string>(course->name) : std::nullopt, exam.name));

@@ -29,7 +29,7 @@ GreetingView::GreetingView(AppScope& scope, QWidget* parent)
 void GreetingView::refresh(const DashboardMoment& moment, std::int64_t minutesDoneToday) {
   const ui::Theme& theme = scope_.theme();
   const LocalizedFormatting& formatting = scope_.formatting();
-  const std::string& language = formatting.languageCode();
+  const Catalogue& language = formatting.texts();
   const int hour = static_cast<int>(minuteOfDay(moment.now) / 60);
   headline_->setText(QString::fromStdString(greetingHeadline(hour, language)));
   ui::styleText(*headline_, theme.text.displaySmall);

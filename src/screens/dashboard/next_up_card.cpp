@@ -116,19 +116,16 @@ void NextUpCard::setStartSession(StartSession start) {
 void NextUpCard::refresh(const DashboardMoment& moment) {
   const ui::Theme& theme = scope_.theme();
   const AppState& state = scope_.state();
-  const std::string& language = scope_.formatting().languageCode();
+  const Catalogue& language = scope_.texts();
   session_ = moment.upNext;
-  caption_->setTag(scope_.text("NEXT UP", "A CONTINUACIÓN"), theme.accents.accent,
-                   theme.text.labelSmall.font);
+  caption_->setTag(scope_.i18n("NEXT UP"), theme.accents.accent, theme.text.labelSmall.font);
 
   const std::optional<std::string> course = session_ ? courseNameOf(state, session_->courseId) : std::nullopt;
-  title_->setText(course ? QString::fromStdString(*course)
-                         : scope_.text("No sessions planned", "No hay sesiones planificadas"));
+  title_->setText(course ? QString::fromStdString(*course) : scope_.i18n("No sessions planned"));
   ui::styleText(*title_, theme.text.headlineSmall);
-  line_->setText(
-      session_
-          ? QString::fromStdString(nextUpLine(*session_, topicNameOf(state, *session_), language))
-          : scope_.text("Generate a plan to fill your week.", "Genera un plan para organizar tu semana."));
+  line_->setText(session_
+                     ? QString::fromStdString(nextUpLine(*session_, topicNameOf(state, *session_), language))
+                     : scope_.i18n("Generate a plan to fill your week."));
   QFont italic = theme.text.bodyMedium.font;
   italic.setItalic(true);
   ui::styleText(*line_, italic, theme.scheme.onSurfaceVariant);
@@ -146,7 +143,7 @@ void NextUpCard::refresh(const DashboardMoment& moment) {
   ui::styleText(*time_, time_->font(), theme.scheme.onSurface);
   time_->setFittedText(ui::formatMinute(scope_, session_->startMinute));
 
-  const QString startText = scope_.text("Start Now", "Empezar ahora");
+  const QString startText = scope_.i18n("Start Now");
   startNow_->setText(startText);
   startNow_->setAccessibleName(startText);
   setMaterialIcon(*startNow_, QStringLiteral("play_arrow"), true, theme.accents.onAction, 20);

@@ -44,8 +44,7 @@ StatTrioCard::StatTrioCard(AppScope& scope, QWidget* parent) : QFrame(parent), s
 void StatTrioCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const AppState& state = scope_.state();
-  const QString captions[] = {scope_.text("AVG FOCUS", "TIEMPO MEDIO"), scope_.text("RECALL", "RECUERDO"),
-                              scope_.text("MASTERED", "DOMINADOS")};
+  const QString captions[] = {scope_.i18n("AVG FOCUS"), scope_.i18n("RECALL"), scope_.i18n("MASTERED")};
   const std::string figures[] = {averageFocusText(state.averageFocusMinutes()),
                                  recallText(state.averageRecall()),
                                  std::to_string(state.masteredTopicCount())};

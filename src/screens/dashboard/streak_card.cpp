@@ -68,11 +68,11 @@ StreakCard::StreakCard(AppScope& scope, QWidget* parent)
 void StreakCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const std::int64_t streak = scope_.state().streak();
-  setCaption(scope_.text("FOCUS STREAK", "RACHA DE ESTUDIO"), theme);
+  setCaption(scope_.i18n("FOCUS STREAK"), theme);
   setMaterialPixmap(*flame_, QStringLiteral("local_fire_department"), true, theme.accents.highlight, 32);
   days_->setText(QString::number(streak));
   ui::styleText(*days_, theme.text.displayMedium);
-  unit_->setText(QString::fromStdString(streakUnit(streak, scope_.formatting().languageCode())));
+  unit_->setText(QString::fromStdString(streakUnit(streak, scope_.texts())));
   ui::styleText(*unit_, theme.text.titleSmall, theme.scheme.onSurfaceVariant);
   // Both lines stand on one baseline: lift the small one by the difference of the descents.
   unit_->setContentsMargins(0, 0, 0, days_->fontMetrics().descent() - unit_->fontMetrics().descent());

@@ -40,14 +40,12 @@ TimelineCard::TimelineCard(AppScope& scope, QWidget* parent)
 
 void TimelineCard::refresh(const DashboardMoment& moment, bool restyle) {
   const ui::Theme& theme = scope_.theme();
-  heading_->setText(scope_.text("Timeline", "Agenda del día"));
+  heading_->setText(scope_.i18n("Timeline"));
   ui::styleText(*heading_, theme.text.titleLarge);
   date_->setText(QString::fromStdString(scope_.formatting().date(LocalDateTime(moment.today), "MMMd")));
   ui::styleText(*date_, theme.text.labelLarge, theme.scheme.onSurfaceVariant);
-  empty_->setText(scope_.text(
-      "Nothing planned today. Tap \"Generate Plan\" to build your schedule, or enjoy the rest day!",
-      "Hoy no hay nada planificado. Pulsa «Generar plan» para organizar tu horario o disfruta del día "
-      "libre."));
+  empty_->setText(scope_.i18n(
+      "Nothing planned today. Tap \"Generate Plan\" to build your schedule, or enjoy the rest day!"));
   ui::styleText(*empty_, theme.text.bodyMedium, theme.scheme.onSurfaceVariant);
   empty_->setVisible(moment.todaySessions.empty() && moment.todayTasks.empty());
 

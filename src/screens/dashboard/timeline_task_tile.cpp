@@ -51,7 +51,7 @@ void TimelineTaskTile::setTask(const PlannerTask& task, bool last) {
   title_->setText(QString::fromStdString(task.title));
   ui::styleText(*title_, theme.text.titleSmall, theme.scheme.onSurface);
   const auto course = task.courseId ? courseNameOf(scope_.state(), *task.courseId) : std::nullopt;
-  QStringList detail{scope_.text("Task due", "Entrega")};
+  QStringList detail{scope_.i18n("Task due")};
   if (course) detail << QString::fromStdString(*course);
   detail_->setText(detail.join(QStringLiteral(" · ")));
   ui::styleText(*detail_, theme.text.bodySmall, theme.scheme.onSurfaceVariant);

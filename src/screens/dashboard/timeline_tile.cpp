@@ -165,7 +165,7 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   if (!course) return;
   const ui::Theme& theme = scope_.theme();
   const ui::ColorScheme& scheme = theme.scheme;
-  const std::string& language = scope_.formatting().languageCode();
+  const Catalogue& language = scope_.texts();
   const bool done = session.status == SessionStatus::done;
   const bool skipped = session.status == SessionStatus::skipped;
   const bool dimmed = !done && !current;
@@ -193,14 +193,14 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
                            .arg(ui::cssColor(scheme.secondaryContainer))
                      : QStringLiteral("QFrame#timelineTile { background: transparent; border: none; }"));
   actions_->setVisible(session.status == SessionStatus::planned);
-  styleTinyAction(*done_, QStringLiteral("check"), scope_.text("Done", "Hecho"), theme.accents.accent, theme);
-  styleTinyAction(*skip_, QStringLiteral("close"), scope_.text("Skip", "Omitir"), muted, theme);
+  styleTinyAction(*done_, QStringLiteral("check"), scope_.i18n("Done"), theme.accents.accent, theme);
+  styleTinyAction(*skip_, QStringLiteral("close"), scope_.i18n("Skip"), muted, theme);
   const QString described = time_->text() + QStringLiteral(", ") + course_->text();
   // The tile reads as one entry of the day: when, what, and how it stands.
   QStringList spoken{described, detail_->text()};
-  if (done) spoken << scope_.text("Done", "Hecho");
-  if (skipped) spoken << scope_.text("Skipped", "Omitida");
-  if (current && !done && !skipped) spoken << scope_.text("Now", "Ahora");
+  if (done) spoken << scope_.i18n("Done");
+  if (skipped) spoken << scope_.i18n("Skipped");
+  if (current && !done && !skipped) spoken << scope_.i18n("Now");
   setAccessibleName(spoken.join(QStringLiteral(", ")));
   done_->setAccessibleDescription(described);
   skip_->setAccessibleDescription(described);

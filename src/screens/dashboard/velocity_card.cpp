@@ -32,7 +32,7 @@ void VelocityCard::refresh(const DashboardMoment& moment) {
   const ui::Theme& theme = scope_.theme();
   const LocalizedFormatting& formatting = scope_.formatting();
   const std::array<std::int64_t, 7> minutes = scope_.state().doneMinutesLastDays();
-  heading_->setText(scope_.text("Learning Velocity", "Ritmo de aprendizaje"));
+  heading_->setText(scope_.i18n("Learning Velocity"));
   ui::styleText(*heading_, theme.text.titleLarge);
   total_->setText(QString::fromStdString(velocityTotalText(minutes, formatting)));
   ui::styleText(*total_, theme.text.labelLarge, theme.accents.accent);

@@ -28,7 +28,7 @@ void WeeklyGoalCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const MinuteTotals week = scope_.state().weekProgress();
   setMaterialPixmap(*icon_, QStringLiteral("menu_book"), false, theme.accents.accent, 22);
-  title_->setText(scope_.text("Weekly Goal", "Objetivo semanal"));
+  title_->setText(scope_.i18n("Weekly Goal"));
   ui::styleText(*title_, theme.text.titleMedium);
   figure_->setText(
       QString::fromStdString(weeklyGoalText(week.doneMinutes, week.totalMinutes, scope_.formatting())));
@@ -37,7 +37,7 @@ void WeeklyGoalCard::refresh() {
   const LocalizedFormatting& numbers = scope_.formatting();
   setAccessibleName(QStringLiteral("%1, %2").arg(
       title_->text(),
-      scope_.text("%1 of %2 hours", "%1 de %2 horas")
+      scope_.i18n("%1 of %2 hours")
           .arg(QString::fromStdString(numbers.number(static_cast<double>(week.doneMinutes) / 60.0)),
                QString::fromStdString(numbers.number(static_cast<double>(week.totalMinutes) / 60.0)))));
   figure_->setAccessibleName(accessibleName());

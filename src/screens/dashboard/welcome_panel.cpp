@@ -46,14 +46,11 @@ void WelcomePanel::resizeEvent(QResizeEvent* event) {
 void WelcomePanel::refresh() {
   const ui::Theme& theme = scope_.theme();
   setMaterialPixmap(*icon_, QStringLiteral("school"), true, theme.accents.accent, kIconSize);
-  title_->setText(
-      scope_.text("Welcome! Let's plan your semester.", "¡Te damos la bienvenida! Organicemos tu semestre."));
+  title_->setText(scope_.i18n("Welcome! Let's plan your semester."));
   ui::styleText(*title_, theme.text.headlineMedium);
-  guide_->setText(scope_.text(
+  guide_->setText(scope_.i18n(
       "Add your courses with their credits, lecture hours and the time you want to study each week in the "
-      "Courses tab, set your daily availability in Settings, then generate your study plan.",
-      "Añade tus asignaturas con sus créditos, horas de clase y tiempo de estudio semanal en Asignaturas. "
-      "Indica tu disponibilidad diaria en Ajustes y genera tu plan de estudio."));
+      "Courses tab, set your daily availability in Settings, then generate your study plan."));
   ui::styleText(*guide_, theme.text.bodyLarge, theme.scheme.onSurfaceVariant);
 }
 

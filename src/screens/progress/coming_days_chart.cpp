@@ -28,7 +28,7 @@ ComingDaysChart::ComingDaysChart(AppScope& scope, QWidget* parent) : ProgressCha
 void ComingDaysChart::setDays(const std::vector<ComingDay>& days) {
   days_ = days;
   dataChanged();
-  setTexts(scope_.text("The next 14 days", "Los próximos 14 días"),
+  setTexts(scope_.i18n("The next 14 days"),
            QString::fromStdString(comingAlternative(days, scope_.formatting())));
 }
 
@@ -61,14 +61,14 @@ void ComingDaysChart::paintChart(QPainter& painter, const ui::Theme& theme) {
   painter.setBrush(theme.accents.accent);
   painter.drawRoundedRect(QRectF(0, 4, 10, 10), 2, 2);
   painter.setPen(theme.scheme.onSurfaceVariant);
-  const QString planned = scope_.text("Minutes planned", "Minutos planificados");
+  const QString planned = scope_.i18n("Minutes planned");
   painter.drawText(QPointF(14, 13), planned);
   const double x = 28 + QFontMetricsF(painter.font()).horizontalAdvance(planned);
   painter.setPen(Qt::NoPen);
   painter.setBrush(ui::withOpacity(theme.accents.highlight, 0.25));
   painter.drawEllipse(QRectF(x, 3, 12, 12));
   painter.setPen(theme.scheme.onSurfaceVariant);
-  painter.drawText(QPointF(x + 16, 13), scope_.text("Reviews due", "Repasos pendientes"));
+  painter.drawText(QPointF(x + 16, 13), scope_.i18n("Reviews due"));
 
   const QRectF first = column(0);
   painter.drawText(QRectF(0, first.top() - 2, kAxis - 4, 14), Qt::AlignRight | Qt::AlignTop,

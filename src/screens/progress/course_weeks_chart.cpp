@@ -29,7 +29,7 @@ void CourseWeeksChart::setWeeks(const WeeklyCourseMinutes& weeks) {
   const double rows = static_cast<double>(std::max<std::size_t>(weeks.courses.size(), 1));
   setFixedHeight(static_cast<int>(kAxisTitle + rows * (kRowHeight + kRowGap) + kWeekLabels) + kReadoutHeight);
   dataChanged();
-  setTexts(scope_.text("Hours per course and week", "Horas por asignatura y semana"),
+  setTexts(scope_.i18n("Hours per course and week"),
            QString::fromStdString(courseWeeksAlternative(weeks, scope_.formatting())));
 }
 
@@ -89,11 +89,10 @@ void CourseWeeksChart::paintChart(QPainter& painter, const ui::Theme& theme) {
   painter.setFont(small);
   painter.setPen(theme.scheme.onSurfaceVariant);
   painter.drawText(QRectF(0, 0, width(), kAxisTitle - 4), Qt::AlignLeft | Qt::AlignVCenter,
-                   scope_.text("Hours studied · dashed line: weekly target",
-                               "Horas de estudio · línea discontinua: objetivo semanal"));
+                   scope_.i18n("Hours studied · dashed line: weekly target"));
   if (weeks_.courses.empty()) {
     painter.drawText(rowRect(0), Qt::AlignCenter,
-                     scope_.text("No course ran in these weeks", "Ninguna asignatura en estas semanas"));
+                     scope_.i18n("No course ran in these weeks"));
     return;
   }
   for (std::size_t c = 0; c < weeks_.courses.size(); ++c) {
@@ -112,7 +111,7 @@ void CourseWeeksChart::paintChart(QPainter& painter, const ui::Theme& theme) {
     painter.setPen(theme.scheme.onSurfaceVariant);
     painter.drawText(QRectF(0, row.center().y(), labelWidth() - 8, row.height() / 2),
                      Qt::AlignLeft | Qt::AlignTop,
-                     scope_.text("target %1 h", "objetivo %1 h")
+                     scope_.i18n("target %1 h")
                          .arg(QString::fromStdString(hoursNumber(course.targetMinutes, formatting))));
     painter.fillRect(QRectF(row.left(), row.bottom(), row.width(), 1), theme.scheme.outlineVariant);
     for (std::size_t week = 0; week < kProgressWeeks; ++week) {

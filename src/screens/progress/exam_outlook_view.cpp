@@ -52,7 +52,7 @@ void ExamOutlookView::setOutlook(const ExamOutlook& outlook) {
   const QColor tone = outlook.outlook == ExamOutlookKind::onTrack ? theme.accents.highlight
                       : outlook.outlook == ExamOutlookKind::tight ? theme.scheme.tertiary
                                                                   : theme.scheme.error;
-  word_->setText(QString::fromStdString(outlookWord(outlook.outlook, formatting.languageCode())));
+  word_->setText(QString::fromStdString(outlookWord(outlook.outlook, formatting.texts())));
   QFont bold = theme.text.labelMedium.font;
   bold.setBold(true);
   ui::styleText(*word_, bold, tone);

@@ -112,8 +112,7 @@ void ProgressChart::paintEvent(QPaintEvent*) {
   painter.setFont(theme.text.labelMedium.font);
   painter.setPen(current_ ? theme.scheme.onSurface : theme.scheme.onSurfaceVariant);
   const QString text = current_ ? currentValue()
-                                : scope_.text("Point at a part, or focus the picture and use the arrow keys",
-                                              "Señala una parte, o selecciona el gráfico y usa las flechas");
+                                : scope_.i18n("Point at a part, or focus the picture and use the arrow keys");
   painter.drawText(readout, Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(painter.font()).elidedText(text, Qt::ElideRight, width()));
 }

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/localized_formatting.h"
 #include "i18n/placeholders.h"
 
 namespace orvane::screens::progress {
 
 namespace {
-
-std::string chosen(std::string_view language, std::string_view english, std::string_view spanish) {
-  return std::string(pick(language, english, spanish));
-}
 
 // `text` with each {name} of `values` filled in.
 std::string filled(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values) {
@@ -26,7 +22,7 @@ std::string dayText(CalendarDay day, const LocalizedFormatting& formatting) {
 }
 
 std::string weekText(CalendarDay monday, const LocalizedFormatting& formatting) {
-  return filled(chosen(formatting.languageCode(), "Week of {day}", "Semana del {day}"),
+  return filled(std::string(formatting.texts().i18n("Week of {day}")),
                 {{"day", formatting.date(LocalDateTime(monday), "MMMd")}});
 }
 
@@ -45,14 +41,14 @@ std::string joined(const std::vector<std::string>& parts, std::string_view separ
 
 }  // namespace
 
-std::string outlookWord(ExamOutlookKind kind, std::string_view language) {
+std::string outlookWord(ExamOutlookKind kind, const Catalogue& texts) {
   switch (kind) {
     case ExamOutlookKind::onTrack:
-      return chosen(language, "On track", "Vas bien");
+      return std::string(texts.i18n("On track"));
     case ExamOutlookKind::tight:
-      return chosen(language, "Tight", "Justo");
+      return std::string(texts.i18n("Tight"));
     case ExamOutlookKind::atRisk:
-      return chosen(language, "At risk", "En riesgo");
+      return std::string(texts.i18n("At risk"));
   }
   return {};
 }
@@ -62,26 +58,25 @@ std::string hoursNumber(std::int64_t minutes, const LocalizedFormatting& formatt
 }
 
 std::string outlookNumbers(const ExamOutlook& outlook, const LocalizedFormatting& formatting) {
-  const std::string_view language = formatting.languageCode();
+  const Catalogue& texts = formatting.texts();
   std::string text =
-      filled(chosen(language, "{planned} of {needed} h planned", "{planned} de {needed} h planificadas"),
+      filled(std::string(texts.i18n("{planned} of {needed} h planned")),
              {{"planned", hoursNumber(outlook.plannedMinutes, formatting)},
               {"needed", hoursNumber(outlook.neededMinutes, formatting)}});
   if (outlook.topicsTotal > 0)
-    text += filled(chosen(language, " · {covered} of {total} topics", " · {covered} de {total} temas"),
+    text += filled(std::string(texts.i18n(" · {covered} of {total} topics")),
                    {{"covered", number(outlook.topicsCovered)}, {"total", number(outlook.topicsTotal)}});
   return text;
 }
 
 std::optional<std::string> outlookAdvice(const ExamOutlook& outlook, const LocalizedFormatting& formatting) {
   if (outlook.outlook == ExamOutlookKind::onTrack) return std::nullopt;
-  return filled(chosen(formatting.languageCode(), "Add study time before {date}, then Generate Plan.",
-                       "Añade tiempo de estudio antes del {date} y luego pulsa «Generar plan»."),
+  return filled(std::string(formatting.texts().i18n("Add study time before {date}, then Generate Plan.")),
                 {{"date", formatting.date(LocalDateTime(outlook.examDay), "MMMd")}});
 }
 
 std::string outlookSpoken(const ExamOutlook& outlook, const LocalizedFormatting& formatting) {
-  std::vector<std::string> parts{outlookWord(outlook.outlook, formatting.languageCode()),
+  std::vector<std::string> parts{outlookWord(outlook.outlook, formatting.texts()),
                                  outlookNumbers(outlook, formatting)};
   if (const auto advice = outlookAdvice(outlook, formatting)) parts.push_back(*advice);
   return joined(parts, ". ");
@@ -102,12 +97,12 @@ bool inStreak(const StudyHeatmap& map, CalendarDay day) {
 
 std::string heatmapDayValue(CalendarDay day, std::int64_t minutes, const LocalizedFormatting& formatting) {
   return filled(
-      chosen(formatting.languageCode(), "{day}: {minutes} min studied", "{day}: {minutes} min de estudio"),
+      std::string(formatting.texts().i18n("{day}: {minutes} min studied")),
       {{"day", dayText(day, formatting)}, {"minutes", number(minutes)}});
 }
 
 std::string heatmapAlternative(const StudyHeatmap& map, const LocalizedFormatting& formatting) {
-  const std::string_view language = formatting.languageCode();
+  const Catalogue& texts = formatting.texts();
   std::int64_t total = 0;
   std::vector<std::string> studied;
   for (std::size_t i = 0; i < map.minutes.size(); ++i) {
@@ -116,8 +111,7 @@ std::string heatmapAlternative(const StudyHeatmap& map, const LocalizedFormattin
     studied.push_back(heatmapDayValue(map.firstDay + std::chrono::days{i}, map.minutes[i], formatting));
   }
   const std::string summary =
-      filled(chosen(language, "{days} days studied, {hours} h in all; a streak of {streak} days.",
-                    "{days} días de estudio, {hours} h en total; racha de {streak} días."),
+      filled(std::string(texts.i18n("{days} days studied, {hours} h in all; a streak of {streak} days.")),
              {{"days", number(static_cast<std::int64_t>(studied.size()))},
               {"hours", hoursNumber(total, formatting)},
               {"streak", number(map.streak)}});
@@ -126,8 +120,7 @@ std::string heatmapAlternative(const StudyHeatmap& map, const LocalizedFormattin
 
 std::string courseWeekValue(const CourseWeeks& course, CalendarDay monday, std::size_t week,
                             const LocalizedFormatting& formatting) {
-  return filled(chosen(formatting.languageCode(), "{course}, {week}: {done} of {target} h",
-                       "{course}, {week}: {done} de {target} h"),
+  return filled(std::string(formatting.texts().i18n("{course}, {week}: {done} of {target} h")),
                 {{"course", course.name},
                  {"week", weekText(monday, formatting)},
                  {"done", hoursNumber(course.doneMinutes[week], formatting)},
@@ -135,7 +128,7 @@ std::string courseWeekValue(const CourseWeeks& course, CalendarDay monday, std::
 }
 
 std::string courseWeeksAlternative(const WeeklyCourseMinutes& weeks, const LocalizedFormatting& formatting) {
-  const std::string_view language = formatting.languageCode();
+  const Catalogue& texts = formatting.texts();
   std::int64_t met = 0;
   std::vector<std::string> values;
   for (const CourseWeeks& course : weeks.courses) {
@@ -145,24 +138,22 @@ std::string courseWeeksAlternative(const WeeklyCourseMinutes& weeks, const Local
     }
   }
   const std::string summary =
-      filled(chosen(language, "The weekly target was met {met} times in eight weeks over {courses} courses.",
-                    "Se cumplió el objetivo semanal {met} veces en ocho semanas en {courses} asignaturas."),
+      filled(std::string(texts.i18n("The weekly target was met {met} times in eight weeks over {courses} courses.")),
              {{"met", number(met)}, {"courses", number(static_cast<std::int64_t>(weeks.courses.size()))}});
   return values.empty() ? summary : summary + " " + joined(values, "; ") + ".";
 }
 
 std::string recallWeekValue(const RecallWeek& week, const LocalizedFormatting& formatting) {
-  const std::string_view language = formatting.languageCode();
+  const Catalogue& texts = formatting.texts();
   const std::string rating =
       week.averageRating
-          ? filled(chosen(language, "average recall {rating} of 5", "recuerdo medio {rating} de 5"),
+          ? filled(std::string(texts.i18n("average recall {rating} of 5")),
                    {{"rating", formatting.number(std::round(*week.averageRating * 10.0) / 10.0)}})
-          : chosen(language, "no ratings", "sin valoraciones");
+          : std::string(texts.i18n("no ratings"));
   std::vector<std::string> boxes;
   for (const std::int64_t count : week.topicsInBox) boxes.push_back(number(count));
   return filled(
-      chosen(language, "{week}: {rating}; topics in boxes 1 to 4: {boxes}",
-             "{week}: {rating}; temas en las cajas 1 a 4: {boxes}"),
+      std::string(texts.i18n("{week}: {rating}; topics in boxes 1 to 4: {boxes}")),
       {{"week", weekText(week.monday, formatting)}, {"rating", rating}, {"boxes", joined(boxes, ", ")}});
 }
 
@@ -171,21 +162,19 @@ std::string recallAlternative(const std::vector<RecallWeek>& weeks, const Locali
   for (const RecallWeek& week : weeks) values.push_back(recallWeekValue(week, formatting));
   const std::string summary =
       weeks.empty() ? std::string()
-                    : filled(chosen(formatting.languageCode(), "{mastered} topics in box 4 this week.",
-                                    "{mastered} temas en la caja 4 esta semana."),
+                    : filled(std::string(formatting.texts().i18n("{mastered} topics in box 4 this week.")),
                              {{"mastered", number(weeks.back().topicsInBox[3])}});
   return summary + " " + joined(values, "; ") + ".";
 }
 
 std::string comingDayValue(const ComingDay& day, const LocalizedFormatting& formatting) {
-  const std::string_view language = formatting.languageCode();
+  const Catalogue& texts = formatting.texts();
   const std::string reviews = day.reviewsDue == 1
-                                  ? chosen(language, "1 review due", "1 repaso pendiente")
-                                  : filled(chosen(language, "{n} reviews due", "{n} repasos pendientes"),
+                                  ? std::string(texts.i18n("1 review due"))
+                                  : filled(std::string(texts.i18n("{n} reviews due")),
                                            {{"n", number(day.reviewsDue)}});
   return filled(
-      chosen(language, "{day}: {minutes} min planned, {reviews}",
-             "{day}: {minutes} min planificados, {reviews}"),
+      std::string(texts.i18n("{day}: {minutes} min planned, {reviews}")),
       {{"day", dayText(day.day, formatting)}, {"minutes", number(day.plannedMinutes)}, {"reviews", reviews}});
 }
 
@@ -199,8 +188,7 @@ std::string comingAlternative(const std::vector<ComingDay>& days, const Localize
     values.push_back(comingDayValue(day, formatting));
   }
   const std::string summary = filled(
-      chosen(formatting.languageCode(), "{hours} h planned and {reviews} reviews due in the next 14 days.",
-             "{hours} h planificadas y {reviews} repasos pendientes en los próximos 14 días."),
+      std::string(formatting.texts().i18n("{hours} h planned and {reviews} reviews due in the next 14 days.")),
       {{"hours", hoursNumber(minutes, formatting)}, {"reviews", number(reviews)}});
   return summary + " " + joined(values, "; ") + ".";
 }

@@ -10,6 +10,7 @@
 
 #include "engine/exam_outlook.h"
 #include "state/progress_pictures.h"
+#include "i18n/catalogue.h"
 
 namespace orvane {
 class LocalizedFormatting;
@@ -18,7 +19,7 @@ class LocalizedFormatting;
 namespace orvane::screens::progress {
 
 // "On track", "Tight", "At risk".
-std::string outlookWord(ExamOutlookKind kind, std::string_view language);
+std::string outlookWord(ExamOutlookKind kind, const Catalogue& texts);
 // "14 of 20 h planned · 6 of 9 topics"; without topics only the hours.
 std::string outlookNumbers(const ExamOutlook& outlook, const LocalizedFormatting& formatting);
 // What would help, when the exam is not on track: more time before it, then a new plan.

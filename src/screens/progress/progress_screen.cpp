@@ -89,14 +89,14 @@ void ProgressScreen::refresh() {
   stale_ = false;
   const ui::Theme& theme = scope_.theme();
   const AppState& state = scope_.state();
-  pageTitle_->setText(scope_.text("Progress", "Progreso"));
+  pageTitle_->setText(scope_.i18n("Progress"));
   ui::styleText(*pageTitle_, theme.text.headlineSmall, theme.scheme.onSurface);
-  outlooksTitle_->setText(scope_.text("Exams ahead", "Próximos exámenes"));
+  outlooksTitle_->setText(scope_.i18n("Exams ahead"));
   const QString titles[] = {
-      scope_.text("Study minutes per day", "Minutos de estudio por día"),
-      scope_.text("Hours per course and week", "Horas por asignatura y semana"),
-      scope_.text("Recall and review boxes per week", "Recuerdo y cajas de repaso por semana"),
-      scope_.text("The next 14 days", "Los próximos 14 días")};
+      scope_.i18n("Study minutes per day"),
+      scope_.i18n("Hours per course and week"),
+      scope_.i18n("Recall and review boxes per week"),
+      scope_.i18n("The next 14 days")};
   for (std::size_t i = 0; i < cardTitles_.size(); ++i) cardTitles_[i]->setText(titles[i]);
   for (QLabel* title : cardTitles_) ui::styleText(*title, theme.text.titleMedium, theme.scheme.onSurface);
   ui::styleText(*outlooksTitle_, theme.text.titleMedium, theme.scheme.onSurface);
@@ -110,8 +110,7 @@ void ProgressScreen::refresh() {
 void ProgressScreen::refreshOutlooks() {
   const std::vector<ExamOutlook> outlooks = examOutlooks(scope_.state());
   noExams_->setText(
-      scope_.text("No exams ahead. Add them in a course to see whether your plan is enough.",
-                  "No hay exámenes próximos. Añádelos en una asignatura para ver si tu plan basta."));
+      scope_.i18n("No exams ahead. Add them in a course to see whether your plan is enough."));
   ui::styleText(*noExams_, scope_.theme().text.bodyMedium, scope_.theme().scheme.onSurfaceVariant);
   noExams_->setVisible(outlooks.empty());
   while (outlookRows_.size() < outlooks.size()) {

@@ -31,7 +31,7 @@ RecallChart::RecallChart(AppScope& scope, QWidget* parent) : ProgressChart(scope
 void RecallChart::setWeeks(const std::vector<RecallWeek>& weeks) {
   weeks_ = weeks;
   dataChanged();
-  setTexts(scope_.text("Recall and review boxes per week", "Recuerdo y cajas de repaso por semana"),
+  setTexts(scope_.i18n("Recall and review boxes per week"),
            QString::fromStdString(recallAlternative(weeks, scope_.formatting())));
 }
 
@@ -72,7 +72,7 @@ void RecallChart::paintChart(QPainter& painter, const ui::Theme& theme) {
     painter.setBrush(boxes[box]);
     painter.drawRoundedRect(QRectF(x, 4, 10, 10), 2, 2);
     painter.setPen(theme.scheme.onSurfaceVariant);
-    const QString label = scope_.text("Box %1", "Caja %1").arg(box + 1);
+    const QString label = scope_.i18n("Box %1").arg(box + 1);
     painter.drawText(QPointF(x + 14, 13), label);
     x += 24 + QFontMetricsF(painter.font()).horizontalAdvance(label);
   }
@@ -80,7 +80,7 @@ void RecallChart::paintChart(QPainter& painter, const ui::Theme& theme) {
   painter.drawLine(QPointF(0, kLegendLine + 9), QPointF(14, kLegendLine + 9));
   painter.setPen(theme.scheme.onSurfaceVariant);
   painter.drawText(QPointF(18, kLegendLine + 13),
-                   scope_.text("Average recall (1–5)", "Recuerdo medio (1–5)"));
+                   scope_.i18n("Average recall (1–5)"));
 
   // Axes: topics on the left, the rating on the right.
   const std::int64_t most = mostTopics();

@@ -39,7 +39,7 @@ void StudyHeatmapChart::setHeatmap(const StudyHeatmap& map) {
   fitHeight();
   const LocalizedFormatting& formatting = scope_.formatting();
   dataChanged();
-  setTexts(scope_.text("Study minutes per day", "Minutos de estudio por día"),
+  setTexts(scope_.i18n("Study minutes per day"),
            QString::fromStdString(heatmapAlternative(map, formatting)));
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "i18n/localized_palette.h"
+#include "platform/utf8.h"
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
 #include "screens/settings/theme_swatch.h"
@@ -36,10 +37,6 @@ class ClickableRow : public QWidget {
  private:
   QAbstractButton* button_;
 };
-
-QString fromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -117,7 +114,7 @@ QWidget* AppearanceCard::newPaletteRow(int index) {
 
 void AppearanceCard::refresh() {
   const ui::Theme& theme = scope_.theme();
-  const std::string& language = scope_.state().languageCode();
+  const Catalogue& language = scope_.texts();
   // The radio circles in the theme's colours; the desktop's own are too faint on a dark card. Set first:
   // a new style sheet re-polishes the card's labels and drops fonts set before it.
   setStyleSheet(
@@ -128,24 +125,23 @@ void AppearanceCard::refresh() {
                      " stop: 0.6 transparent); }"
                      "QRadioButton:focus { color: %2; }")
           .arg(ui::cssColor(theme.scheme.onSurfaceVariant), ui::cssColor(theme.scheme.primary)));
-  themeLabel_->setText(scope_.text("Theme", "Tema"));
+  themeLabel_->setText(scope_.i18n("Theme"));
   themeLabel_->setFont(theme.text.titleSmall.font);
-  const std::array<QString, 3> modeTexts{QStringLiteral("Auto"), scope_.text("Light", "Claro"),
-                                         scope_.text("Dark", "Oscuro")};
+  const std::array<QString, 3> modeTexts{scope_.i18n("Auto"), scope_.i18n("Light"), scope_.i18n("Dark")};
   for (std::size_t i = 0; i < kModes.size(); ++i) {
     modes_[i]->setText(modeTexts[i]);
     modes_[i]->setAccessibleName(modeTexts[i]);
     modes_[i]->setChecked(kModes[i] == scope_.state().themeMode());
   }
-  paletteLabel_->setText(scope_.text("Color theme", "Paleta de colores"));
+  paletteLabel_->setText(scope_.i18n("Color theme"));
   paletteLabel_->setFont(theme.text.titleSmall.font);
   for (std::size_t i = 0; i < kFlavors.size(); ++i) {
     const PaletteRow& palette = palettes_[i];
-    const QString label = fromView(localizedLabel(kFlavors[i], language));
+    const QString label = fromUtf8(localizedLabel(kFlavors[i], language));
     palette.radio->setText(label);
     palette.radio->setFont(theme.text.bodyLarge.font);
     palette.radio->setAccessibleName(label);
-    palette.description->setText(fromView(localizedDescription(kFlavors[i], language)));
+    palette.description->setText(fromUtf8(localizedDescription(kFlavors[i], language)));
     palette.radio->setAccessibleDescription(palette.description->text());
     ui::styleText(*palette.description, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
     palette.swatch->setOutline(theme.scheme.outlineVariant);

@@ -33,10 +33,8 @@ AvailabilityCard::AvailabilityCard(AppScope& scope, QWidget* parent)
 
 void AvailabilityCard::refresh() {
   intro_->setText(
-      scope_.text("Real time you can study each day. The planner never schedules more than this — "
-                  "days at 0 are kept free.",
-                  "El tiempo real que puedes estudiar cada día. El planificador nunca programa más "
-                  "tiempo: los días con 0 quedan libres."));
+      scope_.i18n("Real time you can study each day. The planner never schedules more than this — "
+                  "days at 0 are kept free."));
   ui::styleText(*intro_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
   const Availability& availability = scope_.state().availability();
   for (int weekday = 1; weekday <= 7; ++weekday) {
@@ -45,8 +43,8 @@ void AvailabilityCard::refresh() {
   }
   const std::string hours =
       scope_.formatting().number(static_cast<double>(availability.weeklyMinutes()) / 60.0);
-  total_->setText(QString::fromStdString(fillPlaceholder(
-      scope_.isSpanish() ? "Total: {hours} h/semana" : "Total: {hours} h/week", "hours", hours)));
+  total_->setText(
+      QString::fromStdString(fillPlaceholder(scope_.texts().i18n("Total: {hours} h/week"), "hours", hours)));
   total_->setFont(scope_.theme().text.labelLarge.font);
 }
 

@@ -19,7 +19,7 @@ namespace orvane::screens {
 namespace {
 
 ui::FileType backupType(AppScope& scope) {
-  return {scope.text("Orvane Study backup", "Copia de seguridad de Orvane Study"), QStringLiteral("json")};
+  return {scope.i18n("Orvane Study backup"), QStringLiteral("json")};
 }
 
 std::filesystem::path toPath(const QString& path) {
@@ -27,7 +27,7 @@ std::filesystem::path toPath(const QString& path) {
 }
 
 QString errorText(AppScope& scope, const std::exception& error) {
-  return QString::fromStdString(localizedError(error, scope.state().languageCode()));
+  return QString::fromStdString(localizedError(error, scope.texts()));
 }
 
 void tell(AppScope& scope, const QPointer<QWidget>& context, const QString& message) {
@@ -44,72 +44,64 @@ void exportBackupWithFeedback(AppScope& scope, QWidget* context) {
   const QPointer<QWidget> asker(context);
   const LocalDateTime moment = scope.state().now();
   const QString proposed = QString::fromStdString(backupFileName(moment));
-  const QString title = scope.text("Export backup", "Exportar copia de seguridad");
+  const QString title = scope.i18n("Export backup");
   const std::optional<QString> path = ui::chooseSaveFile(context, title, proposed, backupType(scope));
   if (!path || !asker) return;
   try {
     writeTextFile(toPath(*path), encodeBackup(scope.state().exportBackup(), moment));
   } catch (const std::exception& error) {
-    tell(scope, asker,
-         scope.text("Could not export backup: ", "No se pudo exportar la copia de seguridad: ") +
-             errorText(scope, error));
+    tell(scope, asker, scope.i18n("Could not export backup: ") + errorText(scope, error));
     return;
   }
-  tell(scope, asker, scope.text("Backup exported successfully.", "Copia de seguridad exportada."));
+  tell(scope, asker, scope.i18n("Backup exported successfully."));
 }
 
 void importBackupWithFeedback(AppScope& scope, QWidget* context) {
   const QPointer<QWidget> asker(context);
-  const QString title = scope.text("Import backup", "Importar copia de seguridad");
+  const QString title = scope.i18n("Import backup");
   const std::optional<QString> path = ui::chooseOpenFile(context, title, backupType(scope));
   if (!path || !asker) return;
   try {
     const BackupData data = readBackupFile(toPath(*path));
     if (!asker) return;
     const std::string question =
-        lookupAppLocalizations(scope.state().languageCode())
-            .thisWillReplaceAllCurrentDataOn(static_cast<std::int64_t>(data.courses.size()),
-                                             static_cast<std::int64_t>(data.sessions.size()));
-    const bool confirmed = ui::confirmDestructive(
-        scope, context, scope.text("Import this backup?", "¿Importar esta copia de seguridad?"),
-        QString::fromStdString(question), scope.text("Replace current data", "Sustituir los datos actuales"));
+        thisWillReplaceAllCurrentDataOn(scope.texts(), static_cast<std::int64_t>(data.courses.size()),
+                                        static_cast<std::int64_t>(data.sessions.size()));
+    const bool confirmed =
+        ui::confirmDestructive(scope, context, scope.i18n("Import this backup?"),
+                               QString::fromStdString(question), scope.i18n("Replace current data"));
     if (!confirmed || !asker) return;
     scope.state().restoreBackup(data);
   } catch (const FormatException&) {
     tell(scope, asker,
-         scope.text("This file is not a valid Orvane Study backup. Choose a JSON backup exported by Orvane "
-                    "Study.",
-                    "Este archivo no es una copia de seguridad válida de Orvane Study. Elige una copia JSON "
-                    "exportada desde Orvane Study."));
+         scope.i18n("This file is not a valid Orvane Study backup. Choose a JSON backup exported by Orvane "
+                    "Study."));
     return;
   } catch (const SettingsNotRestoredError& error) {
     // The data did change: saying "could not import" would be wrong.
     tell(scope, asker, errorText(scope, error));
     return;
   } catch (const std::exception& error) {
-    tell(scope, asker,
-         scope.text("Could not import backup: ", "No se pudo importar la copia de seguridad: ") +
-             errorText(scope, error));
+    tell(scope, asker, scope.i18n("Could not import backup: ") + errorText(scope, error));
     return;
   }
-  tellChange(scope, asker, scope.text("Backup imported successfully.", "Copia de seguridad importada."));
+  tellChange(scope, asker, scope.i18n("Backup imported successfully."));
 }
 
 void deleteAllDataWithFeedback(AppScope& scope, QWidget* context) {
   const QPointer<QWidget> asker(context);
   const bool confirmed = ui::confirmDestructive(
-      scope, context, scope.text("Delete ALL data?", "¿Eliminar TODOS los datos?"),
-      scope.text("Every course, exam, topic and session will be removed from this device.",
-                 "Se eliminarán todas las asignaturas, exámenes, temas y sesiones de este dispositivo."),
-      scope.text("Delete everything", "Eliminar todo"));
+      scope, context, scope.i18n("Delete ALL data?"),
+      scope.i18n("Every course, exam, topic and session will be removed from this device."),
+      scope.i18n("Delete everything"));
   if (!confirmed || !asker) return;
   try {
     scope.state().deleteAllData();
   } catch (const std::exception& error) {
-    tell(scope, asker, scope.text("Could not delete: ", "No se pudo eliminar: ") + errorText(scope, error));
+    tell(scope, asker, scope.i18n("Could not delete: ") + errorText(scope, error));
     return;
   }
-  tellChange(scope, asker, scope.text("All data deleted.", "Todos los datos eliminados."));
+  tellChange(scope, asker, scope.i18n("All data deleted."));
 }
 
 }  // namespace orvane::screens

@@ -39,20 +39,13 @@ BackupCard::BackupCard(AppScope& scope, QWidget* parent)
 
 void BackupCard::refresh() {
   intro_->setText(
-      scope_.text("Backups stay on your device. Choose any local folder or external drive when you "
-                  "export a file.",
-                  "Las copias de seguridad se guardan en tu dispositivo. Al exportar, elige una carpeta "
-                  "local o una unidad externa."));
+      scope_.i18n("Backups stay on your device. Choose any local folder or external drive when you "
+                  "export a file."));
   ui::styleText(*intro_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
-  export_->setTexts(scope_.text("Export backup", "Exportar copia de seguridad"),
-                    scope_.text("Save courses, sessions and settings as JSON",
-                                "Guardar asignaturas, sesiones y ajustes en JSON"));
-  import_->setTexts(
-      scope_.text("Import backup", "Importar copia de seguridad"),
-      scope_.text("Restore data from a backup file", "Restaurar datos desde una copia de seguridad"));
-  restore_->setTexts(scope_.text("Restore an earlier state", "Restaurar un estado anterior"),
-                     scope_.text("Go back to the data as it was before a plan, an import or a deletion",
-                                 "Volver a los datos de antes de un plan, una importación o un borrado"));
+  export_->setTexts(scope_.i18n("Export backup"), scope_.i18n("Save courses, sessions and settings as JSON"));
+  import_->setTexts(scope_.i18n("Import backup"), scope_.i18n("Restore data from a backup file"));
+  restore_->setTexts(scope_.i18n("Restore an earlier state"),
+                     scope_.i18n("Go back to the data as it was before a plan, an import or a deletion"));
   const QColor iconColor = scope_.theme().scheme.primary;
   for (ActionRow* row : {export_, import_, restore_}) row->applyTheme(scope_, iconColor);
 }

@@ -114,7 +114,7 @@ void CalendarAccountCard::refreshChoice(const std::vector<std::string>& offered)
     if (offered[i] == kDefaultCalendarName && preferred < 0) preferred = static_cast<int>(i);
   }
   if (preferred < 0) {
-    choice_->addItem(scope_.text("Create \"Orvane Study\"", "Crear «Orvane Study»"));
+    choice_->addItem(scope_.i18n("Create \"Orvane Study\""));
     preferred = choice_->count() - 1;
   }
   choice_->setCurrentIndex(preferred);
@@ -123,11 +123,11 @@ void CalendarAccountCard::refreshChoice(const std::vector<std::string>& offered)
 QString CalendarAccountCard::statusText() const {
   const CalendarSyncStatus& status = scope_.calendarSync()->status();
   if (status.busy)
-    return status.account ? scope_.text("Syncing…", "Sincronizando…")
-                          : scope_.text("Connecting…", "Conectando…");
+    return status.account ? scope_.i18n("Syncing…")
+                          : scope_.i18n("Connecting…");
   if (!status.account) return {};
   const SyncAccount& account = *status.account;
-  QString text = scope_.text("\"%1\" on %2 as %3", "«%1» en %2 como %3")
+  QString text = scope_.i18n("\"%1\" on %2 as %3")
                      .arg(QString::fromStdString(account.calendarName),
                           QString::fromStdString(account.serverUrl), QString::fromStdString(account.user));
   if (account.lastSyncedAt) {
@@ -135,21 +135,18 @@ QString CalendarAccountCard::statusText() const {
     const QString time =
         QString::fromStdString(scope_.formatting().date(at, "MMMd")) + QStringLiteral(", ") +
         scope_.timeOfDay(static_cast<int>(minuteOfDay(at) / 60), static_cast<int>(minuteOfDay(at) % 60));
-    text += QLatin1Char('\n') + scope_.text("Last synced %1", "Última sincronización: %1").arg(time);
+    text += QLatin1Char('\n') + scope_.i18n("Last synced %1").arg(time);
   } else {
-    text += QLatin1Char('\n') + scope_.text("Not synced yet", "Aún sin sincronizar");
+    text += QLatin1Char('\n') + scope_.i18n("Not synced yet");
   }
   if (status.waiting > 0)
     text += QLatin1Char('\n') +
             (status.waiting == 1
-                 ? scope_.text("1 change waiting", "1 cambio pendiente")
-                 : scope_.text("%1 changes waiting", "%1 cambios pendientes").arg(status.waiting));
+                 ? scope_.i18n("1 change waiting")
+                 : scope_.i18n("%1 changes waiting").arg(status.waiting));
   if (status.noKeyring)
-    text += QLatin1Char('\n') + scope_.text(
-                                    "No keyring keeps the password on this computer, so it is asked once "
-                                    "per start.",
-                                    "Ningún llavero guarda la contraseña en este ordenador, así que se "
-                                    "pide una vez en cada inicio.");
+    text += QLatin1Char('\n') + scope_.i18n("No keyring keeps the password on this computer, so it is asked once "
+                                    "per start.");
   return text;
 }
 
@@ -162,20 +159,18 @@ void CalendarAccountCard::refresh() {
   const bool choosing = status.offeredCalendars.has_value();
   const bool asksPassword = (!connected || status.passwordNeeded) && !choosing;
   heading_->setTexts(
-      scope_.text("CalDAV calendar", "Calendario CalDAV"),
-      scope_.text("Your plan, classes, exams and tasks on a CalDAV calendar (Nextcloud, Radicale, "
-                  "iCloud, Fastmail…), for your phone",
-                  "Tu plan, clases, exámenes y tareas en un calendario CalDAV (Nextcloud, Radicale, "
-                  "iCloud, Fastmail…), para tu móvil"));
+      scope_.i18n("CalDAV calendar"),
+      scope_.i18n("Your plan, classes, exams and tasks on a CalDAV calendar (Nextcloud, Radicale, "
+                  "iCloud, Fastmail…), for your phone"));
   heading_->applyTheme(scope_);
   const struct {
     QLineEdit* field;
     QString label;
     bool shown;
   } fields[] = {
-      {server_, scope_.text("Server address", "Dirección del servidor"), !connected && !choosing},
-      {user_, scope_.text("User name", "Nombre de usuario"), !connected && !choosing},
-      {password_, scope_.text("Password", "Contraseña"), asksPassword},
+      {server_, scope_.i18n("Server address"), !connected && !choosing},
+      {user_, scope_.i18n("User name"), !connected && !choosing},
+      {password_, scope_.i18n("Password"), asksPassword},
   };
   for (const auto& [field, label, shown] : fields) {
     field->setPlaceholderText(label);
@@ -184,19 +179,19 @@ void CalendarAccountCard::refresh() {
     field->setEnabled(!status.busy);
   }
   if (choosing) refreshChoice(*status.offeredCalendars);
-  const QString chooseLabel = scope_.text("Calendar", "Calendario");
+  const QString chooseLabel = scope_.i18n("Calendar");
   choice_->setAccessibleName(chooseLabel);
   choice_->setVisible(choosing);
-  choose_->setText(scope_.text("Use this calendar", "Usar este calendario"));
+  choose_->setText(scope_.i18n("Use this calendar"));
   choose_->setVisible(choosing);
   choose_->setEnabled(!status.busy);
-  connect_->setText(scope_.text("Connect", "Conectar"));
+  connect_->setText(scope_.i18n("Connect"));
   connect_->setVisible(asksPassword);
   connect_->setEnabled(!status.busy);
-  syncNow_->setText(scope_.text("Sync now", "Sincronizar ahora"));
+  syncNow_->setText(scope_.i18n("Sync now"));
   syncNow_->setVisible(connected && !status.passwordNeeded);
   syncNow_->setEnabled(!status.busy);
-  disconnect_->setText(scope_.text("Disconnect", "Desconectar"));
+  disconnect_->setText(scope_.i18n("Disconnect"));
   disconnect_->setVisible(connected);
   disconnect_->setEnabled(!status.busy);
   status_->setText(statusText());
@@ -204,7 +199,7 @@ void CalendarAccountCard::refresh() {
   ui::styleText(*status_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
   fault_->setText(status.fault
                       ? QString::fromStdString(syncErrorText(status.fault->problem(), status.fault->detail(),
-                                                             scope_.state().languageCode()))
+                                                             scope_.texts()))
                       : QString());
   fault_->setVisible(status.fault.has_value());
   ui::styleText(*fault_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::error);

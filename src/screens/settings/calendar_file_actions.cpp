@@ -15,7 +15,7 @@ namespace orvane::screens {
 namespace {
 
 ui::FileType calendarType(AppScope& scope) {
-  return {scope.text("iCalendar file", "Archivo iCalendar"), QStringLiteral("ics")};
+  return {scope.i18n("iCalendar file"), QStringLiteral("ics")};
 }
 
 std::filesystem::path toPath(const QString& path) {
@@ -26,7 +26,7 @@ std::filesystem::path toPath(const QString& path) {
 
 void exportCalendarWithFeedback(AppScope& scope, QWidget* context) {
   const QPointer<QWidget> asker(context);
-  const QString title = scope.text("Export to calendar", "Exportar al calendario");
+  const QString title = scope.i18n("Export to calendar");
   const std::optional<QString> path =
       ui::chooseSaveFile(context, title, QString::fromUtf8(kLiveCalendarFileName), calendarType(scope));
   if (!path || !asker) return;
@@ -35,18 +35,16 @@ void exportCalendarWithFeedback(AppScope& scope, QWidget* context) {
     writeCalendarFile(calendarContentOf(state), state.now(), scope.dataDirectory(), toPath(*path));
   } catch (const std::exception& error) {
     if (asker)
-      scope.showMessage(scope.text("Could not export the calendar: ", "No se pudo exportar el calendario: ") +
-                        QString::fromStdString(localizedError(error, state.languageCode())));
+      scope.showMessage(scope.i18n("Could not export the calendar: ") +
+                        QString::fromStdString(localizedError(error, scope.texts())));
     return;
   }
-  if (asker)
-    scope.showMessage(scope.text("Calendar exported. Open the file with your calendar app.",
-                                 "Calendario exportado. Abre el archivo con tu aplicación de calendario."));
+  if (asker) scope.showMessage(scope.i18n("Calendar exported. Open the file with your calendar app."));
 }
 
 void chooseLiveCalendarFile(AppScope& scope, QWidget* context) {
   const QPointer<QWidget> asker(context);
-  const QString title = scope.text("Keep the calendar file in", "Guardar el archivo de calendario en");
+  const QString title = scope.i18n("Keep the calendar file in");
   const std::optional<QString> path =
       ui::chooseSaveFile(context, title, QString::fromUtf8(kLiveCalendarFileName), calendarType(scope));
   if (!path || !asker) return;

@@ -46,21 +46,16 @@ CalendarFileCard::CalendarFileCard(AppScope& scope, QWidget* parent)
 
 void CalendarFileCard::refresh() {
   const AppState& state = scope_.state();
-  export_->setTexts(
-      scope_.text("Export to calendar (.ics)…", "Exportar al calendario (.ics)…"),
-      scope_.text("Your plan, classes, exams and tasks for any calendar app",
-                  "Tu plan, clases, exámenes y tareas para cualquier aplicación de calendario"));
-  const QString liveLabel =
-      scope_.text("Keep a calendar file up to date", "Mantener un archivo de calendario al día");
+  export_->setTexts(scope_.i18n("Export to calendar (.ics)…"),
+                    scope_.i18n("Your plan, classes, exams and tasks for any calendar app"));
+  const QString liveLabel = scope_.i18n("Keep a calendar file up to date");
   liveTitle_->setTexts(liveLabel,
-                       scope_.text("Rewritten after every change, for a calendar that subscribes to it",
-                                   "Se reescribe tras cada cambio, para un calendario suscrito a él"));
+                       scope_.i18n("Rewritten after every change, for a calendar that subscribes to it"));
   liveTitle_->applyTheme(scope_);
   live_->setAccessibleName(liveLabel);
   live_->setChecked(state.calendarFileEnabled());
   const std::filesystem::path file = liveCalendarFile(scope_.dataDirectory(), state.calendarFilePath());
-  place_->setTexts(scope_.text("Calendar file", "Archivo de calendario"),
-                   QString::fromStdString(file.string()));
+  place_->setTexts(scope_.i18n("Calendar file"), QString::fromStdString(file.string()));
   place_->setVisible(state.calendarFileEnabled());
   const QColor iconColor = scope_.theme().scheme.primary;
   for (ActionRow* row : {export_, place_}) row->applyTheme(scope_, iconColor);

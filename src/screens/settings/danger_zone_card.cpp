@@ -19,9 +19,8 @@ DangerZoneCard::DangerZoneCard(AppScope& scope, QWidget* parent)
 }
 
 void DangerZoneCard::refresh() {
-  deleteAll_->setTexts(scope_.text("Delete all data", "Eliminar todos los datos"),
-                       scope_.text("Removes every course, exam, topic and session",
-                                   "Elimina todas las asignaturas, exámenes, temas y sesiones"));
+  deleteAll_->setTexts(scope_.i18n("Delete all data"),
+                       scope_.i18n("Removes every course, exam, topic and session"));
   const QColor error = scope_.theme().scheme.error;
   deleteAll_->applyTheme(scope_, error, error);
 }

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "i18n/language.h"
+#include "platform/utf8.h"
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
 #include "ui/app_scope.h"
@@ -16,8 +18,8 @@ LanguageCard::LanguageCard(AppScope& scope, QWidget* parent)
   setObjectName(QStringLiteral("card"));
   combo_->setObjectName(QStringLiteral("languageChoice"));
   // Each language is named in itself, so it can be found whichever is in effect.
-  combo_->addItem(QStringLiteral("English"), QStringLiteral("en"));
-  combo_->addItem(QStringLiteral("Español"), QStringLiteral("es"));
+  for (const std::string_view code : supportedLanguageCodes())
+    combo_->addItem(fromUtf8(languageName(code)), fromUtf8(code));
   label_->setBuddy(combo_);
   connect(combo_, &QComboBox::activated, this, [this](int index) {
     const std::string code = combo_->itemData(index).toString().toStdString();
@@ -33,15 +35,14 @@ LanguageCard::LanguageCard(AppScope& scope, QWidget* parent)
 }
 
 void LanguageCard::refresh() {
-  const QString label = scope_.text("Language", "Idioma");
+  const QString label = scope_.i18n("Language");
   label_->setText(label);
   label_->setFont(scope_.theme().text.titleSmall.font);
   combo_->setAccessibleName(label);
-  hint_->setText(
-      scope_.text("Choose the language used throughout the app.", "Elige el idioma de toda la app."));
+  hint_->setText(scope_.i18n("Choose the language used throughout the app."));
   combo_->setAccessibleDescription(hint_->text());
   ui::styleText(*hint_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
-  combo_->setCurrentIndex(scope_.isSpanish() ? 1 : 0);
+  combo_->setCurrentIndex(combo_->findData(fromUtf8(scope_.state().languageCode())));
 }
 
 }  // namespace orvane::screens

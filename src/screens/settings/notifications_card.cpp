@@ -72,36 +72,29 @@ NotificationsCard::NotificationsCard(AppScope& scope, QWidget* parent)
 
 void NotificationsCard::refresh() {
   const AppState& state = scope_.state();
-  const QString switchLabel = scope_.text("Session reminders", "Recordatorios de sesiones");
-  switchTitle_->setTexts(switchLabel,
-                         scope_.text("Notify me before each session", "Avisarme antes de cada sesión"));
+  const QString switchLabel = scope_.i18n("Session reminders");
+  switchTitle_->setTexts(switchLabel, scope_.i18n("Notify me before each session"));
   switchTitle_->applyTheme(scope_);
   switch_->setAccessibleName(switchLabel);
   switch_->setChecked(state.notificationsEnabled());
   unavailable_->setVisible(!scope_.notificationsAvailable());
   unavailableText_->setTexts(
-      scope_.text("Desktop notifications are unavailable",
-                  "Las notificaciones del escritorio no están disponibles"),
-      scope_.text(
-          "No notification service answered, so Orvane Study cannot show reminders.",
-          "Ningún servicio de notificaciones respondió, así que Orvane Study no puede mostrar avisos."));
+      scope_.i18n("Desktop notifications are unavailable"),
+      scope_.i18n("No notification service answered, so Orvane Study cannot show reminders."));
   unavailableText_->applyTheme(scope_);
   unavailableIcon_->setPixmap(
       ui::materialIcon(QStringLiteral("warning"), false, scope_.theme().scheme.error).pixmap(24, 24));
   // Only where a reminder agent can run: the desktop program with a notification service.
   BackgroundReminders* background = scope_.backgroundReminders();
   whileClosedRow_->setVisible(background && state.notificationsEnabled());
-  const QString whileClosedLabel =
-      scope_.text("Remind me while Orvane Study is closed", "Recordarme aunque Orvane Study esté cerrado");
+  const QString whileClosedLabel = scope_.i18n("Remind me while Orvane Study is closed");
   whileClosedTitle_->setTexts(whileClosedLabel,
-                              scope_.text("Reminders keep coming after you close the window",
-                                          "Los avisos siguen llegando después de cerrar la ventana"));
+                              scope_.i18n("Reminders keep coming after you close the window"));
   whileClosedTitle_->applyTheme(scope_);
   whileClosed_->setAccessibleName(whileClosedLabel);
   whileClosed_->setChecked(background && background->enabled());
   lead_->setVisible(state.notificationsEnabled());
-  lead_->refresh(scope_, scope_.text("Remind me before", "Antelación del aviso"),
-                 state.settings().reminderMinutesBefore);
+  lead_->refresh(scope_, scope_.i18n("Remind me before"), state.settings().reminderMinutesBefore);
 }
 
 }  // namespace orvane::screens

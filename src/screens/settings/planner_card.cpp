@@ -60,29 +60,21 @@ PlannerCard::PlannerCard(AppScope& scope, QWidget* parent)
 
 void PlannerCard::refresh() {
   const PlannerSettings& settings = scope_.state().settings();
-  sessionLength_->refresh(scope_, scope_.text("Session length", "Duración de la sesión"),
-                          settings.sessionMinutes);
-  breakLength_->refresh(scope_, scope_.text("Break between sessions", "Descanso entre sesiones"),
-                        settings.breakMinutes);
-  const QString startLabel = scope_.text("Daily start time", "Hora de inicio diaria");
-  startTitle_->setTexts(startLabel, scope_.text("When your first session of the day begins",
-                                                "Cuándo comienza tu primera sesión del día"));
+  sessionLength_->refresh(scope_, scope_.i18n("Session length"), settings.sessionMinutes);
+  breakLength_->refresh(scope_, scope_.i18n("Break between sessions"), settings.breakMinutes);
+  const QString startLabel = scope_.i18n("Daily start time");
+  startTitle_->setTexts(startLabel, scope_.i18n("When your first session of the day begins"));
   startTitle_->applyTheme(scope_);
   const auto start = settings.studyStartMinute;
   startTime_->setText(scope_.timeOfDay(static_cast<int>(start / 60), static_cast<int>(start % 60)));
   startTime_->setAccessibleName(startLabel);
   startTime_->setAccessibleDescription(startTime_->text());
   explanation_->setText(
-      scope_.text("Changes apply the next time you generate a plan. Sessions use spaced practice (needs "
+      scope_.i18n("Changes apply the next time you generate a plan. Sessions use spaced practice (needs "
                   "spread over the week + "
                   "reviews 14/7/3/1 days before exams) and your 1–5 recall ratings space topic repetitions "
                   "(Leitner boxes: 1, 3, "
-                  "7, 14 days).",
-                  "Los cambios se aplican la próxima vez que generes un plan. Las sesiones usan práctica "
-                  "espaciada (estudio "
-                  "distribuido durante la semana y repasos 14/7/3/1 días antes de los exámenes). Tus "
-                  "valoraciones del recuerdo, "
-                  "del 1 al 5, espacian los repasos de cada tema (cajas de Leitner: 1, 3, 7 y 14 días)."));
+                  "7, 14 days)."));
   ui::styleText(*explanation_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
 }
 

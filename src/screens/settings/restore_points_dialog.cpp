@@ -9,6 +9,7 @@
 
 #include "i18n/app_localizations.h"
 #include "i18n/localized_error.h"
+#include "platform/utf8.h"
 #include "ui/app_scope.h"
 #include "ui/confirm_dialog.h"
 
@@ -18,55 +19,46 @@ namespace {
 constexpr int kNameRole = Qt::UserRole;
 constexpr int kMomentRole = Qt::UserRole + 1;
 
-QString fromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 QString reasonText(const AppScope& scope, RestorePointReason reason) {
   switch (reason) {
     case RestorePointReason::generatePlan:
-      return scope.text("Before generating a plan", "Antes de generar un plan");
+      return scope.i18n("Before generating a plan");
     case RestorePointReason::importBackup:
-      return scope.text("Before importing a backup", "Antes de importar una copia de seguridad");
+      return scope.i18n("Before importing a backup");
     case RestorePointReason::deleteAllData:
-      return scope.text("Before deleting all data", "Antes de borrar todos los datos");
+      return scope.i18n("Before deleting all data");
     case RestorePointReason::deleteCourse:
-      return scope.text("Before deleting a course", "Antes de eliminar una asignatura");
+      return scope.i18n("Before deleting a course");
     case RestorePointReason::restorePoint:
-      return scope.text("Before restoring an earlier state", "Antes de restaurar un estado anterior");
+      return scope.i18n("Before restoring an earlier state");
   }
   return {};
 }
 
 // "Fri, Mar 7, 2025, 2:30 PM" in the language in effect.
 QString momentText(const AppScope& scope, LocalDateTime moment) {
-  const auto minutes = minuteOfDay(moment);
-  return QStringLiteral("%1, %2").arg(
-      QString::fromStdString(scope.formatting().date(moment, "yMMMEd")),
-      scope.timeOfDay(static_cast<int>(minutes / 60), static_cast<int>(minutes % 60)));
+  return fromUtf8(scope.formatting().moment(moment));
 }
 
 QString contentText(const AppScope& scope, const RestorePointSummary& summary) {
-  if (summary.damaged()) return scope.text("Damaged, cannot be restored", "Dañado, no se puede restaurar");
-  const AppLocalizations& texts = lookupAppLocalizations(scope.state().languageCode());
-  return QStringLiteral("%1 · %2").arg(QString::fromStdString(texts.courseCount(*summary.courses)),
-                                       QString::fromStdString(texts.sessionCount(*summary.sessions)));
+  if (summary.damaged()) return scope.i18n("Damaged, cannot be restored");
+  const Catalogue& texts = scope.texts();
+  return QStringLiteral("%1 · %2").arg(QString::fromStdString(courseCount(texts, *summary.courses)),
+                                       QString::fromStdString(sessionCount(texts, *summary.sessions)));
 }
 
 }  // namespace
 
 RestorePointsDialog::RestorePointsDialog(AppScope& scope, QWidget* parent) : QDialog(parent), scope_(scope) {
   setObjectName(QStringLiteral("restorePointsDialog"));
-  const QString title = scope.text("Restore an earlier state", "Restaurar un estado anterior");
+  const QString title = scope.i18n("Restore an earlier state");
   setWindowTitle(title);
   auto* heading = new QLabel(title);
   heading->setObjectName(QStringLiteral("dialogTitle"));
   heading->setWordWrap(true);
-  auto* intro = new QLabel(scope.text(
+  auto* intro = new QLabel(scope.i18n(
       "A copy of your data is kept before each plan generation, backup import, restore and deletion. "
-      "Preferences and settings are not part of it.",
-      "Se guarda una copia de tus datos antes de cada generación del plan, importación, restauración y "
-      "eliminación. Las preferencias y los ajustes no forman parte de ella."));
+      "Preferences and settings are not part of it."));
   intro->setWordWrap(true);
 
   list_ = new QListWidget;
@@ -74,16 +66,16 @@ RestorePointsDialog::RestorePointsDialog(AppScope& scope, QWidget* parent) : QDi
   list_->setAccessibleName(title);
   list_->setWordWrap(true);
   list_->setSpacing(4);
-  empty_ = new QLabel(scope.text("No restore points yet.", "Todavía no hay puntos de restauración."));
+  empty_ = new QLabel(scope.i18n("No restore points yet."));
   empty_->setObjectName(QStringLiteral("restorePointsEmpty"));
 
   auto* buttons = new QDialogButtonBox;
-  auto* cancel = buttons->addButton(scope.text("Cancel", "Cancelar"), QDialogButtonBox::RejectRole);
+  auto* cancel = buttons->addButton(scope.i18n("Cancel"), QDialogButtonBox::RejectRole);
   cancel->setProperty("variant", QStringLiteral("text"));
   cancel->setObjectName(QStringLiteral("restorePointsCancel"));
   cancel->setAccessibleName(cancel->text());
   // The accept role puts it last, as every dialog's yes; it asks before anything is accepted.
-  restore_ = buttons->addButton(scope.text("Restore", "Restaurar"), QDialogButtonBox::AcceptRole);
+  restore_ = buttons->addButton(scope.i18n("Restore"), QDialogButtonBox::AcceptRole);
   restore_->setProperty("variant", QStringLiteral("text"));
   restore_->setObjectName(QStringLiteral("restorePointsRestore"));
   restore_->setAccessibleName(restore_->text());
@@ -145,23 +137,18 @@ void RestorePointsDialog::restoreChosen() {
   const QString moment = item->data(kMomentRole).toString();
   QPointer<RestorePointsDialog> alive(this);
   const bool confirmed = ui::confirmDestructive(
-      scope_, this, scope_.text("Restore this state?", "¿Restaurar este estado?"),
+      scope_, this, scope_.i18n("Restore this state?"),
       scope_
-          .text("All courses, sessions and tasks are replaced by those of %1. A restore point of the current "
-                "data is kept first, so you can go back.",
-                "Todas las asignaturas, sesiones y tareas se sustituyen por las de %1. Antes se guarda un "
-                "punto de "
-                "restauración de los datos actuales, para que puedas volver atrás.")
+          .i18n("All courses, sessions and tasks are replaced by those of %1. A restore point of the current "
+                "data is kept first, so you can go back.")
           .arg(moment),
-      scope_.text("Restore", "Restaurar"));
+      scope_.i18n("Restore"));
   if (!alive || !confirmed) return;
   try {
     scope_.state().restoreToPoint(name.toStdString());
-    scope_.reportChange(
-        scope_.text("Restored the state of %1.", "Se ha restaurado el estado de %1.").arg(moment));
+    scope_.reportChange(scope_.i18n("Restored the state of %1.").arg(moment));
   } catch (const std::exception& error) {
-    scope_.showMessage(scope_.text("Could not restore: ", "No se pudo restaurar: ") +
-                       fromUtf8(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(scope_.i18n("Could not restore: ") + fromUtf8(localizedError(error, scope_.texts())));
   }
   accept();
 }

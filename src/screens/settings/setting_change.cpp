@@ -15,8 +15,8 @@ void changeSetting(AppScope& scope, QWidget* context, const std::function<void()
     change();
   } catch (const std::exception& error) {
     if (!asker) return;
-    scope.showMessage(scope.text("Could not save: ", "No se pudo guardar: ") +
-                      QString::fromStdString(localizedError(error, scope.state().languageCode())));
+    scope.showMessage(scope.i18n("Could not save: ") +
+                      QString::fromStdString(localizedError(error, scope.texts())));
   }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/localized_formatting.h"
 #include "i18n/placeholders.h"
 
@@ -18,40 +18,32 @@ std::string hoursText(std::int64_t minutes, const LocalizedFormatting& formattin
 }
 
 std::string availabilityText(std::int64_t minutes, const LocalizedFormatting& formatting) {
-  if (minutes == 0) return std::string(pick(formatting.languageCode(), "Off", "Libre"));
+  if (minutes == 0) return std::string(formatting.texts().i18n("Off"));
   return hoursText(minutes, formatting);
 }
 
 CapacityCheck capacityCheck(std::int64_t available, std::int64_t demanded,
                             const LocalizedFormatting& formatting) {
   if (demanded == 0) return {};
-  const std::string_view language = formatting.languageCode();
+  const Catalogue& texts = formatting.texts();
   CapacityCheck check;
   check.shown = true;
   check.over = available < demanded;
   check.fill = available == 0
                    ? 1.0
                    : std::clamp(static_cast<double>(demanded) / static_cast<double>(available), 0.0, 1.0);
-  check.title = pick(language, "Weekly study capacity", "Capacidad de estudio semanal");
+  check.title = texts.i18n("Weekly study capacity");
   const std::string_view text = check.over
-                                    ? pick(language,
-                                           "Your courses want {demand} of study a week but you have "
-                                           "{available} available. The planner will "
-                                           "fit the highest-priority courses first — add availability or "
-                                           "lower some study targets so nothing "
-                                           "gets dropped.",
-                                           "Tus asignaturas requieren {demand} de estudio a la semana y "
-                                           "tienes {available} disponibles. El "
-                                           "planificador dará prioridad a las asignaturas más urgentes. "
-                                           "Amplía tu disponibilidad o reduce "
-                                           "algunos objetivos de estudio para que todas tengan espacio.")
-                                    : pick(language,
-                                           "Your courses want {demand} of study a week and you have "
-                                           "{available} available. There's room to "
-                                           "spread every session.",
-                                           "Tus asignaturas requieren {demand} de estudio a la semana y "
-                                           "tienes {available} disponibles. Hay "
-                                           "espacio para distribuir todas las sesiones.");
+                                    ? texts.i18n(
+                                          "Your courses want {demand} of study a week but you have "
+                                          "{available} available. The planner will "
+                                          "fit the highest-priority courses first — add availability or "
+                                          "lower some study targets so nothing "
+                                          "gets dropped.")
+                                    : texts.i18n(
+                                          "Your courses want {demand} of study a week and you have "
+                                          "{available} available. There's room to "
+                                          "spread every session.");
   check.text = fillPlaceholder(fillPlaceholder(text, "demand", hoursText(demanded, formatting)), "available",
                                hoursText(available, formatting));
   return check;

@@ -71,24 +71,23 @@ QWidget* SettingsScreen::newColumn() {
   auto* layout = new QVBoxLayout(column);
   layout->setContentsMargins(0, 0, 0, 32);
   layout->setSpacing(0);
-  addSection(layout, "Language", "Idioma", language_);
-  addSection(layout, "Weekly availability", "Disponibilidad semanal", availability_);
+  addSection(layout, N_("Language"), language_);
+  addSection(layout, N_("Weekly availability"), availability_);
   layout->addWidget(capacity_);
-  addSection(layout, "Planner", "Planificador", planner_);
-  addSection(layout, "Notifications", "Notificaciones", notifications_);
-  addSection(layout, "Appearance", "Apariencia", appearance_);
-  addSection(layout, "Data & backup", "Datos y copias de seguridad", backup_);
+  addSection(layout, N_("Planner"), planner_);
+  addSection(layout, N_("Notifications"), notifications_);
+  addSection(layout, N_("Appearance"), appearance_);
+  addSection(layout, N_("Data & backup"), backup_);
   layout->addWidget(calendarFile_);
-  calendarAccountLabel_ = addSection(layout, "Calendar account", "Cuenta de calendario", calendarAccount_);
-  addSection(layout, "Danger zone", "Eliminación de datos", dangerZone_);
+  calendarAccountLabel_ = addSection(layout, N_("Calendar account"), calendarAccount_);
+  addSection(layout, N_("Danger zone"), dangerZone_);
   layout->addStretch(1);
   return column;
 }
 
-ui::SectionLabel* SettingsScreen::addSection(QLayout* column, const char* english, const char* spanish,
-                                             QWidget* card) {
-  auto* label = new ui::SectionLabel(scope_, scope_.text(english, spanish));
-  sections_.push_back({label, english, spanish});
+ui::SectionLabel* SettingsScreen::addSection(QLayout* column, const char* english, QWidget* card) {
+  auto* label = new ui::SectionLabel(scope_, scope_.i18n(english));
+  sections_.push_back({label, english});
   column->addWidget(label);
   column->addWidget(card);
   return label;
@@ -109,10 +108,10 @@ void SettingsScreen::showEvent(QShowEvent* event) {
 
 void SettingsScreen::refresh() {
   stale_ = false;
-  title_->setText(scope_.text("Settings", "Ajustes"));
+  title_->setText(scope_.i18n("Settings"));
   title_->setFont(scope_.theme().text.headlineMedium.font);
   for (const Section& section : sections_)
-    section.label->setLabel(scope_.text(section.english, section.spanish));
+    section.label->setLabel(scope_.i18n(section.english));
   language_->refresh();
   availability_->refresh();
   capacity_->refresh();

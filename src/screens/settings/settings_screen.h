@@ -41,13 +41,12 @@ class SettingsScreen : public QWidget {
  private:
   struct Section {
     ui::SectionLabel* label;
-    const char* english;
-    const char* spanish;
+    const char* english;  // looked up in the catalogue
   };
 
   QWidget* newColumn();
   void refreshCalendarAccount();
-  ui::SectionLabel* addSection(QLayout* column, const char* english, const char* spanish, QWidget* card);
+  ui::SectionLabel* addSection(QLayout* column, const char* english, QWidget* card);
   void onChanged();
   void refresh();
 

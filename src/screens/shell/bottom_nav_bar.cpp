@@ -29,9 +29,9 @@ BottomNavBar::BottomNavBar(AppScope& scope, QWidget* parent) : QWidget(parent), 
   setObjectName(QStringLiteral("bottomNavBar"));
   setFixedHeight(kHeight);
   setFocusPolicy(Qt::StrongFocus);
-  setAccessibleName(scope_.text("Navigation", "Navegación"));
+  setAccessibleName(scope_.i18n("Navigation"));
   connect(&scope_, &AppScope::changed, this, [this] {
-    setAccessibleName(scope_.text("Navigation", "Navegación"));
+    setAccessibleName(scope_.i18n("Navigation"));
     update();
   });
   connect(&scope_, &AppScope::themeChanged, this, qOverload<>(&QWidget::update));

@@ -6,12 +6,12 @@ namespace orvane::screens {
 
 std::array<NavEntry, kDestinationCount> navEntries(const AppScope& scope) {
   return {{
-      {QStringLiteral("dashboard"), scope.text("Dashboard", "Inicio")},
-      {QStringLiteral("calendar_month"), scope.text("Calendar", "Calendario")},
-      {QStringLiteral("school"), scope.text("Courses", "Asignaturas")},
-      {QStringLiteral("checklist"), scope.text("Tasks", "Tareas")},
-      {QStringLiteral("insights"), scope.text("Progress", "Progreso")},
-      {QStringLiteral("settings"), scope.text("Settings", "Ajustes")},
+      {QStringLiteral("dashboard"), scope.i18n("Dashboard")},
+      {QStringLiteral("calendar_month"), scope.i18n("Calendar")},
+      {QStringLiteral("school"), scope.i18n("Courses")},
+      {QStringLiteral("checklist"), scope.i18n("Tasks")},
+      {QStringLiteral("insights"), scope.i18n("Progress")},
+      {QStringLiteral("settings"), scope.i18n("Settings")},
   }};
 }
 

@@ -60,13 +60,13 @@ void SideBar::paintEvent(QPaintEvent*) {
 void SideBar::refresh() {
   const ui::Theme& theme = scope_.theme();
   ui::styleText(*title_, theme.text.headlineLarge, theme, ui::TextRole::accent);
-  caption_->setText(scope_.text("PRODUCTIVE CALM", "CALMA PRODUCTIVA"));
+  caption_->setText(scope_.i18n("PRODUCTIVE CALM"));
   QFont captionFont = theme.text.labelSmall.font;
   captionFont.setLetterSpacing(QFont::AbsoluteSpacing, 2.0);
   ui::styleText(*caption_, captionFont, theme.scheme.onSurfaceVariant);
   const auto list = navEntries(scope_);
   for (int i = 0; i < kDestinationCount; ++i) items_[i]->setLabel(list[i].label);
-  generate_->setText(scope_.text("Generate Plan", "Generar plan"));
+  generate_->setText(scope_.i18n("Generate Plan"));
   generate_->setAccessibleName(generate_->text());
   generate_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.scheme.onPrimary, 20));
 }

@@ -30,7 +30,7 @@ CompletedHeader::CompletedHeader(AppScope& scope, QWidget* parent) : QAbstractBu
 
 void CompletedHeader::setCount(std::int64_t count) {
   count_ = count;
-  setText(scope_.text("COMPLETED (%1)", "COMPLETADAS (%1)").arg(count));
+  setText(scope_.i18n("COMPLETED (%1)").arg(count));
   setAccessibleName(text());
   updateGeometry();
   update();

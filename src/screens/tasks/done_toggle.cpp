@@ -21,8 +21,7 @@ DoneToggle::DoneToggle(AppScope& scope, QWidget* parent) : QCheckBox(parent), sc
 
 void DoneToggle::setDone(bool done) {
   setChecked(done);
-  const QString action = done ? scope_.text("Mark as not done", "Marcar como pendiente")
-                              : scope_.text("Mark as done", "Marcar como hecha");
+  const QString action = done ? scope_.i18n("Mark as not done") : scope_.i18n("Mark as done");
   setToolTip(action);
   setAccessibleName(action);
   update();

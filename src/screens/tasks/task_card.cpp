@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include <QVBoxLayout>
 
+#include "platform/utf8.h"
 #include "screens/tasks/done_toggle.h"
 #include "screens/tasks/flow_layout.h"
 #include "screens/tasks/tasks_rules.h"
@@ -22,10 +23,6 @@ namespace orvane::screens {
 namespace {
 
 constexpr int kNotesLines = 2;
-
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // `text` laid out in `width`, kept to `maxLines` lines, the last one cut with an ellipsis.
 QString elidedToLines(const QString& text, const QFont& font, int width, int maxLines) {
@@ -103,8 +100,7 @@ void TaskCard::setTask(const PlannerTask& task, LocalDateTime now) {
   title_->setText(fromUtf8(task.title));
   notes_->setVisible(!task.notes.empty());
   elideNotes();
-  const QString dueText =
-      fromUtf8(formatTaskDue(scope_.formatting(), task.dueAt, dateOnly(now), scope_.desktopUses24Hour()));
+  const QString dueText = fromUtf8(formatTaskDue(scope_.formatting(), task.dueAt, dateOnly(now)));
   due_->setText(dueText);
   const auto course = task.courseId ? scope_.state().courseById(*task.courseId) : std::nullopt;
   course_->setVisible(course.has_value());
@@ -117,8 +113,7 @@ void TaskCard::setTask(const PlannerTask& task, LocalDateTime now) {
   const bool ringing = task.reminderMinutesBefore && !done;
   bell_->setVisible(ringing);
   if (ringing) {
-    const QString reminder =
-        fromUtf8(reminderLabel(scope_.state().languageCode(), task.reminderMinutesBefore));
+    const QString reminder = fromUtf8(reminderLabel(scope_.texts(), task.reminderMinutesBefore));
     bell_->setToolTip(reminder);
     bell_->setAccessibleName(reminder);
     name += QStringLiteral(", ") + reminder;

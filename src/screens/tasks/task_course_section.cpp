@@ -12,7 +12,7 @@ namespace orvane::screens {
 TaskCourseSection::TaskCourseSection(AppScope& scope, const std::optional<PlannerTask>& task, QWidget* parent)
     : TaskFieldSection(scope, parent), choice_(new QComboBox) {
   choice_->setObjectName(QStringLiteral("taskCourseChoice"));
-  addLabelled(scope.text("Course", "Asignatura"), choice_);
+  addLabelled(scope.i18n("Course"), choice_);
   fill(task ? task->courseId : std::nullopt);
 }
 
@@ -22,7 +22,7 @@ std::optional<std::int64_t> TaskCourseSection::courseId() const {
 }
 
 void TaskCourseSection::fill(std::optional<std::int64_t> selected) {
-  choice_->addItem(scope_.text("No course", "Sin asignatura"), QVariant());
+  choice_->addItem(scope_.i18n("No course"), QVariant());
   for (const Course& course : offeredCourses(*scope_.state().courses(), scope_.state().today(), selected)) {
     choice_->addItem(QIcon(ui::courseDot(course.colorIndex, 12, 6)), QString::fromStdString(course.name),
                      QVariant::fromValue<qint64>(course.id));

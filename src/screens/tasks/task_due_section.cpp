@@ -16,8 +16,8 @@ constexpr int kSideBySideWidth = 340;
 TaskDueSection::TaskDueSection(AppScope& scope, const std::optional<PlannerTask>& task, QWidget* parent)
     : QWidget(parent), row_(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
   const LocalDateTime due = task ? task->dueAt : proposedDueAt(scope.state().now());
-  date_ = new ui::DateField(scope, scope.text("Due date", "Fecha límite"), dateOnly(due));
-  time_ = new ui::TimeField(scope, scope.text("Due time", "Hora límite"), minuteOfDay(due));
+  date_ = new ui::DateField(scope, scope.i18n("Due date"), dateOnly(due));
+  time_ = new ui::TimeField(scope, scope.i18n("Due time"), minuteOfDay(due));
   date_->setObjectName(QStringLiteral("taskDueDateField"));
   time_->setObjectName(QStringLiteral("taskDueTimeField"));
   row_->setContentsMargins(0, 0, 0, 0);

@@ -12,16 +12,13 @@ TaskEditorButtons::TaskEditorButtons(AppScope& scope, bool offersDelete, QWidget
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(8);
   if (offersDelete) {
-    delete_ = addButton(QStringLiteral("taskDeleteButton"), scope.text("Delete", "Eliminar"),
-                        QStringLiteral("text"));
+    delete_ = addButton(QStringLiteral("taskDeleteButton"), scope.i18n("Delete"), QStringLiteral("text"));
     delete_->setAutoDefault(false);
     connect(delete_, &QPushButton::clicked, this, &TaskEditorButtons::deleteRequested);
   }
   layout->addStretch(1);
-  cancel_ =
-      addButton(QStringLiteral("taskCancelButton"), scope.text("Cancel", "Cancelar"), QStringLiteral("text"));
-  save_ =
-      addButton(QStringLiteral("taskSaveButton"), scope.text("Save", "Guardar"), QStringLiteral("filled"));
+  cancel_ = addButton(QStringLiteral("taskCancelButton"), scope.i18n("Cancel"), QStringLiteral("text"));
+  save_ = addButton(QStringLiteral("taskSaveButton"), scope.i18n("Save"), QStringLiteral("filled"));
   cancel_->setAutoDefault(false);
   save_->setDefault(true);
   connect(cancel_, &QPushButton::clicked, this, &TaskEditorButtons::cancelRequested);

@@ -41,8 +41,7 @@ TaskEditorDialog::TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> t
       notes_(new TaskNotesSection(scope, task_)),
       buttons_(new TaskEditorButtons(scope, task_.has_value())) {
   setObjectName(QStringLiteral("taskEditor"));
-  auto* heading =
-      new QLabel(task_ ? scope_.text("Edit task", "Editar tarea") : scope_.text("New task", "Nueva tarea"));
+  auto* heading = new QLabel(task_ ? scope_.i18n("Edit task") : scope_.i18n("New task"));
   heading->setObjectName(QStringLiteral("dialogTitle"));
   setWindowTitle(heading->text());
 
@@ -143,7 +142,7 @@ void TaskEditorDialog::save() {
       scope_.state().addTask(edited());
   } catch (const std::exception& error) {
     buttons_->setSaving(false);
-    scope_.showMessage(QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
   accept();
@@ -151,17 +150,16 @@ void TaskEditorDialog::save() {
 
 void TaskEditorDialog::remove() {
   QPointer<TaskEditorDialog> self(this);
-  const bool confirmed =
-      ui::confirmDestructive(scope_, this, scope_.text("Delete this task?", "¿Eliminar esta tarea?"),
-                             QString::fromStdString(task_->title), scope_.text("Delete", "Eliminar"));
+  const bool confirmed = ui::confirmDestructive(scope_, this, scope_.i18n("Delete this task?"),
+                                                QString::fromStdString(task_->title), scope_.i18n("Delete"));
   if (!self || !confirmed) return;
   try {
     scope_.state().deleteTask(task_->id);
   } catch (const std::exception& error) {
-    scope_.showMessage(QString::fromStdString(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
-  scope_.reportChange(scope_.text("Task deleted", "Tarea eliminada"));
+  scope_.reportChange(scope_.i18n("Task deleted"));
   accept();
 }
 

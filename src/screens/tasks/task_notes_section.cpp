@@ -19,7 +19,7 @@ TaskNotesSection::TaskNotesSection(AppScope& scope, const std::optional<PlannerT
   edit_->setObjectName(QStringLiteral("taskNotesInput"));
   edit_->setTabChangesFocus(true);
   edit_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  addLabelled(scope.text("Notes (optional)", "Notas (opcional)"), edit_);
+  addLabelled(scope.i18n("Notes (optional)"), edit_);
   if (task) edit_->setPlainText(QString::fromStdString(task->notes));
   fit();
   connect(edit_, &QPlainTextEdit::textChanged, this, &TaskNotesSection::fit);

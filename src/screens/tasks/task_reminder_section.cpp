@@ -13,7 +13,7 @@ TaskReminderSection::TaskReminderSection(AppScope& scope, const std::optional<Pl
                                          LocalDateTime due, QWidget* parent)
     : TaskFieldSection(scope, parent), due_(due), choice_(new QComboBox) {
   choice_->setObjectName(QStringLiteral("taskReminderChoice"));
-  addLabelled(scope.text("Reminder", "Recordatorio"), choice_);
+  addLabelled(scope.i18n("Reminder"), choice_);
   warning_ = addMessage(QStringLiteral("taskReminderWarning"));
   // Three lines at most, as the warnings are written to fit.
   warning_->setMaximumHeight(3 * QFontMetrics(warning_->font()).lineSpacing() + 2);
@@ -33,16 +33,16 @@ void TaskReminderSection::setDueAt(LocalDateTime due) {
 }
 
 void TaskReminderSection::fill(std::optional<std::int64_t> chosen) {
-  const std::string_view language = scope_.state().languageCode();
+  const Catalogue& texts = scope_.texts();
   for (const std::optional<std::int64_t>& minutes : kReminderChoices) {
-    choice_->addItem(QString::fromStdString(reminderLabel(language, minutes)),
+    choice_->addItem(QString::fromStdString(reminderLabel(texts, minutes)),
                      minutes ? QVariant::fromValue<qint64>(*minutes) : QVariant());
     if (minutes == chosen) choice_->setCurrentIndex(choice_->count() - 1);
   }
   // A stored reminder that is not among the choices is kept as it is, not silently changed.
   if (chosen &&
       std::find(kReminderChoices.begin(), kReminderChoices.end(), chosen) == kReminderChoices.end()) {
-    choice_->addItem(QString::fromStdString(reminderLabel(language, chosen)),
+    choice_->addItem(QString::fromStdString(reminderLabel(texts, chosen)),
                      QVariant::fromValue<qint64>(*chosen));
     choice_->setCurrentIndex(choice_->count() - 1);
   }
@@ -52,7 +52,7 @@ void TaskReminderSection::updateWarning() {
   const ReminderWarning warning = reminderWarning(
       minutesBefore(), due_,
       {scope_.state().notificationsEnabled(), scope_.notificationsAvailable(), scope_.state().now()});
-  warning_->setText(QString::fromUtf8(reminderWarningText(scope_.state().languageCode(), warning)));
+  warning_->setText(QString::fromUtf8(reminderWarningText(scope_.texts(), warning)));
   warning_->setVisible(warning != ReminderWarning::none);
 }
 

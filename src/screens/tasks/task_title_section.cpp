@@ -12,9 +12,9 @@ namespace orvane::screens {
 TaskTitleSection::TaskTitleSection(AppScope& scope, const std::optional<PlannerTask>& task, QWidget* parent)
     : TaskFieldSection(scope, parent), edit_(new QLineEdit) {
   edit_->setObjectName(QStringLiteral("taskTitleInput"));
-  addLabelled(scope.text("What do you need to do?", "¿Qué tienes que hacer?"), edit_);
+  addLabelled(scope.i18n("What do you need to do?"), edit_);
   error_ = addMessage(QStringLiteral("taskTitleError"));
-  error_->setText(scope.text("Give the task a name.", "Ponle un nombre a la tarea."));
+  error_->setText(scope.i18n("Give the task a name."));
   if (task) edit_->setText(QString::fromStdString(task->title));
   connect(edit_, &QLineEdit::textEdited, this, [this] { setError(false); });
 }

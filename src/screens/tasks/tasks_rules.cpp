@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/localized_formatting.h"
 
 namespace orvane::screens {
@@ -39,30 +39,29 @@ milliseconds regroupDelay(const std::vector<PlannerTask>& tasks, LocalDateTime n
   return ceil<milliseconds>(nextRegroupBoundary(tasks, now) - now + seconds{1});
 }
 
-std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime due, CalendarDay today,
-                          bool desktopUses24Hour) {
+std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime due, CalendarDay today) {
   const hh_mm_ss<microseconds> clock{due - dateOnly(due)};
   const std::string time = formatting.timeOfDay(static_cast<int>(clock.hours().count()),
-                                                static_cast<int>(clock.minutes().count()), desktopUses24Hour);
-  const std::string_view language = formatting.languageCode();
+                                                static_cast<int>(clock.minutes().count()));
+  const Catalogue& texts = formatting.texts();
   const auto daysAhead = (dateOnly(due) - today).count();
-  if (daysAhead == 0) return std::string(pick(language, "Today · ", "Hoy · ")) + time;
-  if (daysAhead == 1) return std::string(pick(language, "Tomorrow · ", "Mañana · ")) + time;
+  if (daysAhead == 0) return std::string(texts.i18n("Today · ")) + time;
+  if (daysAhead == 1) return std::string(texts.i18n("Tomorrow · ")) + time;
   const bool sameYear = year_month_day{dateOnly(due)}.year() == year_month_day{today}.year();
   return formatting.date(due, sameYear ? "MMMEd" : "yMMMEd") + " · " + time;
 }
 
-std::string reminderLabel(std::string_view languageCode, std::optional<std::int64_t> minutes) {
-  if (!minutes) return std::string(pick(languageCode, "No reminder", "Sin recordatorio"));
+std::string reminderLabel(const Catalogue& texts, std::optional<std::int64_t> minutes) {
+  if (!minutes) return std::string(texts.i18n("No reminder"));
   switch (*minutes) {
     case 0:
-      return std::string(pick(languageCode, "At due time", "A la hora límite"));
+      return std::string(texts.i18n("At due time"));
     case 60:
-      return std::string(pick(languageCode, "1 hour before", "1 hora antes"));
+      return std::string(texts.i18n("1 hour before"));
     case 1440:
-      return std::string(pick(languageCode, "1 day before", "1 día antes"));
+      return std::string(texts.i18n("1 day before"));
     default:
-      return std::to_string(*minutes) + std::string(pick(languageCode, " min before", " min antes"));
+      return std::to_string(*minutes) + std::string(texts.i18n(" min before"));
   }
 }
 
@@ -87,19 +86,14 @@ ReminderWarning reminderWarning(std::optional<std::int64_t> reminderMinutes, Loc
   return ReminderWarning::none;
 }
 
-std::string_view reminderWarningText(std::string_view languageCode, ReminderWarning warning) {
+std::string_view reminderWarningText(const Catalogue& texts, ReminderWarning warning) {
   switch (warning) {
     case ReminderWarning::notificationsOff:
-      return pick(languageCode, "Notifications are off in Settings, so this reminder won't fire.",
-                  "Las notificaciones están desactivadas en Ajustes, así que este recordatorio no sonará.");
+      return texts.i18n("Notifications are off in Settings, so this reminder won't fire.");
     case ReminderWarning::noNotificationService:
-      return pick(languageCode,
-                  "No notification service answers on this desktop, so this reminder won't be shown.",
-                  "Ningún servicio de notificaciones responde en este escritorio, así que este "
-                  "recordatorio no se mostrará.");
+      return texts.i18n("No notification service answers on this desktop, so this reminder won't be shown.");
     case ReminderWarning::alreadyPassed:
-      return pick(languageCode, "That reminder time has already passed, so it won't fire.",
-                  "Esa hora de aviso ya pasó, así que no sonará.");
+      return texts.i18n("That reminder time has already passed, so it won't fire.");
     case ReminderWarning::none:
       break;
   }

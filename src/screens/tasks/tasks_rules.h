@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <vector>
+#include "i18n/catalogue.h"
 
 #include "models/course.h"
 #include "models/planner_task.h"
@@ -35,14 +36,13 @@ LocalDateTime nextRegroupBoundary(const std::vector<PlannerTask>& tasks, LocalDa
 std::chrono::milliseconds regroupDelay(const std::vector<PlannerTask>& tasks, LocalDateTime now);
 
 // "Today · 4:00 PM", "Tomorrow · …", or the date ("MMMEd", with the year when it is not this year).
-std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime due, CalendarDay today,
-                          bool desktopUses24Hour);
+std::string formatTaskDue(const LocalizedFormatting& formatting, LocalDateTime due, CalendarDay today);
 
 // The editor's reminder choices, in the order offered; none means no reminder.
 inline constexpr std::array<std::optional<std::int64_t>, 6> kReminderChoices{
     std::nullopt, std::int64_t{0}, std::int64_t{10}, std::int64_t{30}, std::int64_t{60}, std::int64_t{1440}};
 
-std::string reminderLabel(std::string_view languageCode, std::optional<std::int64_t> minutes);
+std::string reminderLabel(const Catalogue& texts, std::optional<std::int64_t> minutes);
 
 // A new task's due time: the whole hour two hours after the current one.
 LocalDateTime proposedDueAt(LocalDateTime now);
@@ -63,6 +63,6 @@ struct ReminderCircumstances {
 ReminderWarning reminderWarning(std::optional<std::int64_t> reminderMinutes, LocalDateTime dueAt,
                                 const ReminderCircumstances& circumstances);
 
-std::string_view reminderWarningText(std::string_view languageCode, ReminderWarning warning);
+std::string_view reminderWarningText(const Catalogue& texts, ReminderWarning warning);
 
 }  // namespace orvane::screens

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "i18n/localized_error.h"
+#include "platform/utf8.h"
 #include "platform/wall_clock_watch.h"
 #include "screens/tasks/completed_header.h"
 #include "screens/tasks/task_card.h"
@@ -27,10 +28,6 @@ namespace {
 constexpr int kEmptyTextWidth = 420;
 constexpr int kButtonMargin = 24;
 constexpr int kRoomForButton = 88;  // below the last card, so the floating button covers none
-
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -205,31 +202,29 @@ TaskCard* TasksScreen::cardFor(std::map<std::int64_t, TaskCard*>& previous, cons
 void TasksScreen::remakeSectionLabels() {
   const ui::Theme& theme = scope_.theme();
   for (ui::SectionLabel* label : {overdueLabel_, todayLabel_, upcomingLabel_}) delete label;
-  overdueLabel_ = new ui::SectionLabel(scope_, scope_.text("Overdue", "Vencidas"), theme.scheme.error, list_);
+  overdueLabel_ = new ui::SectionLabel(scope_, scope_.i18n("Overdue"), theme.scheme.error, list_);
   overdueLabel_->setObjectName(QStringLiteral("overdueTasksLabel"));
-  todayLabel_ = new ui::SectionLabel(scope_, scope_.text("Today", "Hoy"), std::nullopt, list_);
+  todayLabel_ = new ui::SectionLabel(scope_, scope_.i18n("Today"), std::nullopt, list_);
   todayLabel_->setObjectName(QStringLiteral("todayTasksLabel"));
-  upcomingLabel_ = new ui::SectionLabel(scope_, scope_.text("Upcoming", "Próximas"), std::nullopt, list_);
+  upcomingLabel_ = new ui::SectionLabel(scope_, scope_.i18n("Upcoming"), std::nullopt, list_);
   upcomingLabel_->setObjectName(QStringLiteral("upcomingTasksLabel"));
 }
 
 void TasksScreen::applyTheme() {
   const ui::Theme& theme = scope_.theme();
   const ui::ColorScheme& s = theme.scheme;
-  title_->setText(scope_.text("Tasks", "Tareas"));
+  title_->setText(scope_.i18n("Tasks"));
   title_->setFont(theme.text.headlineMedium.font);
   emptyIcon_->setPixmap(
       ui::materialIcon(QStringLiteral("checklist"), false, ui::withOpacity(s.primary, 0.5), 72)
           .pixmap(72, 72));
-  emptyHeading_->setText(scope_.text("No tasks yet", "Aún no hay tareas"));
+  emptyHeading_->setText(scope_.i18n("No tasks yet"));
   emptyHeading_->setFont(theme.text.titleLarge.font);
-  emptyText_->setText(scope_.text(
+  emptyText_->setText(scope_.i18n(
       "Jot down assignments, forms and errands with a due time. Orvane can remind you before they're due. "
-      "Tasks never change your study plan.",
-      "Anota entregas, trámites y pendientes con fecha y hora. Orvane puede avisarte antes de que venzan. "
-      "Las tareas nunca cambian tu plan de estudio."));
+      "Tasks never change your study plan."));
   ui::styleText(*emptyText_, theme.text.bodyMedium, theme, ui::TextRole::muted);
-  add_->setText(scope_.text("Add task", "Añadir tarea"));
+  add_->setText(scope_.i18n("Add task"));
   add_->setAccessibleName(add_->text());
   add_->setIcon(ui::materialIcon(QStringLiteral("add"), false, theme.accents.onAction, 22));
   add_->setIconSize(QSize(22, 22));
@@ -251,23 +246,23 @@ void TasksScreen::confirmDelete(std::int64_t id) {
   const auto task =
       std::find_if(tasks->begin(), tasks->end(), [id](const PlannerTask& t) { return t.id == id; });
   if (task == tasks->end()) return;
-  if (!ui::confirmDestructive(scope_, this, scope_.text("Delete this task?", "¿Eliminar esta tarea?"),
-                              fromUtf8(task->title), scope_.text("Delete", "Eliminar")))
+  if (!ui::confirmDestructive(scope_, this, scope_.i18n("Delete this task?"), fromUtf8(task->title),
+                              scope_.i18n("Delete")))
     return;
   try {
     scope_.state().deleteTask(id);
   } catch (const std::exception& error) {
-    scope_.showMessage(fromUtf8(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(fromUtf8(localizedError(error, scope_.texts())));
     return;
   }
-  scope_.reportChange(scope_.text("Task deleted", "Tarea eliminada"));
+  scope_.reportChange(scope_.i18n("Task deleted"));
 }
 
 void TasksScreen::setCompleted(std::int64_t id, bool completed) {
   try {
     scope_.state().setTaskCompleted(id, completed);
   } catch (const std::exception& error) {
-    scope_.showMessage(fromUtf8(localizedError(error, scope_.state().languageCode())));
+    scope_.showMessage(fromUtf8(localizedError(error, scope_.texts())));
   }
 }
 

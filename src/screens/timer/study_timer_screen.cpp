@@ -118,9 +118,9 @@ QHBoxLayout* StudyTimerScreen::buildControls() {
 }
 
 void StudyTimerScreen::refreshControls() {
-  pause_->setText(paused_ ? scope_.text("Resume", "Reanudar") : scope_.text("Pause", "Pausar"));
+  pause_->setText(paused_ ? scope_.i18n("Resume") : scope_.i18n("Pause"));
   addFive_->setText(QStringLiteral("+5 min"));
-  finishEarly_->setText(scope_.text("Finish", "Terminar"));
+  finishEarly_->setText(scope_.i18n("Finish"));
   for (QPushButton* button : {pause_, addFive_, finishEarly_}) {
     button->setAccessibleName(button->text());
     button->setEnabled(!finishHandled_);
@@ -129,11 +129,10 @@ void StudyTimerScreen::refreshControls() {
 
 void StudyTimerScreen::applyTheme() {
   const ui::Theme& theme = scope_.theme();
-  ui::styleIconButton(*close_, QStringLiteral("close"), false, theme.scheme.onSurface,
-                      scope_.text("Cancel", "Cancelar"));
+  ui::styleIconButton(*close_, QStringLiteral("close"), false, theme.scheme.onSurface, scope_.i18n("Cancel"));
   QFont pillFont = theme.text.labelMedium.font;
   pillFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
-  pill_->setTag(scope_.text("FOCUS SESSION", "SESIÓN DE ESTUDIO"), theme.accents.accent, pillFont);
+  pill_->setTag(scope_.i18n("FOCUS SESSION"), theme.accents.accent, pillFont);
   setAccessibleName(pill_->text());
   ui::styleText(*course_, theme.text.headlineMedium, theme, ui::TextRole::accent);
   refreshControls();
@@ -225,11 +224,10 @@ void StudyTimerScreen::notifyWarning() {
   if (!found) return;
   const AppState& state = scope_.state();
   const std::vector<StudySession> sameDay = state.sessionsOn(session_.date);
-  const TimerWarning warning =
-      timerWarning(state.languageCode(), found->name, minutesCeil(controller_.remaining()),
-                   nextCourseNameAfter(*state.courses(), session_, sameDay));
+  const TimerWarning warning = timerWarning(scope_.texts(), found->name, minutesCeil(controller_.remaining()),
+                                            nextCourseNameAfter(*state.courses(), session_, sameDay));
   if (NotificationService* notifications = scope_.notifications()) {
-    const std::string paletteName(localizedLabel(state.themeFlavor(), state.languageCode()));
+    const std::string paletteName(localizedLabel(state.themeFlavor(), scope_.texts()));
     notifications->showNow(warning.first.toStdString(), warning.second.toStdString(),
                            ui::notificationPaletteFromTheme(scope_.theme(), paletteName));
   }
@@ -245,9 +243,9 @@ void StudyTimerScreen::finish() {
   const std::optional<Course> found = course();
   NotificationService* notifications = scope_.notifications();
   if (found && notifications) {
-    const std::string paletteName(localizedLabel(state.themeFlavor(), state.languageCode()));
-    notifications->showNow(completionTitle(state.languageCode()).toStdString(),
-                           completionBody(state.languageCode(), found->name).toStdString(),
+    const std::string paletteName(localizedLabel(state.themeFlavor(), scope_.texts()));
+    notifications->showNow(completionTitle(scope_.texts()).toStdString(),
+                           completionBody(scope_.texts(), found->name).toStdString(),
                            ui::notificationPaletteFromTheme(scope_.theme(), paletteName));
   }
   if (!inFront()) {
@@ -299,10 +297,8 @@ bool StudyTimerScreen::confirmLeave() {
   if (finishHandled_) return true;
   const QPointer<StudyTimerScreen> self(this);
   const bool stop = ui::confirmDestructive(
-      scope_, this, scope_.text("Stop this focus session?", "¿Detener esta sesión de estudio?"),
-      scope_.text("The time so far is not recorded and the session stays planned.",
-                  "El tiempo transcurrido no se guarda y la sesión sigue planificada."),
-      scope_.text("Stop", "Detener"));
+      scope_, this, scope_.i18n("Stop this focus session?"),
+      scope_.i18n("The time so far is not recorded and the session stays planned."), scope_.i18n("Stop"));
   // The session may have ended, and the page closed itself, while the question was open.
   if (!self || !stop || finishHandled_ || !onScreen()) return false;
   ticker_->stop();

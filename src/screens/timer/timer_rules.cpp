@@ -1,18 +1,15 @@
 #include "screens/timer/timer_rules.h"
 
-#include "i18n/language.h"
+#include "i18n/catalogue.h"
 #include "i18n/placeholders.h"
+#include "platform/utf8.h"
 
 namespace orvane::screens {
 namespace {
 
-QString fromUtf8(const std::string& text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString localized(std::string_view languageCode, std::string_view english, std::string_view spanish,
+QString localized(std::string_view source,
                   std::initializer_list<std::pair<std::string_view, std::string>> values) {
-  std::string text(pick(languageCode, english, spanish));
+  std::string text(source);
   // Numbers before names, so that a course named "{m}" stays as typed.
   for (const auto& [name, value] : values) text = fillPlaceholder(text, name, value);
   return fromUtf8(text);
@@ -27,26 +24,24 @@ QString formatCountdown(std::chrono::microseconds remaining) {
       .arg(seconds % 60, 2, 10, QLatin1Char('0'));
 }
 
-TimerWarning timerWarning(std::string_view languageCode, const std::string& course, std::int64_t minutesLeft,
+TimerWarning timerWarning(const Catalogue& texts, const std::string& course, std::int64_t minutesLeft,
                           const std::optional<std::string>& nextCourse) {
   const std::string m = std::to_string(minutesLeft);
-  if (!nextCourse) return {localized(languageCode, "{m} min left", "Quedan {m} min", {{"m", m}}), {}};
-  return {localized(languageCode, "{course} — {m} min left", "{course}: quedan {m} min",
-                    {{"m", m}, {"course", course}}),
-          localized(languageCode, "Next up: {next}", "A continuación: {next}", {{"next", *nextCourse}})};
+  if (!nextCourse) return {localized(texts.i18n("{m} min left"), {{"m", m}}), {}};
+  return {localized(texts.i18n("{course} — {m} min left"), {{"m", m}, {"course", course}}),
+          localized(texts.i18n("Next up: {next}"), {{"next", *nextCourse}})};
 }
 
 QString warningMessage(const TimerWarning& warning) {
   return warning.second.isEmpty() ? warning.first : warning.first + QLatin1Char('\n') + warning.second;
 }
 
-QString completionTitle(std::string_view languageCode) {
-  return localized(languageCode, "Session complete", "Sesión completada", {});
+QString completionTitle(const Catalogue& texts) {
+  return localized(texts.i18n("Session complete"), {});
 }
 
-QString completionBody(std::string_view languageCode, const std::string& course) {
-  return localized(languageCode, "{course} — log your recall", "{course}: registra cuánto has recordado",
-                   {{"course", course}});
+QString completionBody(const Catalogue& texts, const std::string& course) {
+  return localized(texts.i18n("{course} — log your recall"), {{"course", course}});
 }
 
 }  // namespace orvane::screens

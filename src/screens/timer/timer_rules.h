@@ -1,12 +1,13 @@
 #pragma once
 // What the focus timer page writes: the countdown's digits and the texts of its notifications and
-// message bar, in the language given ("en" or "es").
+// message bar, in the language of `texts`.
 
 #include <QString>
 #include <chrono>
 #include <optional>
 #include <string>
 #include <string_view>
+#include "i18n/catalogue.h"
 
 namespace orvane::screens {
 
@@ -21,14 +22,14 @@ struct TimerWarning {
 };
 
 // `minutesLeft` as minutesCeil gives it; `nextCourse` the course of the next session of the day.
-TimerWarning timerWarning(std::string_view languageCode, const std::string& course, std::int64_t minutesLeft,
+TimerWarning timerWarning(const Catalogue& texts, const std::string& course, std::int64_t minutesLeft,
                           const std::optional<std::string>& nextCourse);
 
 // The warning as the message bar shows it: the first line, and the second under it when there is one.
 QString warningMessage(const TimerWarning& warning);
 
 // The notification at the end of the countdown.
-QString completionTitle(std::string_view languageCode);
-QString completionBody(std::string_view languageCode, const std::string& course);
+QString completionTitle(const Catalogue& texts);
+QString completionBody(const Catalogue& texts, const std::string& course);
 
 }  // namespace orvane::screens

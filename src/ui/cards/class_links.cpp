@@ -32,11 +32,9 @@ void openClassLink(AppScope& scope, QWidget* context, const QString& raw) {
   QGuiApplication::clipboard()->setText(link);
   if (!asker) return;
   if (openable)
-    scope.showMessage(scope.text("Could not open the link — copied it instead.",
-                                 "No se pudo abrir el enlace. Se ha copiado al portapapeles."));
+    scope.showMessage(scope.i18n("Could not open the link — copied it instead."));
   else
-    scope.showMessage(scope.text("Only web links open from here — copied the link instead.",
-                                 "Aquí solo se abren enlaces web. Se ha copiado el enlace al portapapeles."));
+    scope.showMessage(scope.i18n("Only web links open from here — copied the link instead."));
 }
 
 }  // namespace orvane::ui

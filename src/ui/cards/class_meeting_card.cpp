@@ -74,7 +74,7 @@ void ClassMeetingCard::refresh() {
   const QColor color = courseColor(course->colorIndex);
   styleEntryCard(*this, theme, withOpacity(color, 0.35));
   styleEntryBar(*bar_, *course_, *clock_, *details_, theme, color, QString::fromStdString(course->name));
-  tag_->setTag(scope_.text("CLASS", "CLASE"), color, theme.text.labelSmall.font);
+  tag_->setTag(scope_.i18n("CLASS"), color, theme.text.labelSmall.font);
 
   QStringList parts;
   if (showWeekday_)
@@ -97,7 +97,7 @@ void ClassMeetingCard::refresh() {
   whereText_->setText(hasLink ? link : location);
   styleText(*whereText_, theme.text.bodySmall.font, muted);
   styleIconButton(*join_, QStringLiteral("open_in_new"), false, theme.accents.accent,
-                  scope_.text("Join class", "Unirse a la clase"));
+                  scope_.i18n("Join class"));
   join_->setVisible(hasLink);
   QStringList spoken{course_->text(), tag_->text(), parts.join(QStringLiteral(", "))};
   if (hasLink || hasPlace) spoken << whereText_->text();

@@ -19,7 +19,7 @@ BottomSheet* showClassMeetingSheet(AppScope& scope, QWidget* context, const Clas
   if (!link.trimmed().isEmpty()) {
     const Theme& theme = scope.theme();
     auto* join = new QPushButton(materialIcon(QStringLiteral("videocam"), true, theme.scheme.onPrimary, 20),
-                                 scope.text("Join class", "Unirse a la clase"));
+                                 scope.i18n("Join class"));
     join->setObjectName(QStringLiteral("joinClassButton"));
     join->setAccessibleName(join->text());
     join->setProperty("variant", QStringLiteral("filled"));

@@ -22,13 +22,11 @@ constexpr int kMaxRating = 5;
 struct Choice {
   int value;
   const char* english;
-  const char* spanish;
 };
 
 constexpr Choice kChoices[] = {
-    {5, "Perfect recall", "Todo con facilidad"},         {4, "Good", "Bien"},
-    {3, "OK with effort", "Bien, con esfuerzo"},         {2, "Hazy", "Poco"},
-    {1, "Blank — start over", "Nada: volver a empezar"},
+    {5, N_("Perfect recall")},     {4, N_("Good")}, {3, N_("OK with effort")}, {2, N_("Hazy")},
+    {1, N_("Blank — start over")},
 };
 
 // `value` filled stars in the primary colour, then empty ones up to five in the outline-variant colour.
@@ -48,7 +46,7 @@ QIcon starsIcon(const Theme& theme, int value) {
 
 RecallDialog::RecallDialog(AppScope& scope, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("recallDialog"));
-  const QString title = scope.text("How well could you recall it?", "¿Cuánto has podido recordar?");
+  const QString title = scope.i18n("How well could you recall it?");
   setWindowTitle(title);
   auto* heading = new QLabel(title);
   heading->setObjectName(QStringLiteral("dialogTitle"));
@@ -60,8 +58,7 @@ RecallDialog::RecallDialog(AppScope& scope, QWidget* parent) : QDialog(parent) {
   layout->addSpacing(8);
   const Theme& theme = scope.theme();
   for (const Choice& choice : kChoices) {
-    auto* option =
-        new QPushButton(starsIcon(theme, choice.value), scope.text(choice.english, choice.spanish));
+    auto* option = new QPushButton(starsIcon(theme, choice.value), scope.i18n(choice.english));
     option->setObjectName(QStringLiteral("recall%1").arg(choice.value));
     option->setAccessibleName(option->text());
     option->setIconSize(QSize(kStarSize * kMaxRating, kStarSize));

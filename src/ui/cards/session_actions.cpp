@@ -15,8 +15,7 @@ namespace {
 
 void reportFailure(AppScope& scope, const QPointer<QWidget>& asker, const QString& prefix,
                    const std::exception& error) {
-  if (asker)
-    scope.showMessage(prefix + QString::fromStdString(localizedError(error, scope.state().languageCode())));
+  if (asker) scope.showMessage(prefix + QString::fromStdString(localizedError(error, scope.texts())));
 }
 
 }  // namespace
@@ -30,10 +29,10 @@ bool markSessionDone(AppScope& scope, QWidget* context, const StudySession& sess
   try {
     scope.state().markDone(id, *rating, focusedMinutes);
   } catch (const std::exception& error) {
-    reportFailure(scope, asker, scope.text("Could not save: ", "No se pudo guardar: "), error);
+    reportFailure(scope, asker, scope.i18n("Could not save: "), error);
     return true;
   }
-  scope.reportChange(scope.text("Session marked done", "Sesión marcada como hecha"));
+  scope.reportChange(scope.i18n("Session marked done"));
   return true;
 }
 
@@ -42,22 +41,20 @@ void skipSession(AppScope& scope, QWidget* context, const StudySession& session)
   try {
     scope.state().markSkipped(session.id);
   } catch (const std::exception& error) {
-    reportFailure(scope, asker, scope.text("Could not skip: ", "No se pudo omitir: "), error);
+    reportFailure(scope, asker, scope.i18n("Could not skip: "), error);
     return;
   }
-  scope.reportChange(scope.text("Session skipped", "Sesión omitida"));
+  scope.reportChange(scope.i18n("Session skipped"));
 }
 
 void reopenSession(AppScope& scope, QWidget* context, const StudySession& session) {
   const QPointer<QWidget> asker(context);
-  const AppLocalizations& texts = lookupAppLocalizations(scope.state().languageCode());
   try {
     const ReopenResult result = scope.state().reopenSession(session.id);
-    std::string message(texts.backToPlanned);
-    if (result == ReopenResult::topicKeptAsItIs) message += texts.topicKeepsItsLaterReview;
-    scope.reportChange(QString::fromStdString(message));
+    scope.reportChange(
+        QString::fromStdString(backToPlanned(scope.texts(), result == ReopenResult::topicKeptAsItIs)));
   } catch (const std::exception& error) {
-    reportFailure(scope, asker, scope.text("Could not save: ", "No se pudo guardar: "), error);
+    reportFailure(scope, asker, scope.i18n("Could not save: "), error);
   }
 }
 
@@ -66,11 +63,10 @@ void releaseSession(AppScope& scope, QWidget* context, const StudySession& sessi
   try {
     scope.state().releaseSession(session.id);
   } catch (const std::exception& error) {
-    reportFailure(scope, asker, scope.text("Could not save: ", "No se pudo guardar: "), error);
+    reportFailure(scope, asker, scope.i18n("Could not save: "), error);
     return;
   }
-  scope.reportChange(scope.text("The planner places this session again when you generate the plan",
-                                "El planificador volverá a colocar esta sesión cuando generes el plan"));
+  scope.reportChange(scope.i18n("The planner places this session again when you generate the plan"));
 }
 
 }  // namespace orvane::ui

@@ -69,9 +69,9 @@ void SessionCard::refresh() {
 
   QStringList parts;
   if (showDate_)
-    parts << QString::fromStdString(scope_.formatting().date(LocalDateTime(session_.date), "yMd"));
+    parts << QString::fromStdString(scope_.formatting().date(LocalDateTime(session_.date), "MMMd"));
   parts << formatMinuteRange(scope_, session_.startMinute, session_.durationMinutes);
-  if (session_.type == SessionType::review) parts << scope_.text("REVIEW", "REPASO");
+  if (session_.type == SessionType::review) parts << scope_.i18n("REVIEW");
   const auto& topics = *scope_.state().topics();
   const auto topic = std::find_if(topics.begin(), topics.end(), [this](const Topic& t) {
     return session_.topicId && t.id == *session_.topicId;
@@ -81,23 +81,22 @@ void SessionCard::refresh() {
 
   switch (session_.status) {
     case SessionStatus::done:
-      tag_->setTag(scope_.text("Done", "Hecho"), theme.scheme.primary, theme.text.labelSmall.font);
+      tag_->setTag(scope_.i18n("Done"), theme.scheme.primary, theme.text.labelSmall.font);
       break;
     case SessionStatus::skipped:
-      tag_->setTag(scope_.text("Skipped", "Omitida"), theme.scheme.outline, theme.text.labelSmall.font);
+      tag_->setTag(scope_.i18n("Skipped"), theme.scheme.outline, theme.text.labelSmall.font);
       break;
     case SessionStatus::planned:
       tag_->setTag({}, {}, {});
       break;
   }
   const bool planned = session_.status == SessionStatus::planned;
-  styleIconButton(*skip_, QStringLiteral("close"), false, theme.scheme.onSurfaceVariant,
-                  scope_.text("Skip", "Omitir"));
+  styleIconButton(*skip_, QStringLiteral("close"), false, theme.scheme.onSurfaceVariant, scope_.i18n("Skip"));
   styleIconButton(*done_, QStringLiteral("check_circle"), true, theme.accents.accent,
-                  scope_.text("Mark done", "Marcar como hecha"));
+                  scope_.i18n("Mark done"));
   skip_->setVisible(planned);
   done_->setVisible(planned);
-  const QString placed = session_.placedByHand ? scope_.text("Placed by you", "Colocada por ti") : QString();
+  const QString placed = session_.placedByHand ? scope_.i18n("Placed by you") : QString();
   pin_->setVisible(session_.placedByHand);
   pin_->setPixmap(
       materialIcon(QStringLiteral("push_pin"), true, theme.scheme.onSurfaceVariant, 16).pixmap(16));

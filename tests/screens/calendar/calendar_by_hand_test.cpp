@@ -135,9 +135,8 @@ TEST(CalendarByHand, AMoveIsDoneOverAClassOnADayWithoutStudyTimeAndTheMessageSay
   QApplication::processEvents();
   f.screen->dropSession(f.session(f.planned), kWednesday, 600);
   EXPECT_EQ(f.session(f.planned).startMinute, 600);
-  EXPECT_EQ(f.message(),
-            QStringLiteral("Sesión movida a mié, 11 mar · 10:00 a.\u00a0m. Este día no tiene tiempo "
-                           "de estudio. Se solapa con Physics · Lecture 10:00 a.\u00a0m.–11:30 a.\u00a0m."));
+  EXPECT_EQ(f.message(), QStringLiteral("Sesión movida a mié, 11 mar · 10:00. Este día no tiene tiempo "
+                                        "de estudio. Se solapa con Physics · Lecture 10:00–11:30."));
 }
 
 TEST(CalendarByHand, AStartThatWouldEndAfterMidnightIsSaidInTheDialogAndNothingIsWritten) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "i18n/catalogue.h"
+
 #include "screens/calendar/calendar_rules.h"
 #include "support/records.h"
 #include "support/state_harness.h"
@@ -142,17 +144,17 @@ TEST(HourLabels, GridAlwaysTwentyFourHourTimelineByLanguage) {
 TEST(WeeklySummary, ChangeAgainstLastWeek) {
   struct Case {
     std::int64_t done, last;
-    bool spanish;
+    const char* language;
     const char* text;
     bool negative;
   };
   const Case cases[] = {
-      {150, 100, false, "+50%", false}, {150, 200, false, "-25%", true}, {100, 100, false, "+0%", false},
-      {0, 0, false, "—", false},        {30, 0, false, "new", false},    {30, 0, true, "nuevo", false},
-      {0, 90, true, "-100%", true},
+      {150, 100, "en", "+50%", false}, {150, 200, "en", "-25%", true}, {100, 100, "en", "+0%", false},
+      {0, 0, "en", "—", false},        {30, 0, "en", "new", false},    {30, 0, "es", "nuevo", false},
+      {0, 90, "es", "-100%", true},
   };
   for (const Case& c : cases) {
-    const WeekChange change = weekChange(c.done, c.last, c.spanish);
+    const WeekChange change = weekChange(c.done, c.last, Catalogue(c.language));
     EXPECT_EQ(change.text, QString::fromUtf8(c.text)) << c.done << " vs " << c.last;
     EXPECT_EQ(change.negative, c.negative);
   }
@@ -162,16 +164,18 @@ TEST(NextSession, StartsLine) {
   const CalendarDay today = local_days{2026y / 3 / 11};
   const QString time = QStringLiteral("T");
   const QString date = QStringLiteral("D");
-  auto line = [&](std::int64_t start, bool spanish = false, CalendarDay day = local_days{2026y / 3 / 11}) {
-    return startsLine(makeSession(1, day, start), today, 600, spanish, time, date);
+  const Catalogue english("en"), spanish("es");
+  auto line = [&](std::int64_t start, const Catalogue* texts = nullptr,
+                  CalendarDay day = local_days{2026y / 3 / 11}) {
+    return startsLine(makeSession(1, day, start), today, 600, texts ? *texts : english, time, date);
   };
   EXPECT_EQ(line(635), QStringLiteral("Starts in 35m"));
   EXPECT_EQ(line(725), QStringLiteral("Starts in 2h 5m"));
-  EXPECT_EQ(line(725, true), QStringLiteral("Comienza en 2 h 5 min"));
+  EXPECT_EQ(line(725, &spanish), QStringLiteral("Comienza en 2 h 5 min"));
   EXPECT_EQ(line(1300), QStringLiteral("Today • T"));
   EXPECT_EQ(line(595), QStringLiteral("Today • T"));  // started, still running
-  EXPECT_EQ(line(600, true), QStringLiteral("Hoy • T"));
-  EXPECT_EQ(line(600, false, local_days{2026y / 3 / 12}), QStringLiteral("D • T"));
+  EXPECT_EQ(line(600, &spanish), QStringLiteral("Hoy • T"));
+  EXPECT_EQ(line(600, &english, local_days{2026y / 3 / 12}), QStringLiteral("D • T"));
 }
 
 TEST(EntriesByDay, MeetingsAndSessionsOfEachDayWithoutHiddenCourses) {

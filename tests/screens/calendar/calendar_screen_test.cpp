@@ -184,7 +184,7 @@ TEST(CalendarScreen, TapOrEnterOpensTheSessionSheetWhoseMoveAsksADayAndATime) {
   ASSERT_TRUE(sheet && sheet->isVisible());
   EXPECT_TRUE(sheet->findChild<QLabel*>(QStringLiteral("sessionMoveHint")));
   const QString line = sheet->findChild<ui::SessionCard*>()->detailLine();
-  EXPECT_TRUE(line.startsWith(QStringLiteral("3/11/")) &&
+  EXPECT_TRUE(line.startsWith(QStringLiteral("MAR 11 •")) &&
               line.endsWith(QStringLiteral(" • 6:00 PM – 6:50 PM • REVIEW")))
       << line.toStdString();
 

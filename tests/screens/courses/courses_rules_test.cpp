@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/catalogue.h"
+
 #include "screens/courses/courses_rules.h"
 #include "support/records.h"
 
@@ -39,9 +41,10 @@ TEST(CourseFieldChecks, AcceptAndRefuseAsTheFormSays) {
       {checkNonNegativeNumber, "1.234,5", FieldProblem::number},
   };
   for (const CheckCase& c : cases) EXPECT_EQ(c.check(QString::fromUtf8(c.input)), c.expected) << c.input;
-  EXPECT_EQ(fieldProblemText(FieldProblem::numberAboveZero, false), QStringLiteral("Enter a number above 0"));
-  EXPECT_EQ(fieldProblemText(FieldProblem::wholeNumber, true), QStringLiteral("Número entero"));
-  EXPECT_TRUE(fieldProblemText(FieldProblem::none, false).isEmpty());
+  EXPECT_EQ(fieldProblemText(FieldProblem::numberAboveZero, Catalogue("en")),
+            QStringLiteral("Enter a number above 0"));
+  EXPECT_EQ(fieldProblemText(FieldProblem::wholeNumber, Catalogue("es")), QStringLiteral("Número entero"));
+  EXPECT_TRUE(fieldProblemText(FieldProblem::none, Catalogue("en")).isEmpty());
 }
 
 TEST(EditorNumber, WholeValuesWithoutDecimalsAndTheShortestTextOtherwise) {
@@ -61,9 +64,9 @@ TEST(StudyHoursFromCredits, TwiceTheCreditsWhenTheyReadAboveZero) {
 
 TEST(Timetable, SummaryAndMatchingOfTheLectureFields) {
   const std::vector<ClassMeeting> two{makeMeeting(1, 1, 540), makeMeeting(1, 3, 540)};  // 90 min each
-  EXPECT_EQ(timetableSummary(two, QStringLiteral("."), false),
+  EXPECT_EQ(timetableSummary(two, QStringLiteral("."), Catalogue("en")),
             QStringLiteral("Timetable adds up to 3 h a week across 2 classes."));
-  EXPECT_EQ(timetableSummary({two[0]}, QStringLiteral(","), true),
+  EXPECT_EQ(timetableSummary({two[0]}, QStringLiteral(","), Catalogue("es")),
             QStringLiteral("El horario suma 1,5 h a la semana en 1 clase."));
   EXPECT_TRUE(lectureFieldsMatchTimetable(QStringLiteral("3"), QStringLiteral(" 2 "), two));
   EXPECT_TRUE(lectureFieldsMatchTimetable(QStringLiteral("3,0"), QStringLiteral("2"), two));
@@ -74,17 +77,18 @@ TEST(Timetable, SummaryAndMatchingOfTheLectureFields) {
 }
 
 TEST(CourseCardTexts, DaysAndBadge) {
-  EXPECT_EQ(daysText(0, false), QStringLiteral("0 days"));
-  EXPECT_EQ(daysText(1, false), QStringLiteral("1 day"));
-  EXPECT_EQ(daysText(1, true), QStringLiteral("1 día"));
-  EXPECT_EQ(daysText(5, true), QStringLiteral("5 días"));
+  EXPECT_EQ(daysText(0, Catalogue("en")), QStringLiteral("0 days"));
+  EXPECT_EQ(daysText(1, Catalogue("en")), QStringLiteral("1 day"));
+  EXPECT_EQ(daysText(1, Catalogue("es")), QStringLiteral("1 día"));
+  EXPECT_EQ(daysText(5, Catalogue("es")), QStringLiteral("5 días"));
   EXPECT_EQ(courseBadge(QStringLiteral("álgebra")), QStringLiteral("Á"));
   EXPECT_EQ(courseBadge(QStringLiteral("e\u0301tica")), QStringLiteral("E\u0301"));
   EXPECT_EQ(courseBadge(QString()), QStringLiteral("?"));
 }
 
-std::vector<ClassMeeting> meetingsOf(const MeetingDialogInput& input, bool spanish = false) {
-  const auto result = meetingsFromDialog(input, spanish);
+std::vector<ClassMeeting> meetingsOf(const MeetingDialogInput& input,
+                                     const Catalogue& texts = Catalogue("en")) {
+  const auto result = meetingsFromDialog(input, texts);
   EXPECT_TRUE(std::holds_alternative<std::vector<ClassMeeting>>(result));
   return std::holds_alternative<std::vector<ClassMeeting>>(result)
              ? std::get<std::vector<ClassMeeting>>(result)
@@ -109,7 +113,7 @@ TEST(MeetingDialogRules, ThreeWeekdaysGiveThreeMeetingsInWeekdayOrder) {
     EXPECT_EQ(meetings[i].location, "Room 12");
     EXPECT_EQ(meetings[i].link, "");
   }
-  EXPECT_EQ(meetingsOf(input, true)[0].label, "Clase");
+  EXPECT_EQ(meetingsOf(input, Catalogue("es"))[0].label, "Clase");
 }
 
 TEST(MeetingDialogRules, AnEditedMeetingKeepsItsIdOnOneDay) {
@@ -130,22 +134,24 @@ TEST(MeetingDialogRules, AnEditedMeetingKeepsItsIdOnOneDay) {
 TEST(MeetingDialogRules, RefusalsAndTheOnlineLink) {
   MeetingDialogInput input;
   input.weekdays = {};
-  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, false)), MeetingProblem::noDay);
+  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, Catalogue("en"))), MeetingProblem::noDay);
   input.weekdays = {2};
   input.end = input.start;
-  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, false)), MeetingProblem::endNotAfterStart);
+  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, Catalogue("en"))),
+            MeetingProblem::endNotAfterStart);
   input.end = input.start + 60;
   input.online = true;
   input.link = QStringLiteral("   ");
-  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, false)), MeetingProblem::linkMissing);
+  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, Catalogue("en"))),
+            MeetingProblem::linkMissing);
   input.link = QStringLiteral("file:///home/student/notes.pdf");
-  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, false)), MeetingProblem::linkNotWeb);
+  EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, Catalogue("en"))), MeetingProblem::linkNotWeb);
   input.link = QStringLiteral("  meet.example.com/abc  ");
   input.location = QStringLiteral("Room 1");
   const auto meetings = meetingsOf(input);
   EXPECT_EQ(meetings[0].link, "https://meet.example.com/abc");
   EXPECT_EQ(meetings[0].location, "");
-  EXPECT_EQ(meetingProblemText(MeetingProblem::linkMissing, false),
+  EXPECT_EQ(meetingProblemText(MeetingProblem::linkMissing, Catalogue("en")),
             QStringLiteral("Add the link students join the class with."));
 }
 

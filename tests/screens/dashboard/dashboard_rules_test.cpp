@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/catalogue.h"
+
 #include "i18n/localized_formatting.h"
 #include "i18n/placeholders.h"
 
@@ -40,7 +42,7 @@ TEST(DashboardRules, GreetingByHour) {
       {18, "es", "Buenas noches."},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(greetingHeadline(c.hour, c.language), c.expected) << c.hour << c.language;
+    EXPECT_EQ(greetingHeadline(c.hour, Catalogue(c.language)), c.expected) << c.hour << c.language;
 }
 
 TEST(DashboardRules, HoursPhraseToOneDecimal) {
@@ -54,8 +56,9 @@ TEST(DashboardRules, HoursPhraseToOneDecimal) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(hoursPhrase(c.minutes, formatting(c.language)), c.expected) << c.minutes << c.language;
-  EXPECT_EQ(fillPlaceholder(focusSummaryTemplate("en"), "hours", hoursPhrase(90, formatting("en"))),
-            "You've mastered 1.5 hours of deep focus today. Ready for your next dive?");
+  EXPECT_EQ(
+      fillPlaceholder(focusSummaryTemplate(Catalogue("en")), "hours", hoursPhrase(90, formatting("en"))),
+      "You've mastered 1.5 hours of deep focus today. Ready for your next dive?");
   EXPECT_TRUE(showsDateUnderGreeting(0));
   EXPECT_FALSE(showsDateUnderGreeting(1));
 }
@@ -81,8 +84,9 @@ TEST(DashboardRules, StartingInWording) {
       {tomorrow, 9h + 0min, "es", "Comienza"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(startingInText(session(c.day, 14 * 60 + 30), LocalDateTime(kToday) + c.now, c.language),
-              c.expected)
+    EXPECT_EQ(
+        startingInText(session(c.day, 14 * 60 + 30), LocalDateTime(kToday) + c.now, Catalogue(c.language)),
+        c.expected)
         << c.now.count() << c.language;
 }
 
@@ -107,7 +111,8 @@ TEST(DashboardRules, ScheduledDayAndNextUpLine) {
       {SessionType::study, "Alkanes", "es", "Estudio: Alkanes"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(nextUpLine(session(kToday, 600, c.type, 25), c.topic, c.language), c.expected) << c.expected;
+    EXPECT_EQ(nextUpLine(session(kToday, 600, c.type, 25), c.topic, Catalogue(c.language)), c.expected)
+        << c.expected;
 }
 
 TEST(DashboardRules, DailyProgressLineInItsThreeForms) {
@@ -127,7 +132,7 @@ TEST(DashboardRules, DailyProgressLineInItsThreeForms) {
       {0, 0, "es", "Día libre: no hay nada planificado.", ""},
   };
   for (const auto& c : cases) {
-    const ProgressLine line = dailyProgressLine(c.plannedLeft, c.totalMinutes, c.language);
+    const ProgressLine line = dailyProgressLine(c.plannedLeft, c.totalMinutes, Catalogue(c.language));
     EXPECT_EQ(line.sentence, c.sentence);
     EXPECT_EQ(line.count, c.count);
   }
@@ -147,8 +152,8 @@ TEST(DashboardRules, StreakPillsAndUnit) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(filledStreakPills(c.streak), c.pills);
-    EXPECT_EQ(streakUnit(c.streak, "en"), c.en);
-    EXPECT_EQ(streakUnit(c.streak, "es"), c.es);
+    EXPECT_EQ(streakUnit(c.streak, Catalogue("en")), c.en);
+    EXPECT_EQ(streakUnit(c.streak, Catalogue("es")), c.es);
   }
 }
 
@@ -189,10 +194,11 @@ TEST(DashboardRules, VelocityDayLabels) {
 }
 
 TEST(DashboardRules, TimelineDetailAndWeeklyGoal) {
-  EXPECT_EQ(timelineDetail(session(kToday, 600), std::nullopt, "en"), "50 min focus");
-  EXPECT_EQ(timelineDetail(session(kToday, 600, SessionType::review), std::nullopt, "es"),
+  EXPECT_EQ(timelineDetail(session(kToday, 600), std::nullopt, Catalogue("en")), "50 min focus");
+  EXPECT_EQ(timelineDetail(session(kToday, 600, SessionType::review), std::nullopt, Catalogue("es")),
             "50 min de repaso");
-  EXPECT_EQ(timelineDetail(session(kToday, 600, SessionType::review), "Alkanes", "en"), "Review: Alkanes");
+  EXPECT_EQ(timelineDetail(session(kToday, 600, SessionType::review), "Alkanes", Catalogue("en")),
+            "Review: Alkanes");
   EXPECT_EQ(weeklyGoalText(210, 600, formatting("en")), "3.5/10h");
   EXPECT_EQ(weeklyGoalText(210, 600, formatting("es")), "3,5/10h");
   EXPECT_EQ(weeklyGoalText(0, 0, formatting("en")), "0/0h");
@@ -212,14 +218,14 @@ TEST(DashboardRules, DeadlineTextsAndChipColours) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(deadlineDaysText(c.days), c.padded);
-    EXPECT_EQ(deadlineUnit(c.days, "en"), c.unit);
-    EXPECT_EQ(examChipDays(c.days, "en"), c.chip);
+    EXPECT_EQ(deadlineUnit(c.days, Catalogue("en")), c.unit);
+    EXPECT_EQ(examChipDays(c.days, Catalogue("en")), c.chip);
     EXPECT_EQ(examChipIsUrgent(c.days), c.urgent) << c.days;
   }
-  EXPECT_EQ(deadlineUnit(0, "es"), "Hoy");
-  EXPECT_EQ(deadlineUnit(5, "es"), "Días restantes");
-  EXPECT_EQ(examChipDays(0, "es"), "HOY");
-  EXPECT_EQ(examChipDays(2, "es"), "en 2 d");
+  EXPECT_EQ(deadlineUnit(0, Catalogue("es")), "Hoy");
+  EXPECT_EQ(deadlineUnit(5, Catalogue("es")), "Días restantes");
+  EXPECT_EQ(examChipDays(0, Catalogue("es")), "HOY");
+  EXPECT_EQ(examChipDays(2, Catalogue("es")), "en 2 d");
   EXPECT_EQ(examChipTitle(std::nullopt, "Final"), "? • Final");
   EXPECT_EQ(deadlineLine("Algebra", "Midterm", kToday, formatting("en")),
             "Algebra • Midterm • " + formatting("en").date(LocalDateTime(kToday), "MMMEd"));

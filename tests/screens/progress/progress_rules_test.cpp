@@ -53,7 +53,7 @@ TEST(ProgressRules, TheOutlookInWordsNumbersAndAdvice) {
   };
   for (const auto& c : cases) {
     const LocalizedFormatting& f = formatting(c.language);
-    EXPECT_EQ(outlookWord(c.outlook.outlook, c.language), c.word);
+    EXPECT_EQ(outlookWord(c.outlook.outlook, f.texts()), c.word);
     EXPECT_EQ(outlookNumbers(c.outlook, f), c.numbers);
     EXPECT_EQ(outlookAdvice(c.outlook, f).value_or(""), c.advice);
   }

@@ -67,6 +67,16 @@ TEST(RestorePointsDialog, RestoresTheChosenPointOnlyAfterTheUserConfirms) {
   EXPECT_EQ(f.message(), QStringLiteral("Restored the state of Wed, Mar 11, 2026, 4:00 PM."));
 }
 
+TEST(RestorePointsDialog, TheSpanishRestoreMessageEndsWithOneFullStop) {
+  Fixture f;
+  f.state().setLanguage("es");
+  f.state().deleteAllData();
+  f.open();
+  ui::queueDialogAnswer(QVariant(true));
+  QTest::keyClick(f.inDialog<QListWidget>("restorePointList"), Qt::Key_Return);
+  EXPECT_EQ(f.message(), QStringLiteral("Se ha restaurado el estado de mié, 11 mar 2026, 16:00."));
+}
+
 TEST(RestorePointsDialog, SaysSoWhenThereAreNoPoints) {
   Fixture f;
   f.open();
@@ -96,10 +106,9 @@ TEST(RestorePointsDialog, ADamagedPointCannotBeChosenAndAFailedRestoreIsReported
   auto* list = f.inDialog<QListWidget>("restorePointList");
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text().toStdString(),
-            "mié, 11 mar 2026, 4:10 p.\u00a0m.\nAntes de borrar todos los datos · 1 asignatura · 0 sesiones");
-  EXPECT_EQ(
-      list->item(1)->text().toStdString(),
-      "mié, 11 mar 2026, 4:00 p.\u00a0m.\nAntes de eliminar una asignatura · Dañado, no se puede restaurar");
+            "mié, 11 mar 2026, 16:10\nAntes de borrar todos los datos · 1 asignatura · 0 sesiones");
+  EXPECT_EQ(list->item(1)->text().toStdString(),
+            "mié, 11 mar 2026, 16:00\nAntes de eliminar una asignatura · Dañado, no se puede restaurar");
   EXPECT_FALSE(list->item(1)->flags() & Qt::ItemIsSelectable);
 
   // The point goes away while the dialog shows.

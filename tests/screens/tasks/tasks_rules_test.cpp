@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "i18n/catalogue.h"
+
 #include "i18n/localized_formatting.h"
 #include "screens/tasks/tasks_rules.h"
 
@@ -73,23 +75,25 @@ TEST(TaskRegrouping, WaitsForTheEarliestDueMomentBeforeMidnightElseMidnight) {
 
 TEST(TaskDueText, RelativeWordsForTodayAndTomorrowElseTheDate) {
   const LocalizedFormatting en("en");
+  LocalizedFormatting en24("en");
+  en24.setDesktopUses24Hour(true);
   const LocalizedFormatting es("es");
   const LocalDateTime today = LocalDateTime{kToday} + hours{16};
   const LocalDateTime tomorrow = LocalDateTime{kToday + days{1}} + hours{9} + minutes{5};
   const LocalDateTime friday = LocalDateTime{kToday + days{2}} + hours{9};
   const LocalDateTime yesterday = LocalDateTime{kToday - days{1}} + hours{23};
   const LocalDateTime nextYear = LocalDateTime{local_days{year{2027} / 1 / 4}} + hours{8};
-  EXPECT_EQ(formatTaskDue(en, today, kToday, false), "Today · 4:00 PM");
-  EXPECT_EQ(formatTaskDue(en, today, kToday, true), "Today · 16:00");
-  EXPECT_EQ(formatTaskDue(es, today, kToday, false), "Hoy · 4:00 p.\u00a0m.");
-  EXPECT_EQ(formatTaskDue(en, tomorrow, kToday, false), "Tomorrow · 9:05 AM");
-  EXPECT_EQ(formatTaskDue(es, tomorrow, kToday, false), "Mañana · 9:05 a.\u00a0m.");
-  EXPECT_EQ(formatTaskDue(en, friday, kToday, false), "Fri, Mar 13 · 9:00 AM");
-  EXPECT_EQ(formatTaskDue(es, friday, kToday, false), "vie, 13 mar · 9:00 a.\u00a0m.");
+  EXPECT_EQ(formatTaskDue(en, today, kToday), "Today · 4:00 PM");
+  EXPECT_EQ(formatTaskDue(en24, today, kToday), "Today · 16:00");
+  EXPECT_EQ(formatTaskDue(es, today, kToday), "Hoy · 16:00");
+  EXPECT_EQ(formatTaskDue(en, tomorrow, kToday), "Tomorrow · 9:05 AM");
+  EXPECT_EQ(formatTaskDue(es, tomorrow, kToday), "Mañana · 09:05");
+  EXPECT_EQ(formatTaskDue(en, friday, kToday), "Fri, Mar 13 · 9:00 AM");
+  EXPECT_EQ(formatTaskDue(es, friday, kToday), "vie, 13 mar · 09:00");
   // A past day shows its date, never a relative word.
-  EXPECT_EQ(formatTaskDue(en, yesterday, kToday, false), "Tue, Mar 10 · 11:00 PM");
-  EXPECT_EQ(formatTaskDue(en, nextYear, kToday, false), "Mon, Jan 4, 2027 · 8:00 AM");
-  EXPECT_EQ(formatTaskDue(es, nextYear, kToday, false), "lun, 4 ene 2027 · 8:00 a.\u00a0m.");
+  EXPECT_EQ(formatTaskDue(en, yesterday, kToday), "Tue, Mar 10 · 11:00 PM");
+  EXPECT_EQ(formatTaskDue(en, nextYear, kToday), "Mon, Jan 4, 2027 · 8:00 AM");
+  EXPECT_EQ(formatTaskDue(es, nextYear, kToday), "lun, 4 ene 2027 · 08:00");
 }
 
 TEST(TaskReminderLabel, EveryChoiceInBothLanguages) {
@@ -106,8 +110,8 @@ TEST(TaskReminderLabel, EveryChoiceInBothLanguages) {
                         {1440, "1 day before", "1 día antes"},
                         {90, "90 min before", "90 min antes"}};
   for (const Case& c : cases) {
-    EXPECT_EQ(reminderLabel("en", c.minutes), c.english);
-    EXPECT_EQ(reminderLabel("es", c.minutes), c.spanish);
+    EXPECT_EQ(reminderLabel(Catalogue("en"), c.minutes), c.english);
+    EXPECT_EQ(reminderLabel(Catalogue("es"), c.minutes), c.spanish);
   }
 }
 
@@ -142,9 +146,9 @@ TEST(TaskReminderWarning, SaysWhyAReminderWillNotFire) {
   EXPECT_EQ(reminderWarning(120, inTwoHours, fine), ReminderWarning::alreadyPassed);  // exactly now
   EXPECT_EQ(reminderWarning(30, inTwoHours, {false, true, kNow}), ReminderWarning::notificationsOff);
   EXPECT_EQ(reminderWarning(30, inTwoHours, {true, false, kNow}), ReminderWarning::noNotificationService);
-  EXPECT_EQ(reminderWarningText("en", ReminderWarning::alreadyPassed),
+  EXPECT_EQ(reminderWarningText(Catalogue("en"), ReminderWarning::alreadyPassed),
             "That reminder time has already passed, so it won't fire.");
-  EXPECT_EQ(reminderWarningText("es", ReminderWarning::notificationsOff),
+  EXPECT_EQ(reminderWarningText(Catalogue("es"), ReminderWarning::notificationsOff),
             "Las notificaciones están desactivadas en Ajustes, así que este recordatorio no sonará.");
 }
 

@@ -183,7 +183,7 @@ TEST(TasksScreen, SpeaksSpanish) {
   f.addTask("Ensayo", todayAt(24 + 9), 1440);
   f.state().setLanguage("es");
   screens::TaskCard* card = f.cardOf("Ensayo");
-  EXPECT_EQ(card->dueLabel()->text(), QStringLiteral("Mañana · 9:00 a.\u00a0m."));
+  EXPECT_EQ(card->dueLabel()->text(), QStringLiteral("Mañana · 09:00"));
   EXPECT_EQ(card->reminderBell()->toolTip(), QStringLiteral("1 día antes"));
   EXPECT_EQ(card->doneToggle()->accessibleName(), QStringLiteral("Marcar como hecha"));
   EXPECT_EQ(f.screen().findChild<QWidget*>(QStringLiteral("addTaskButton"))->accessibleName(),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/catalogue.h"
+
 #include "screens/timer/elapsed_seconds.h"
 #include "screens/timer/timer_rules.h"
 
@@ -20,33 +22,35 @@ TEST(TimerRules, CountdownDigits) {
 }
 
 TEST(TimerRules, WarningWithAndWithoutANextSession) {
-  const TimerWarning alone = timerWarning("en", "Algebra", 5, std::nullopt);
+  const TimerWarning alone = timerWarning(Catalogue("en"), "Algebra", 5, std::nullopt);
   EXPECT_EQ(alone.first, QStringLiteral("5 min left"));
   EXPECT_TRUE(alone.second.isEmpty());
   EXPECT_EQ(warningMessage(alone), QStringLiteral("5 min left"));
 
-  const TimerWarning followed = timerWarning("en", "Algebra", 5, std::string("Physics"));
+  const TimerWarning followed = timerWarning(Catalogue("en"), "Algebra", 5, std::string("Physics"));
   EXPECT_EQ(followed.first, QStringLiteral("Algebra — 5 min left"));
   EXPECT_EQ(followed.second, QStringLiteral("Next up: Physics"));
   EXPECT_EQ(warningMessage(followed), QStringLiteral("Algebra — 5 min left\nNext up: Physics"));
 
-  EXPECT_EQ(timerWarning("es", "Álgebra", 4, std::nullopt).first, QStringLiteral("Quedan 4 min"));
-  const TimerWarning spanish = timerWarning("es", "Álgebra", 5, std::string("Física"));
+  EXPECT_EQ(timerWarning(Catalogue("es"), "Álgebra", 4, std::nullopt).first, QStringLiteral("Quedan 4 min"));
+  const TimerWarning spanish = timerWarning(Catalogue("es"), "Álgebra", 5, std::string("Física"));
   EXPECT_EQ(spanish.first, QStringLiteral("Álgebra: quedan 5 min"));
   EXPECT_EQ(spanish.second, QStringLiteral("A continuación: Física"));
 }
 
 TEST(TimerRules, CourseNamesAreWrittenAsTyped) {
-  EXPECT_EQ(timerWarning("en", "Week {m}", 5, std::string("{next}")).first,
+  EXPECT_EQ(timerWarning(Catalogue("en"), "Week {m}", 5, std::string("{next}")).first,
             QStringLiteral("Week {m} — 5 min left"));
-  EXPECT_EQ(timerWarning("en", "A", 5, std::string("{next}")).second, QStringLiteral("Next up: {next}"));
+  EXPECT_EQ(timerWarning(Catalogue("en"), "A", 5, std::string("{next}")).second,
+            QStringLiteral("Next up: {next}"));
 }
 
 TEST(TimerRules, CompletionNotification) {
-  EXPECT_EQ(completionTitle("en"), QStringLiteral("Session complete"));
-  EXPECT_EQ(completionBody("en", "Algebra"), QStringLiteral("Algebra — log your recall"));
-  EXPECT_EQ(completionTitle("es"), QStringLiteral("Sesión completada"));
-  EXPECT_EQ(completionBody("es", "Álgebra"), QStringLiteral("Álgebra: registra cuánto has recordado"));
+  EXPECT_EQ(completionTitle(Catalogue("en")), QStringLiteral("Session complete"));
+  EXPECT_EQ(completionBody(Catalogue("en"), "Algebra"), QStringLiteral("Algebra — log your recall"));
+  EXPECT_EQ(completionTitle(Catalogue("es")), QStringLiteral("Sesión completada"));
+  EXPECT_EQ(completionBody(Catalogue("es"), "Álgebra"),
+            QStringLiteral("Álgebra: registra cuánto has recordado"));
 }
 
 TEST(ElapsedSeconds, CountsWholeSecondsAndKeepsTheFraction) {
