@@ -12,16 +12,17 @@ namespace {
 constexpr int kFirstYear = 1900;
 constexpr int kLastYear = 2199;
 
-std::size_t entries(const short* list, std::size_t size) {
+// What a BY list multiplies the occurrences by: its number of entries, or 1 when it has none.
+std::size_t factorOf(const short* list, std::size_t size) {
   return std::max<std::size_t>(1, std::find(list, list + size, ICAL_RECURRENCE_ARRAY_MAX) - list);
 }
 
 // Whether the rule falls more than once on a day: its frequency, or lists of hours, minutes or
 // seconds, which every frequency from daily on multiplies.
 bool repeatsWithinADay(const icalrecurrencetype& rule) {
-  return rule.freq < ICAL_DAILY_RECURRENCE || entries(rule.by_hour, ICAL_BY_HOUR_SIZE) *
-                                                      entries(rule.by_minute, ICAL_BY_MINUTE_SIZE) *
-                                                      entries(rule.by_second, ICAL_BY_SECOND_SIZE) >
+  return rule.freq < ICAL_DAILY_RECURRENCE || factorOf(rule.by_hour, ICAL_BY_HOUR_SIZE) *
+                                                      factorOf(rule.by_minute, ICAL_BY_MINUTE_SIZE) *
+                                                      factorOf(rule.by_second, ICAL_BY_SECOND_SIZE) >
                                                   1;
 }
 

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
+#include "models/calendar.h"
+
 namespace orvane {
-namespace {
-
-constexpr std::int64_t kMinutesPerDay = 1440;
-
-}  // namespace
 
 std::int64_t firstStartMinute(const PlannerSettings& settings, bool isFirstDay,
                               std::int64_t earliestStartMinute) {

@@ -5,13 +5,12 @@
 #include <cmath>
 #include <numeric>
 
+#include "models/calendar.h"
 #include "models/errors.h"
 #include "models/json_fields.h"
 
 namespace orvane {
 namespace {
-
-constexpr std::int64_t kMinutesPerDay = 1440;
 
 std::int64_t parseWeekdayKey(const std::string& key) {
   std::string_view digits = key;

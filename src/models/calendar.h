@@ -20,6 +20,8 @@ CalendarDay dateOnly(LocalDateTime time);
 // Whole calendar days from the day of `from` to the day of `to`; negative when `to` is earlier.
 std::int64_t daysBetween(LocalDateTime from, LocalDateTime to);
 
+inline constexpr std::int64_t kMinutesPerDay = 1440;
+
 // Whole minutes after local midnight, 0–1439.
 std::int64_t minuteOfDay(LocalDateTime time);
 

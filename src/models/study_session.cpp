@@ -1,15 +1,11 @@
 #include "models/study_session.h"
 
+#include "models/calendar.h"
 #include "models/copy_with.h"
 #include "models/errors.h"
 #include "models/json_fields.h"
 
 namespace orvane {
-namespace {
-
-constexpr std::int64_t kMinutesPerDay = 1440;
-
-}  // namespace
 
 void requireRating(std::int64_t selfAssessment) {
   if (selfAssessment < 1 || selfAssessment > 5)

@@ -8,8 +8,8 @@
 namespace orvane::platform {
 namespace {
 
-const QString kPath = kWindowReminderPath;
-const QString kInterface = QStringLiteral("org.orvane.Study.ReminderHandOver");
+const QString kHandOverPath = kWindowReminderPath;
+const QString kHandOverInterface = QStringLiteral("org.orvane.Study.ReminderHandOver");
 const QString kAgentPath = kAgentReminderPath;
 const QString kAgentInterface = QStringLiteral("org.orvane.Study.ReminderAgent");
 
@@ -46,7 +46,7 @@ WindowReminderHandOver::WindowReminderHandOver(const std::filesystem::path& data
   connect(&watcher_, &QDBusServiceWatcher::serviceUnregistered, this, &WindowReminderHandOver::agentStopped);
   // The window's name first, then the look for an agent; an agent does the same the other way round,
   // so of two starting together at least one sees the other.
-  bus_.registerObject(kPath, this, QDBusConnection::ExportAllSlots);
+  bus_.registerObject(kHandOverPath, this, QDBusConnection::ExportAllSlots);
   bus_.registerService(windowNameFor(dataDir));
 }
 
@@ -69,7 +69,8 @@ bool AgentReminderDuty::take(const std::filesystem::path& dataDir) {
   bus_.registerObject(kAgentPath, this, QDBusConnection::ExportAllSlots);
   const QString window = windowNameFor(dataDir);
   if (bus_.interface()->isServiceRegistered(window).value())
-    bus_.call(QDBusMessage::createMethodCall(window, kPath, kInterface, QStringLiteral("StandDown")),
+    bus_.call(QDBusMessage::createMethodCall(window, kHandOverPath, kHandOverInterface,
+                                             QStringLiteral("StandDown")),
               QDBus::Block, kStandDownTimeoutMs);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "engine/scheduler.h"
 #include "engine/spaced_repetition.h"
 #include "engine/topic_choice.h"
+#include "models/calendar.h"
 #include "models/errors.h"
 #include "state/app_state.h"
 #include "storage/app_database.h"
@@ -13,7 +14,6 @@ namespace {
 
 using namespace list_edits;
 
-constexpr std::int64_t kMinutesPerDay = 1440;
 constexpr std::int64_t kShortestByHand = 15;
 constexpr std::int64_t kLongestByHand = 240;
 constexpr std::int64_t kAddedLengthStep = 5;

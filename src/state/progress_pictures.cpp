@@ -15,7 +15,7 @@ using std::chrono::days;
 constexpr std::int64_t kMostWeeks = 53;
 constexpr std::int64_t kWeeksWithoutCourses = 12;
 
-bool isDone(const StudySession& session) {
+bool sessionDone(const StudySession& session) {
   return session.status == SessionStatus::done;
 }
 
@@ -64,7 +64,7 @@ StudyHeatmap studyHeatmap(const AppState& state) {
   map.minutes.assign(static_cast<std::size_t>((last - first).count() + 1), 0);
   for (const StudySession& session : *state.sessions()) {
     const auto offset = (session.date - first).count();
-    if (isDone(session) && offset >= 0 && offset < static_cast<std::int64_t>(map.minutes.size()))
+    if (sessionDone(session) && offset >= 0 && offset < static_cast<std::int64_t>(map.minutes.size()))
       map.minutes[static_cast<std::size_t>(offset)] += session.durationMinutes;
   }
   map.streak = state.streak();
@@ -89,7 +89,7 @@ WeeklyCourseMinutes weeklyCourseMinutes(const AppState& state) {
     result.courses.push_back({course.id, course.name, course.colorIndex, course.weeklyStudyMinutes(), {}});
   }
   for (const StudySession& session : *state.sessions()) {
-    if (!isDone(session)) continue;
+    if (!sessionDone(session)) continue;
     const auto week = weekIndex(session.date, first);
     const auto place = placeOf.find(session.courseId);
     if (week && place != placeOf.end())
@@ -112,7 +112,7 @@ std::vector<RecallWeek> recallByWeek(const AppState& state) {
   };
   // The sessions are in date order: each week's boxes are counted once the next week begins.
   for (const StudySession& session : *state.sessions()) {
-    if (!isDone(session) || !session.selfAssessment || *session.selfAssessment < 1 ||
+    if (!sessionDone(session) || !session.selfAssessment || *session.selfAssessment < 1 ||
         *session.selfAssessment > 5)
       continue;
     closeWeeksBefore(session.date);

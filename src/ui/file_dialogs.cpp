@@ -1,6 +1,7 @@
 #include "ui/file_dialogs.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QPointer>
 #include <QStandardPaths>
@@ -56,6 +57,10 @@ std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, con
   dialog->setAcceptMode(QFileDialog::AcceptOpen);
   dialog->setFileMode(QFileDialog::ExistingFile);
   return run(dialog);
+}
+
+std::filesystem::path toFilePath(const QString& path) {
+  return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace orvane::ui

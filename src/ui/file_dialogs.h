@@ -3,6 +3,7 @@
 // dialog seam so that tests answer them with a path.
 
 #include <QString>
+#include <filesystem>
 #include <optional>
 
 class QWidget;
@@ -20,5 +21,8 @@ struct FileType {
 std::optional<QString> chooseSaveFile(QWidget* parent, const QString& title, const QString& proposedName,
                                       const FileType& type);
 std::optional<QString> chooseOpenFile(QWidget* parent, const QString& title, const FileType& type);
+
+// A chosen path as the core takes it, in the file system's own encoding.
+std::filesystem::path toFilePath(const QString& path);
 
 }  // namespace orvane::ui

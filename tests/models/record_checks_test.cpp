@@ -142,8 +142,9 @@ TEST(SettingsCheck, RangesAndMessages) {
       {{50, 10, 1440, 10}, "Invalid argument (studyStartMinute): must be within the day: 1440"},
       {{50, 10, 1080, 1441}, "Invalid argument (reminderMinutesBefore): must be between 0 and 1440: 1441"},
   };
+  // Bound by name: clang 14, which builds the sanitizer tests, cannot capture a structured binding.
   for (const auto& [settings, expected] : failures)
-    EXPECT_EQ(errorOf([&] { settings.validate(); }), expected);
+    EXPECT_EQ(errorOf([&checked = settings] { checked.validate(); }), expected);
 }
 
 TEST(Copies, ClearableFieldsTellAbsentFromNone) {

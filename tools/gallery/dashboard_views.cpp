@@ -16,9 +16,6 @@ namespace orvane::gallery {
 
 namespace {
 
-// The dashboard's width beside the side bar of a wide window, and in a narrow one.
-constexpr int kBesideSideBar = 1280 - 240;
-
 void saveAtWidths(const GalleryShot& shot, screens::dashboard::DashboardScreen& dashboard,
                   const QString& view, bool wholeLength) {
   for (const WindowSize& size : kWindowSizes) {

@@ -23,6 +23,8 @@ struct WindowSize {
 };
 
 inline constexpr WindowSize kWindowSizes[] = {{"wide", 1280, 800}, {"narrow", 420, 860}};
+// A page's width beside the side bar of the wide window.
+inline constexpr int kBesideSideBar = 1280 - 240;
 
 struct PseudoLanguage;
 

@@ -13,9 +13,6 @@ namespace orvane::gallery {
 
 namespace {
 
-// The page's width beside the side bar of a wide window, and in a narrow one.
-constexpr int kBesideSideBar = 1280 - 240;
-
 void saveWhole(const GalleryShot& shot, screens::progress::ProgressScreen& page, const QString& view) {
   for (const WindowSize& size : kWindowSizes) {
     const int width = size.width > kBesideSideBar ? kBesideSideBar : size.width;

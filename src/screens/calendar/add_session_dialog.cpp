@@ -11,6 +11,7 @@
 #include <exception>
 
 #include "i18n/localized_error.h"
+#include "models/calendar.h"
 #include "screens/calendar/length_choice.h"
 #include "ui/announcement.h"
 #include "ui/app_scope.h"
@@ -23,7 +24,6 @@ namespace orvane::screens {
 namespace {
 
 constexpr int kWidth = 380;
-constexpr std::int64_t kMinutesPerDay = 1440;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "i18n/placeholders.h"
+#include "models/calendar.h"
 #include "platform/utf8.h"
 #include "state/app_state.h"
 
@@ -12,8 +13,6 @@ namespace orvane::screens {
 using namespace std::chrono;
 
 namespace {
-
-constexpr std::int64_t kMinutesPerDay = 1440;
 
 CalendarDay firstOfMonth(CalendarDay day) {
   const year_month_day date{day};

@@ -11,7 +11,7 @@
 namespace orvane::screens::dashboard {
 
 namespace {
-constexpr int kIconSize = 72;
+constexpr int kWelcomeIconSize = 72;
 constexpr int kTextWidth = 520;
 constexpr int kMinimumSide = 8;
 }  // namespace
@@ -45,7 +45,7 @@ void WelcomePanel::resizeEvent(QResizeEvent* event) {
 
 void WelcomePanel::refresh() {
   const ui::Theme& theme = scope_.theme();
-  setMaterialPixmap(*icon_, QStringLiteral("school"), true, theme.accents.accent, kIconSize);
+  setMaterialPixmap(*icon_, QStringLiteral("school"), true, theme.accents.accent, kWelcomeIconSize);
   title_->setText(scope_.i18n("Welcome! Let's plan your semester."));
   ui::styleText(*title_, theme.text.headlineMedium);
   guide_->setText(scope_.i18n(

@@ -16,7 +16,7 @@ constexpr double kLegend = 20;
 constexpr double kBadge = 18;
 constexpr double kPlotHeight = 120;
 constexpr double kDayLabels = 32;
-constexpr double kBarGap = 4;
+constexpr double kComingBarGap = 4;
 
 }  // namespace
 
@@ -47,7 +47,7 @@ QRectF ComingDaysChart::partRect(int index) const {
   const QRectF area = column(index);
   const double minutes = static_cast<double>(days_[static_cast<std::size_t>(index)].plannedMinutes);
   const double height = std::max(2.0, area.height() * minutes / scale());
-  return {area.left() + kBarGap / 2, area.bottom() - height, area.width() - kBarGap, height};
+  return {area.left() + kComingBarGap / 2, area.bottom() - height, area.width() - kComingBarGap, height};
 }
 
 QString ComingDaysChart::partValue(int index) const {

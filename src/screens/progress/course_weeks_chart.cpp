@@ -15,8 +15,8 @@ namespace {
 constexpr double kAxisTitle = 18;
 constexpr double kRowHeight = 54;
 constexpr double kRowGap = 8;
-constexpr double kWeekLabels = 20;
-constexpr double kBarGap = 6;
+constexpr double kCourseWeekLabels = 20;
+constexpr double kCourseBarGap = 6;
 
 }  // namespace
 
@@ -27,7 +27,8 @@ CourseWeeksChart::CourseWeeksChart(AppScope& scope, QWidget* parent) : ProgressC
 void CourseWeeksChart::setWeeks(const WeeklyCourseMinutes& weeks) {
   weeks_ = weeks;
   const double rows = static_cast<double>(std::max<std::size_t>(weeks.courses.size(), 1));
-  setFixedHeight(static_cast<int>(kAxisTitle + rows * (kRowHeight + kRowGap) + kWeekLabels) + kReadoutHeight);
+  setFixedHeight(static_cast<int>(kAxisTitle + rows * (kRowHeight + kRowGap) + kCourseWeekLabels) +
+                 kReadoutHeight);
   dataChanged();
   setTexts(scope_.i18n("Hours per course and week"),
            QString::fromStdString(courseWeeksAlternative(weeks, scope_.formatting())));
@@ -56,8 +57,8 @@ QRectF CourseWeeksChart::partRect(int index) const {
   const double column = row.width() / static_cast<double>(kProgressWeeks);
   const double minutes = static_cast<double>(weeks_.courses[course].doneMinutes[week]);
   const double barHeight = std::max(2.0, row.height() * minutes / scaleOf(weeks_.courses[course]));
-  return {row.left() + static_cast<double>(week) * column + kBarGap / 2, row.bottom() - barHeight,
-          column - kBarGap, barHeight};
+  return {row.left() + static_cast<double>(week) * column + kCourseBarGap / 2, row.bottom() - barHeight,
+          column - kCourseBarGap, barHeight};
 }
 
 QString CourseWeeksChart::partValue(int index) const {
@@ -133,7 +134,7 @@ void CourseWeeksChart::paintChart(QPainter& painter, const ui::Theme& theme) {
   const std::size_t every = column < 44 ? 2 : 1;
   for (std::size_t week = kProgressWeeks % every; week < kProgressWeeks; week += every)
     painter.drawText(QRectF(last.left() + static_cast<double>(week) * column - 10, last.bottom() + 4,
-                            column + 20, kWeekLabels - 4),
+                            column + 20, kCourseWeekLabels - 4),
                      Qt::AlignHCenter | Qt::AlignTop,
                      QString::fromStdString(formatting.date(LocalDateTime(weeks_.mondays[week]), "MMMd")));
 }

@@ -17,15 +17,15 @@ constexpr double kAxis = 30;
 constexpr double kLegendLine = 18;
 constexpr double kLegend = 2 * kLegendLine;  // the boxes, then the rating line on a line of its own
 constexpr double kWidestBar = 44;
-constexpr double kWeekLabels = 20;
+constexpr double kRecallWeekLabels = 20;
 constexpr double kPlotHeight = 150;
-constexpr double kBarGap = 10;
+constexpr double kRecallBarGap = 10;
 
 }  // namespace
 
 RecallChart::RecallChart(AppScope& scope, QWidget* parent) : ProgressChart(scope, parent) {
   setObjectName(QStringLiteral("recallChart"));
-  setFixedHeight(static_cast<int>(kLegend + kPlotHeight + kWeekLabels) + kReadoutHeight);
+  setFixedHeight(static_cast<int>(kLegend + kPlotHeight + kRecallWeekLabels) + kReadoutHeight);
 }
 
 void RecallChart::setWeeks(const std::vector<RecallWeek>& weeks) {
@@ -49,7 +49,7 @@ std::int64_t RecallChart::mostTopics() const {
 QRectF RecallChart::partRect(int index) const {
   const QRectF area = plot();
   const double column = area.width() / static_cast<double>(std::max<std::size_t>(weeks_.size(), 1));
-  const double bar = std::min(column - kBarGap, kWidestBar);
+  const double bar = std::min(column - kRecallBarGap, kWidestBar);
   return {area.left() + index * column + (column - bar) / 2, area.top(), bar, area.height()};
 }
 
@@ -120,9 +120,10 @@ void RecallChart::paintChart(QPainter& painter, const ui::Theme& theme) {
     }
     if ((weeks_.size() - 1 - i) % every == 0) {
       painter.setPen(theme.scheme.onSurfaceVariant);
-      painter.drawText(QRectF(column.left() - 10, area.bottom() + 4, column.width() + 20, kWeekLabels - 4),
-                       Qt::AlignHCenter | Qt::AlignTop,
-                       QString::fromStdString(formatting.date(LocalDateTime(week.monday), "MMMd")));
+      painter.drawText(
+          QRectF(column.left() - 10, area.bottom() + 4, column.width() + 20, kRecallWeekLabels - 4),
+          Qt::AlignHCenter | Qt::AlignTop,
+          QString::fromStdString(formatting.date(LocalDateTime(week.monday), "MMMd")));
     }
   }
   painter.setPen(QPen(theme.accents.highlight, 2));

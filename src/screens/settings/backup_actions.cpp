@@ -1,6 +1,5 @@
 #include "screens/settings/backup_actions.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QWidget>
 #include <exception>
@@ -20,10 +19,6 @@ namespace {
 
 ui::FileType backupType(AppScope& scope) {
   return {scope.i18n("Orvane Study backup"), QStringLiteral("json")};
-}
-
-std::filesystem::path toPath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
 }
 
 QString errorText(AppScope& scope, const std::exception& error) {
@@ -48,7 +43,7 @@ void exportBackupWithFeedback(AppScope& scope, QWidget* context) {
   const std::optional<QString> path = ui::chooseSaveFile(context, title, proposed, backupType(scope));
   if (!path || !asker) return;
   try {
-    writeTextFile(toPath(*path), encodeBackup(scope.state().exportBackup(), moment));
+    writeTextFile(ui::toFilePath(*path), encodeBackup(scope.state().exportBackup(), moment));
   } catch (const std::exception& error) {
     tell(scope, asker, scope.i18n("Could not export backup: ") + errorText(scope, error));
     return;
@@ -62,7 +57,7 @@ void importBackupWithFeedback(AppScope& scope, QWidget* context) {
   const std::optional<QString> path = ui::chooseOpenFile(context, title, backupType(scope));
   if (!path || !asker) return;
   try {
-    const BackupData data = readBackupFile(toPath(*path));
+    const BackupData data = readBackupFile(ui::toFilePath(*path));
     if (!asker) return;
     const std::string question =
         thisWillReplaceAllCurrentDataOn(scope.texts(), static_cast<std::int64_t>(data.courses.size()),

@@ -1,6 +1,5 @@
 #include "screens/settings/calendar_file_actions.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QWidget>
 #include <exception>
@@ -18,10 +17,6 @@ ui::FileType calendarType(AppScope& scope) {
   return {scope.i18n("iCalendar file"), QStringLiteral("ics")};
 }
 
-std::filesystem::path toPath(const QString& path) {
-  return QFile::encodeName(path).toStdString();
-}
-
 }  // namespace
 
 void exportCalendarWithFeedback(AppScope& scope, QWidget* context) {
@@ -32,7 +27,7 @@ void exportCalendarWithFeedback(AppScope& scope, QWidget* context) {
   if (!path || !asker) return;
   const AppState& state = scope.state();
   try {
-    writeCalendarFile(calendarContentOf(state), state.now(), scope.dataDirectory(), toPath(*path));
+    writeCalendarFile(calendarContentOf(state), state.now(), scope.dataDirectory(), ui::toFilePath(*path));
   } catch (const std::exception& error) {
     if (asker)
       scope.showMessage(scope.i18n("Could not export the calendar: ") +
@@ -48,7 +43,7 @@ void chooseLiveCalendarFile(AppScope& scope, QWidget* context) {
   const std::optional<QString> path =
       ui::chooseSaveFile(context, title, QString::fromUtf8(kLiveCalendarFileName), calendarType(scope));
   if (!path || !asker) return;
-  changeSetting(scope, context, [&] { scope.state().setCalendarFile(true, toPath(*path).string()); });
+  changeSetting(scope, context, [&] { scope.state().setCalendarFile(true, ui::toFilePath(*path).string()); });
 }
 
 }  // namespace orvane::screens

@@ -14,7 +14,7 @@
 namespace orvane::screens {
 namespace {
 
-constexpr int kIconSize = 24;
+constexpr int kBarIconSize = 24;
 constexpr QSize kIndicator{56, 32};
 
 QStringList labelsOf(const AppScope& scope) {
@@ -81,9 +81,9 @@ void BottomNavBar::paintEvent(QPaintEvent*) {
       painter.drawRoundedRect(QRectF(indicator).adjusted(-2, -2, 2, 2), 18, 18);
     }
     const QColor ink = selected ? theme.accents.accent : ui::withOpacity(theme.scheme.onSurfaceVariant, 0.7);
-    ui::materialIcon(list[i].icon, selected, ink, kIconSize)
-        .paint(&painter, QRect(indicator.center().x() - kIconSize / 2 + 1,
-                               indicator.center().y() - kIconSize / 2 + 1, kIconSize, kIconSize));
+    ui::materialIcon(list[i].icon, selected, ink, kBarIconSize)
+        .paint(&painter, QRect(indicator.center().x() - kBarIconSize / 2 + 1,
+                               indicator.center().y() - kBarIconSize / 2 + 1, kBarIconSize, kBarIconSize));
     painter.setPen(ink);
     painter.drawText(QRect(item.left(), indicator.bottom() + 4, item.width(), 20),
                      Qt::AlignHCenter | Qt::AlignTop, list[i].label);

@@ -10,7 +10,7 @@ namespace orvane::screens {
 namespace {
 
 constexpr int kHeight = 48;
-constexpr int kIconSize = 22;
+constexpr int kNavIconSize = 22;
 constexpr int kRadius = 14;
 
 }  // namespace
@@ -65,14 +65,15 @@ void NavItem::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kRadius, kRadius);
   }
   const QColor ink = selected_ ? theme.accents.accent : ui::withOpacity(theme.scheme.onSurfaceVariant, 0.8);
-  const QIcon icon = ui::materialIcon(icon_, selected_, ink, kIconSize);
-  const int iconTop = (height() - kIconSize) / 2;
-  icon.paint(&painter, QRect(16, iconTop, kIconSize, kIconSize));
+  const QIcon icon = ui::materialIcon(icon_, selected_, ink, kNavIconSize);
+  const int iconTop = (height() - kNavIconSize) / 2;
+  icon.paint(&painter, QRect(16, iconTop, kNavIconSize, kNavIconSize));
   QFont font = theme.text.bodyLarge.font;
   font.setWeight(selected_ ? QFont::Bold : QFont::Medium);
   painter.setFont(font);
   painter.setPen(ink);
-  painter.drawText(rect().adjusted(16 + kIconSize + 14, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
+  painter.drawText(rect().adjusted(16 + kNavIconSize + 14, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                   text());
 }
 
 }  // namespace orvane::screens

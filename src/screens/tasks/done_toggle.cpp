@@ -9,7 +9,7 @@
 namespace orvane::screens {
 
 namespace {
-constexpr int kIconSize = 26;
+constexpr int kToggleIconSize = 26;
 }
 
 DoneToggle::DoneToggle(AppScope& scope, QWidget* parent) : QCheckBox(parent), scope_(scope) {
@@ -33,10 +33,11 @@ void DoneToggle::paintEvent(QPaintEvent*) {
   const QColor color = done ? theme.accents.accent : ui::withOpacity(theme.scheme.onSurfaceVariant, 0.8);
   const QIcon icon =
       ui::materialIcon(done ? QStringLiteral("check_circle") : QStringLiteral("radio_button_unchecked"), done,
-                       color, kIconSize);
+                       color, kToggleIconSize);
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QRect box((width() - kIconSize) / 2, (height() - kIconSize) / 2, kIconSize, kIconSize);
+  const QRect box((width() - kToggleIconSize) / 2, (height() - kToggleIconSize) / 2, kToggleIconSize,
+                  kToggleIconSize);
   if (!icon.isNull()) {
     icon.paint(&painter, box);
   } else {  // without the embedded icons: the same shapes drawn by hand

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "i18n/localized_palette.h"
+#include "models/calendar.h"
 #include "reminders/notification_service.h"
 #include "screens/timer/countdown_digits.h"
 #include "screens/timer/timer_rules.h"
@@ -29,7 +30,6 @@ using namespace std::chrono;
 
 constexpr int kTickMilliseconds = 1000;
 constexpr minutes kExtension{5};
-constexpr std::int64_t kMinutesPerDay = 1440;
 
 }  // namespace
 
