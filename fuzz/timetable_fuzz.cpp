@@ -8,6 +8,7 @@
 #include "calendar_files/calendar_file_error.h"
 #include "calendar_files/timetable.h"
 #include "calendar_files/timetable_plan.h"
+#include "i18n/catalogue.h"
 #include "models/text.h"
 
 namespace {
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const std::vector<Course> courses = {Course{.id = 1, .name = "Linear Algebra"}};
-  const TimetablePlan plan = planTimetable(timetable, courses, {}, 1, "en");
+  const TimetablePlan plan = planTimetable(timetable, courses, {}, 1, Catalogue("en"));
   for (const PlannedClass& planned : plan.classes)
     if (!sound(planned.meeting) || planned.pattern.occurrences < 1 ||
         planned.pattern.firstDay > planned.pattern.lastDay)

@@ -11,12 +11,11 @@
 #include <unistd.h>
 
 #include "models/errors.h"
+#include "models/json_value.h"
 #include "storage/private_files.h"
 
 namespace orvane {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 [[noreturn]] void failWrite(const std::filesystem::path& file, const std::string& reason) {
   throw StorageError("Could not save the preferences to " + file.string() + ": " + reason);
