@@ -90,7 +90,7 @@ void firstPublish(benchmark::State& state, bool large) {
     const std::string calendar = freshCalendar();
     CalendarSync sync(term.database(), client(), SyncedCalendar{calendar, "Bench"});
     state.ResumeTiming();
-    sent = sync.run(content, term.now()).sent;
+    sent = sync.run(content, term.now(), OnConflict::overwrite).sent;
     if (large) largeTermCalendar() = calendar;
   }
   state.counters["resources"] = static_cast<double>(sent);
@@ -153,14 +153,14 @@ void syncAfter(benchmark::State& state, bool change) {
     largeTermCalendar() = freshCalendar();
   }
   CalendarSync sync(term.database(), client(), SyncedCalendar{largeTermCalendar(), "Bench"});
-  sync.run(content, term.now());
+  sync.run(content, term.now(), OnConflict::overwrite);
   std::int64_t hours = 0;
   std::size_t sent = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const CalendarContent next = change ? withOneSessionMoved(content, ++hours % 7 + 1) : content;
     state.ResumeTiming();
-    sent = sync.run(next, term.now()).sent;
+    sent = sync.run(next, term.now(), OnConflict::overwrite).sent;
   }
   state.counters["requests"] = static_cast<double>(sent);
 }

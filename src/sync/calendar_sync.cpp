@@ -74,7 +74,7 @@ std::size_t CalendarSync::waitingChanges(const CalendarContent& content, LocalDa
   return changes(published).size();
 }
 
-SyncReport CalendarSync::run(const CalendarContent& content, LocalDateTime now) {
+SyncReport CalendarSync::run(const CalendarContent& content, LocalDateTime now, OnConflict onConflict) {
   PublishedCalendar published(content, now);
   std::vector<Change> list = changes(published);
   const std::int64_t stamp = ical::secondsSinceEpoch(now);
@@ -86,12 +86,14 @@ SyncReport CalendarSync::run(const CalendarContent& content, LocalDateTime now) 
     batch.push_back(&change);
   }
   const Outcome first = send(batch);
-  const Outcome second = first.fault ? Outcome{} : send(refreshed(first.conflicts));
+  const bool again = !first.fault && onConflict == OnConflict::overwrite;
+  const Outcome second = again ? send(refreshed(first.conflicts)) : Outcome{};
   // What the server took is kept even when the round stops on a fault.
   database_.keepSyncResources(calendar_.url, first.sent, first.removed);
   database_.keepSyncResources(calendar_.url, second.sent, second.removed);
   if (const auto& fault = first.fault ? first.fault : second.fault) throw *fault;
-  return SyncReport{first.sent.size() + first.removed.size() + second.sent.size() + second.removed.size(), 0};
+  return SyncReport{first.sent.size() + first.removed.size() + second.sent.size() + second.removed.size(),
+                    again ? 0 : first.conflicts.size()};
 }
 
 CalendarSync::Outcome CalendarSync::send(const std::vector<Change*>& batch) {

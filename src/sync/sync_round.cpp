@@ -1,0 +1,33 @@
+#include "sync/sync_round.h"
+
+#include "calendar_files/calendar_content.h"
+#include "sync/received_changes.h"
+
+namespace orvane {
+
+SyncRound::SyncRound(AppState& state, AppDatabase& database, HttpClient& http, SyncedCalendar calendar)
+    : state_(state), database_(database), http_(http), calendar_(std::move(calendar)) {}
+
+void SyncRound::receive() {
+  report_.received.add(
+      applyChanges(state_, database_, calendar_.url, fetchChanges(database_, http_, calendar_)));
+}
+
+void SyncRound::send() {
+  CalendarSync sync(database_, http_, calendar_);
+  const SyncReport first = sync.run(calendarContentOf(state_), state_.now(), OnConflict::leave);
+  report_.sent += first.sent;
+  if (first.conflicts == 0) return;
+  receive();
+  report_.sent += sync.run(calendarContentOf(state_), state_.now(), OnConflict::overwrite).sent;
+}
+
+RoundReport runSyncRound(AppState& state, AppDatabase& database, HttpClient& http,
+                         const SyncedCalendar& calendar) {
+  SyncRound round(state, database, http, calendar);
+  round.receive();
+  round.send();
+  return round.report();
+}
+
+}  // namespace orvane
