@@ -35,6 +35,7 @@ struct CalendarSync::Change {
   bool onServer = false;
   std::int64_t sequence = 0;
   std::string text;
+  std::string lastCopy;  // the resource as last synced, whose additions of the phone go with ours
 };
 
 struct CalendarSync::Outcome {
@@ -55,17 +56,24 @@ std::vector<CalendarSync::Change> CalendarSync::changes(PublishedCalendar& publi
   for (const PublishedResource& resource : published.resources()) {
     const auto found = stored.find(resource.uid);
     if (found == stored.end()) {
-      list.push_back(Change{
-          resource.uid, &resource, collectionOf(calendar_.url) + fileNameOf(resource.uid), {}, false, 0, {}});
+      list.push_back(Change{resource.uid,
+                            &resource,
+                            collectionOf(calendar_.url) + fileNameOf(resource.uid),
+                            {},
+                            false,
+                            0,
+                            {},
+                            {}});
       continue;
     }
     const SyncResource& last = found->second;
     if (last.digest != resource.digest)
-      list.push_back(Change{resource.uid, &resource, last.href, last.etag, true, last.sequence + 1, {}});
+      list.push_back(
+          Change{resource.uid, &resource, last.href, last.etag, true, last.sequence + 1, {}, last.sent});
     stored.erase(found);
   }
   for (auto& [uid, last] : stored)
-    list.push_back(Change{uid, nullptr, last.href, last.etag, true, last.sequence, {}});
+    list.push_back(Change{uid, nullptr, last.href, last.etag, true, last.sequence, {}, {}});
   return list;
 }
 
@@ -81,8 +89,8 @@ SyncReport CalendarSync::run(const CalendarContent& content, LocalDateTime now, 
   std::vector<Change*> batch;
   for (Change& change : list) {
     if (change.published)
-      change.text =
-          published.text(*change.published, EventStamp{change.published->digest, change.sequence, stamp});
+      change.text = published.text(
+          *change.published, EventStamp{change.published->digest, change.sequence, stamp}, change.lastCopy);
     batch.push_back(&change);
   }
   const Outcome first = send(batch);

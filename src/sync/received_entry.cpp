@@ -23,15 +23,17 @@ std::string textOf(const char* value, std::size_t longest) {
 // The wall time of a libical time in the system's zone; a floating time (or one whose zone is
 // unknown) is taken as it stands.
 LocalDateTime wallTimeOf(icaltimetype time) {
-  if (time.year < kEarliestYear || time.year > kLatestYear || !icaltime_is_valid_time(time))
+  if (time.year < kEarliestYear || time.year > kLatestYear || time.month < 1 || time.month > 12 ||
+      time.hour < 0 || time.hour > 23 || time.minute < 0 || time.minute > 59 || time.second < 0 ||
+      time.second > 60)
     throw EntryError{EntryProblem::badTime};
+  const local_days day{year{time.year} / time.month / time.day};
+  if (time.day < 1 || !year_month_day{day}.ok()) throw EntryError{EntryProblem::badTime};
   if (time.zone || icaltime_is_utc(time)) {
     const time_t instant =
         icaltime_as_timet_with_zone(time, time.zone ? time.zone : icaltimezone_get_utc_timezone());
     return localTimeOf(Instant{seconds{instant}});
   }
-  const local_days day{year{time.year} / time.month / time.day};
-  if (!year_month_day{day}.ok()) throw EntryError{EntryProblem::badTime};
   return LocalDateTime{day} + hours{time.hour} + minutes{time.minute};
 }
 

@@ -185,6 +185,25 @@ TEST_P(ReceiveTest, ADeletionThereAgainstAnEditHereKeepsTheEditedOne) {
   EXPECT_EQ(session(4).status, SessionStatus::planned);
 }
 
+TEST_P(ReceiveTest, WhatThePhoneAddedSurvivesWhenOursIsSentOverIt) {
+  std::string added = dataOf("session", 6);
+  added.insert(added.rfind("END:VEVENT"),
+               "LOCATION:Library\r\nCATEGORIES:Important\r\nX-PHONE-COLOR:#ff0000\r\nBEGIN:VALARM\r\n"
+               "ACTION:DISPLAY\r\nTRIGGER:-PT1H\r\nDESCRIPTION:Leave now\r\nEND:VALARM\r\n");
+  phonePut(hrefOf("session", 6), added);
+  ASSERT_EQ(round().received.total(), 0u);
+  state.moveSession(6, LocalDateTime{kSyncDay + days{8}}, 15 * 60);
+
+  EXPECT_EQ(round().sent, 1u);
+  const std::string sent = dataOf("session", 6);
+  EXPECT_THAT(sent, AllOf(HasSubstr("DTSTART:20250311T150000"), HasSubstr("LOCATION:Library"),
+                          HasSubstr("CATEGORIES:Important"), HasSubstr("X-PHONE-COLOR:#ff0000"),
+                          HasSubstr("DESCRIPTION:Leave now")));
+  // Our own alarm goes once, not again beside the copy of it.
+  const std::string ours = "DESCRIPTION:Algebra";
+  EXPECT_EQ(sent.find(ours, sent.find(ours) + 1), std::string::npos);
+}
+
 // What the phone does to one resource: the client's command and its words after the address.
 struct PutBackCase {
   const char* name;
