@@ -266,6 +266,7 @@ void CalendarSyncRunner::received(RoundResult result, OnConflict onConflict) {
   if (result.fault || !result.changes) return roundEnded(result);
   // The state is this thread's: what came is applied here, with a connection of this thread's own.
   status_.busy = true;
+  changes_ = *result.changes;
   try {
     received_.add(applyChanges(scope_.state(), *AppDatabase::open(dataDir_), status_.account->calendarUrl,
                                *result.changes));
@@ -286,6 +287,7 @@ void CalendarSyncRunner::send(OnConflict onConflict) {
   const SyncAccount account = *status_.account;
   const std::string password = password_;
   const std::filesystem::path directory = dataDir_;
+  const ServerChanges changes = changes_;
   inBackground<RoundResult>(
       [=] {
         RoundResult result{std::nullopt, 0, now, std::nullopt};
@@ -298,6 +300,8 @@ void CalendarSyncRunner::send(OnConflict onConflict) {
             // Changed there since it was read: read again and merged here, then sent over it.
             if (sync.run(content, now, onConflict).conflicts > 0)
               result.changes = fetchChanges(*database, http, calendar);
+            else
+              advanceSyncToken(*database, http, calendar, changes);
           } catch (const SyncError& error) {
             result.fault = error;
             result.waiting = sync.waitingChanges(content, now);

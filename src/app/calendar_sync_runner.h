@@ -13,6 +13,7 @@
 #include "sync/calendar_discovery.h"
 #include "sync/calendar_sync.h"
 #include "sync/calendar_sync_control.h"
+#include "sync/received_changes.h"
 #include "sync/received_report.h"
 #include "sync/sync_schedule.h"
 
@@ -69,6 +70,7 @@ class CalendarSyncRunner : public QObject, public CalendarSyncControl {
   SyncSchedule schedule_;
   bool changedDuringRound_ = false;
   ReceivedReport received_;  // of the round under way
+  ServerChanges changes_;    // what it last read there
   QTimer timer_;
   // One job at a time; destroyed first, so that it waits for a job still running.
   QThreadPool pool_;

@@ -142,9 +142,11 @@ std::vector<SyncResource> Receiver::kept() {
   return kept;
 }
 
-std::vector<ListedResource> listed(HttpClient& http, const SyncedCalendar& calendar) {
+// `ask`'s answer; a calendar not found there is a calendar gone, named as the student knows it.
+template <typename Ask>
+auto askCalendar(const SyncedCalendar& calendar, Ask ask) {
   try {
-    return listResources(http, calendar.url);
+    return ask();
   } catch (const SyncError& error) {
     if (error.problem() == SyncProblem::notFound) throw SyncError(SyncProblem::calendarGone, calendar.name);
     throw;
@@ -156,16 +158,62 @@ std::vector<ListedResource> listed(HttpClient& http, const SyncedCalendar& calen
 ServerChanges fetchChanges(AppDatabase& database, HttpClient& http, const SyncedCalendar& calendar) {
   ServerChanges changes;
   changes.stored = database.loadSyncResources(calendar.url);
+  const std::string token = database.loadSyncToken(calendar.url);
+  const auto sinceToken = [&](const std::string& from) {
+    return askCalendar(calendar, [&] { return changesSince(http, calendar.url, from); });
+  };
+  std::optional<CollectionChanges> since = sinceToken(token);
+  bool whole = token.empty();
+  if (!since && !whole) {
+    since = sinceToken({});
+    whole = true;
+  }
+  const std::vector<ListedResource> members =
+      since ? since->changed : askCalendar(calendar, [&] { return listResources(http, calendar.url); });
+  if (since) changes.sinceToken = whole ? std::string() : token;
+
   std::unordered_map<std::string, const SyncResource*> byUrl;
   for (const SyncResource& resource : changes.stored) byUrl.emplace(resource.href, &resource);
+  std::unordered_set<std::string> present;
   std::vector<std::string> changedUrls;
-  for (const ListedResource& resource : listed(http, calendar)) {
-    changes.onServer.insert(resource.url);
+  for (const ListedResource& resource : members) {
+    present.insert(resource.url);
     const auto last = byUrl.find(resource.url);
     if (last == byUrl.end() || last->second->etag != resource.etag) changedUrls.push_back(resource.url);
   }
+  if (whole) {
+    for (const SyncResource& resource : changes.stored)
+      if (!present.contains(resource.href)) changes.gone.insert(resource.href);
+  } else {
+    for (const std::string& url : since->gone)
+      if (byUrl.contains(url)) changes.gone.insert(url);
+  }
   changes.read = readResources(http, calendar.url, changedUrls);
   return changes;
+}
+
+void advanceSyncToken(AppDatabase& database, HttpClient& http, const SyncedCalendar& calendar,
+                      const ServerChanges& changes) {
+  if (!changes.sinceToken) return;
+  std::optional<CollectionChanges> since;
+  try {
+    since = changesSince(http, calendar.url, *changes.sinceToken);
+  } catch (const SyncError&) {
+    return;
+  }
+  if (!since) return;
+  std::unordered_map<std::string, std::string> known;
+  for (const SyncResource& resource : database.loadSyncResources(calendar.url))
+    known.emplace(resource.href, resource.etag);
+  std::unordered_set<std::string> kept;
+  for (const auto& [url, etag] : known) kept.insert(url);
+  for (const ReadResource& resource : changes.read) known.emplace(resource.url, resource.etag);
+  for (const ListedResource& resource : since->changed)
+    if (const auto found = known.find(resource.url); found == known.end() || found->second != resource.etag)
+      return;
+  for (const std::string& url : since->gone)
+    if (kept.contains(url)) return;
+  database.keepSyncToken(calendar.url, since->syncToken);
 }
 
 ReceivedReport applyChanges(AppState& state, AppDatabase& database, const std::string& calendarUrl,
@@ -173,7 +221,7 @@ ReceivedReport applyChanges(AppState& state, AppDatabase& database, const std::s
   Receiver receiver(state, changes.stored);
   for (const ReadResource& resource : changes.read) receiver.changed(resource);
   for (const SyncResource& last : changes.stored)
-    if (!changes.onServer.contains(last.href)) receiver.deleted(last);
+    if (changes.gone.contains(last.href)) receiver.deleted(last);
   database.keepSyncResources(calendarUrl, receiver.kept(), receiver.removed());
   return receiver.report();
 }

@@ -5,6 +5,7 @@
 // computer's value and lets nothing typed on the phone be lost; what the planner cannot take is put
 // back by the next send. The sync state of each resource read is kept as the server has it now.
 
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -20,14 +21,24 @@ namespace orvane {
 // What changed on the server since the last round, as read there; no state is touched, so it may be
 // read on any thread with a database connection of its own.
 struct ServerChanges {
-  std::vector<SyncResource> stored;          // the sync state when it was read
-  std::vector<ReadResource> read;            // the resources new or changed there
-  std::unordered_set<std::string> onServer;  // the address of every resource there
+  std::vector<SyncResource> stored;      // the sync state when it was read
+  std::vector<ReadResource> read;        // the resources new or changed there
+  std::unordered_set<std::string> gone;  // the addresses of the kept resources no longer there
+  // The token these are the changes since (empty: the whole calendar); none when the server gave the
+  // changes without one.
+  std::optional<std::string> sinceToken;
 };
 
-// Raises SyncError when the calendar cannot be listed or read (calendarGone when it is no longer
-// there).
+// Asks what changed since the kept sync token; where the server offers none or no longer takes it,
+// lists the whole calendar. Raises SyncError when the calendar cannot be listed or read
+// (calendarGone when it is no longer there).
 ServerChanges fetchChanges(AppDatabase& database, HttpClient& http, const SyncedCalendar& calendar);
+
+// Once the round has sent, keeps the server's new sync token, but only when every change made there
+// since `changes` were asked for is one the round knows (its own writes, or what it read): a token
+// that skipped a change made meanwhile would lose it. Any fault leaves the kept token as it was.
+void advanceSyncToken(AppDatabase& database, HttpClient& http, const SyncedCalendar& calendar,
+                      const ServerChanges& changes);
 
 // Applies `changes` through the state, on its thread, and keeps the sync state of what was read.
 ReceivedReport applyChanges(AppState& state, AppDatabase& database, const std::string& calendarUrl,

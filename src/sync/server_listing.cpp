@@ -52,6 +52,37 @@ std::vector<ListedResource> listResources(HttpClient& http, const std::string& c
   return listed;
 }
 
+std::optional<CollectionChanges> changesSince(HttpClient& http, const std::string& calendarUrl,
+                                              const std::string& token) {
+  const std::string body = R"(<?xml version="1.0" encoding="utf-8"?><D:sync-collection xmlns:D="DAV:">)"
+                           "<D:sync-token>" +
+                           xmlEscaped(token) +
+                           "</D:sync-token><D:sync-level>1</D:sync-level><D:prop><D:getetag/></D:prop>"
+                           "</D:sync-collection>";
+  const HttpResponse response = http.send(HttpRequest{"REPORT", calendarUrl, {kXml}, body});
+  if (response.status == 401 || response.status == 404) requireSuccess(response, calendarUrl);
+  if (response.status != 207) return std::nullopt;
+  DavChanges answer;
+  try {
+    answer = parseSyncCollection(response.body);
+  } catch (const SyncError&) {
+    return std::nullopt;
+  }
+  if (answer.syncToken.empty()) return std::nullopt;
+  const std::string self = withoutSlash(calendarUrl);
+  CollectionChanges changes{{}, {}, answer.syncToken};
+  for (const DavResource& resource : answer.resources) {
+    if (resource.href.empty()) continue;
+    const std::string url = resolvedUrl(calendarUrl, resource.href);
+    if (withoutSlash(url) == self) continue;
+    if (resource.gone)
+      changes.gone.push_back(url);
+    else if (const std::string etag = etagOf(resource); !etag.empty())
+      changes.changed.push_back(ListedResource{url, etag});
+  }
+  return changes;
+}
+
 std::vector<ReadResource> parseMultigetAnswer(std::string_view xml, const std::string& calendarUrl) {
   std::vector<ReadResource> read;
   for (const DavResource& resource : parseMultistatus(xml)) {

@@ -6,6 +6,7 @@
 #include "state/app_state.h"
 #include "storage/app_database.h"
 #include "sync/calendar_sync.h"
+#include "sync/received_changes.h"
 #include "sync/received_report.h"
 
 namespace orvane {
@@ -30,6 +31,7 @@ class SyncRound {
   HttpClient& http_;
   SyncedCalendar calendar_;
   RoundReport report_;
+  ServerChanges changes_;  // the last read
 };
 
 // receive(), then send().

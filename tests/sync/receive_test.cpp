@@ -127,6 +127,18 @@ TEST_P(ReceiveTest, AMoveADeletionACompletedAndANewToDoOnThePhoneComeBack) {
   EXPECT_EQ(session(5).startMinute, 18 * 60);
 }
 
+TEST_P(ReceiveTest, ASyncTokenTheServerNoLongerTakesFallsBackToTheWholeCalendar) {
+  const std::string kept = harness.db->loadSyncToken(calendar);
+  ASSERT_FALSE(kept.empty());
+  const std::string expired = kept + "-expired";
+  harness.db->keepSyncToken(calendar, expired);
+  phone({"delete", hrefOf("session", 6)});
+
+  EXPECT_EQ(round().received.total(), 1u);
+  EXPECT_EQ(session(6).status, SessionStatus::skipped);
+  EXPECT_NE(harness.db->loadSyncToken(calendar), expired);
+}
+
 TEST_P(ReceiveTest, AnotherDataSetsToDoInTheSameCalendarIsLeftAlone) {
   const std::string other = uidOf("task", 1, "0123456789abcdef0123456789abcdef");
   phonePut(calendar + "other.ics", phoneTodo(other, "Someone else's"));
