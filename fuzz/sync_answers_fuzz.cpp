@@ -1,10 +1,12 @@
-// Whatever a calendar server answers, read as a multiget's multistatus and as one resource's calendar
-// data, is either taken or refused with a SyncError or an EntryError: never a crash or a hang.
+// Whatever a calendar server answers, read as a sync-collection's or a multiget's multistatus and as
+// one resource's calendar data, is either taken or refused with a SyncError or an EntryError: never a crash
+// or a hang.
 
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "sync/dav_xml.h"
 #include "sync/received_entry.h"
 #include "sync/server_listing.h"
 #include "sync/sync_error.h"
@@ -26,6 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     for (const orvane::ReadResource& resource : orvane::parseMultigetAnswer(text, "http://127.0.0.1/cal/"))
       readData(resource.data);
+  } catch (const orvane::SyncError&) {
+  }
+  try {
+    orvane::parseSyncCollection(text);
   } catch (const orvane::SyncError&) {
   }
   readData(text);
