@@ -1,11 +1,16 @@
 // The calendar sync against a local Radicale: the first publish of the realistic and of the large term
 // (planned from today, so that the published window is full) beside a floor, the same PUTs sent by a
 // bare libcurl loop with the bodies prepared in advance and as many parallel connections; then a sync
-// after one change and one with nothing changed, counting the requests they send.
+// after one change and one with nothing changed, counting the requests they send; and a round that
+// takes in a hundred sessions moved on the server beside the reading of them alone.
 
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 
+#include <set>
+
+#include "calendar_files/calendar_events.h"
+#include "calendar_files/calendar_parsing.h"
 #include "content_edits.h"
 #include "i18n/catalogue.h"
 #include "ratio_reporter.h"
@@ -15,6 +20,8 @@
 #include "stored_term.h"
 #include "sync/calendar_discovery.h"
 #include "sync/calendar_sync.h"
+#include "sync/received_changes.h"
+#include "sync/sync_round.h"
 #include "sync/test_servers.h"
 
 namespace orvane::bench {
@@ -48,6 +55,7 @@ class PlannedTerm {
     return content;
   }
   AppDatabase& database() { return *database_; }
+  AppState& state() { return *state_; }
 
  private:
   std::filesystem::path directory_;
@@ -90,7 +98,7 @@ void firstPublish(benchmark::State& state, bool large) {
     const std::string calendar = freshCalendar();
     CalendarSync sync(term.database(), client(), SyncedCalendar{calendar, "Bench"});
     state.ResumeTiming();
-    sent = sync.run(content, term.now()).sent;
+    sent = sync.run(content, term.now(), OnConflict::overwrite).sent;
     if (large) largeTermCalendar() = calendar;
   }
   state.counters["resources"] = static_cast<double>(sent);
@@ -153,16 +161,72 @@ void syncAfter(benchmark::State& state, bool change) {
     largeTermCalendar() = freshCalendar();
   }
   CalendarSync sync(term.database(), client(), SyncedCalendar{largeTermCalendar(), "Bench"});
-  sync.run(content, term.now());
+  sync.run(content, term.now(), OnConflict::overwrite);
   std::int64_t hours = 0;
   std::size_t sent = 0;
   for (auto _ : state) {
     state.PauseTiming();
     const CalendarContent next = change ? withOneSessionMoved(content, ++hours % 7 + 1) : content;
     state.ResumeTiming();
-    sent = sync.run(next, term.now()).sent;
+    sent = sync.run(next, term.now(), OnConflict::overwrite).sent;
   }
   state.counters["requests"] = static_cast<double>(sent);
+}
+
+// The realistic term published to a new calendar, then a hundred of its sessions planned after today
+// dragged a quarter of an hour later there, as a phone would; the calendar.
+SyncedCalendar calendarWithHundredMoves(PlannedTerm& term) {
+  term.database().forgetAllSyncResources();
+  const SyncedCalendar calendar{freshCalendar(), "Bench"};
+  runSyncRound(term.state(), term.database(), client(), calendar);
+  std::set<std::int64_t> planned;
+  for (const StudySession& session : *term.state().sessions())
+    if (session.status == SessionStatus::planned && session.date > term.state().today())
+      planned.insert(session.id);
+  std::vector<HttpRequest> moves;
+  for (const SyncResource& resource : term.database().loadSyncResources(calendar.url)) {
+    if (moves.size() == 100) break;
+    const std::optional<EventRecord> record = recordOfEventUid(resource.uid, term.state().dataSetId());
+    if (!record || record->kind != "session" || !planned.contains(record->id)) continue;
+    const ical::Component copy = parseCalendar(resource.sent, "bench");
+    icalcomponent* event = icalcomponent_get_first_component(copy.get(), ICAL_VEVENT_COMPONENT);
+    for (const bool start : {true, false}) {
+      icaltimetype time = start ? icalcomponent_get_dtstart(event) : icalcomponent_get_dtend(event);
+      icaltime_adjust(&time, 0, 0, 15, 0);
+      start ? icalcomponent_set_dtstart(event, time) : icalcomponent_set_dtend(event, time);
+    }
+    moves.push_back(HttpRequest{"PUT",
+                                resource.href,
+                                {"Content-Type: text/calendar", "If-Match: " + resource.etag},
+                                ical::textOf(copy.get())});
+  }
+  client().sendAll(moves);
+  return calendar;
+}
+
+void receiveHundredMoves(benchmark::State& state, bool apply) {
+  PlannedTerm& term = plannedTerm(false);
+  std::size_t received = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const SyncedCalendar calendar = calendarWithHundredMoves(term);
+    state.ResumeTiming();
+    if (apply) {
+      SyncRound round(term.state(), term.database(), client(), calendar);
+      round.receive();
+      received = round.report().received.total() + round.report().received.notes.size();
+    } else {
+      received = fetchChanges(term.database(), client(), calendar).read.size();
+    }
+  }
+  state.counters["resources"] = static_cast<double>(received);
+}
+
+void BM_ReadHundredChanges(benchmark::State& state) {
+  receiveHundredMoves(state, false);
+}
+void BM_ReceiveHundredChanges(benchmark::State& state) {
+  receiveHundredMoves(state, true);
 }
 
 void BM_BareCurlPutsRealistic(benchmark::State& state) {
@@ -190,6 +254,8 @@ BENCHMARK(BM_BareCurlPutsLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_FirstPublishLarge)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SyncAfterOneChange)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SyncWithNothingChanged)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHundredChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ReceiveHundredChanges)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 }  // namespace orvane::bench
@@ -200,7 +266,9 @@ int main(int argc, char** argv) {
   orvane::bench::RatioReporter reporter(
       {{"BM_FirstPublishRealistic", "BM_BareCurlPutsRealistic",
         "first publish of the realistic term / bare PUTs"},
-       {"BM_FirstPublishLarge", "BM_BareCurlPutsLarge", "first publish of the large term / bare PUTs"}});
+       {"BM_FirstPublishLarge", "BM_BareCurlPutsLarge", "first publish of the large term / bare PUTs"},
+       {"BM_ReceiveHundredChanges", "BM_ReadHundredChanges",
+        "a hundred changes received and applied / read alone"}});
   benchmark::RunSpecifiedBenchmarks(&reporter);
   benchmark::Shutdown();
   return 0;

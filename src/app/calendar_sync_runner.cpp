@@ -8,6 +8,7 @@
 #include "sync/account_password.h"
 #include "sync/account_setup.h"
 #include "sync/calendar_sync.h"
+#include "sync/received_changes.h"
 #include "ui/app_scope.h"
 
 namespace orvane {
@@ -41,10 +42,13 @@ SyncError unexpected(const std::exception& error) {
 
 }  // namespace
 
+// What one step of a round on the worker gave: the changes read there, to be applied here, or the
+// end of the round.
 struct CalendarSyncRunner::RoundResult {
   std::optional<SyncError> fault;
   std::size_t waiting = 0;
   LocalDateTime at;
+  std::optional<ServerChanges> changes;
 };
 
 CalendarSyncRunner::CalendarSyncRunner(AppScope& scope, PreferenceStore& preferences,
@@ -233,22 +237,71 @@ void CalendarSyncRunner::arm() {
 void CalendarSyncRunner::runRound() {
   if (!status_.account || status_.passwordNeeded) return;
   if (status_.busy) return arm();
-  // A snapshot taken here: the lists it shares are never changed, only replaced.
+  const SyncAccount account = *status_.account;
+  const std::string password = password_;
+  const std::filesystem::path directory = dataDir_;
+  const LocalDateTime now = scope_.state().now();
+  changedDuringRound_ = false;
+  received_ = ReceivedReport{};
+  inBackground<RoundResult>(
+      [=] {
+        RoundResult result{std::nullopt, 0, now, std::nullopt};
+        try {
+          const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
+          HttpClient http(account.user, password);
+          result.changes =
+              fetchChanges(*database, http, SyncedCalendar{account.calendarUrl, account.calendarName});
+        } catch (const SyncError& error) {
+          result.fault = error;
+        } catch (const std::exception& error) {
+          result.fault = unexpected(error);
+        }
+        return result;
+      },
+      [this](RoundResult result) { received(std::move(result), OnConflict::leave); });
+}
+
+void CalendarSyncRunner::received(RoundResult result, OnConflict onConflict) {
+  if (!status_.account) return;
+  if (result.fault || !result.changes) return roundEnded(result);
+  // The state is this thread's: what came is applied here, with a connection of this thread's own.
+  status_.busy = true;
+  changes_ = *result.changes;
+  try {
+    received_.add(applyChanges(scope_.state(), *AppDatabase::open(dataDir_), status_.account->calendarUrl,
+                               *result.changes));
+  } catch (const SyncError& error) {
+    result.fault = error;
+  } catch (const std::exception& error) {
+    result.fault = unexpected(error);
+  }
+  status_.busy = false;
+  if (result.fault) return roundEnded(result);
+  send(onConflict);
+}
+
+void CalendarSyncRunner::send(OnConflict onConflict) {
+  // A snapshot taken here, after what came was applied: the lists it shares are never changed.
   const CalendarContent content = calendarContentOf(scope_.state());
   const LocalDateTime now = scope_.state().now();
   const SyncAccount account = *status_.account;
   const std::string password = password_;
   const std::filesystem::path directory = dataDir_;
-  changedDuringRound_ = false;
+  const ServerChanges changes = changes_;
   inBackground<RoundResult>(
       [=] {
-        RoundResult result{std::nullopt, 0, now};
+        RoundResult result{std::nullopt, 0, now, std::nullopt};
         try {
           const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
           HttpClient http(account.user, password);
-          CalendarSync sync(*database, http, SyncedCalendar{account.calendarUrl, account.calendarName});
+          const SyncedCalendar calendar{account.calendarUrl, account.calendarName};
+          CalendarSync sync(*database, http, calendar);
           try {
-            sync.run(content, now);
+            // Changed there since it was read: read again and merged here, then sent over it.
+            if (sync.run(content, now, onConflict).conflicts > 0)
+              result.changes = fetchChanges(*database, http, calendar);
+            else
+              advanceSyncToken(*database, http, calendar, changes);
           } catch (const SyncError& error) {
             result.fault = error;
             result.waiting = sync.waitingChanges(content, now);
@@ -258,7 +311,10 @@ void CalendarSyncRunner::runRound() {
         }
         return result;
       },
-      [this](RoundResult result) { roundEnded(result); });
+      [this](RoundResult result) {
+        if (result.changes && !result.fault) return received(std::move(result), OnConflict::overwrite);
+        roundEnded(result);
+      });
 }
 
 void CalendarSyncRunner::roundEnded(const RoundResult& result) {
@@ -268,6 +324,8 @@ void CalendarSyncRunner::roundEnded(const RoundResult& result) {
   const std::optional<SyncProblem> problem =
       result.fault ? std::optional(result.fault->problem()) : std::nullopt;
   if (!result.fault) status_.account->lastSyncedAt = toDateText(result.at);
+  if (const std::string summary = receivedSummary(received_, scope_.texts()); !summary.empty())
+    scope_.showMessage(QString::fromStdString(summary));
   if (problem == SyncProblem::wrongPassword) {
     status_.account->passwordRefused = true;
     status_.passwordNeeded = true;

@@ -11,7 +11,10 @@
 #include <functional>
 
 #include "sync/calendar_discovery.h"
+#include "sync/calendar_sync.h"
 #include "sync/calendar_sync_control.h"
+#include "sync/received_changes.h"
+#include "sync/received_report.h"
 #include "sync/sync_schedule.h"
 
 namespace orvane {
@@ -43,7 +46,11 @@ class CalendarSyncRunner : public QObject, public CalendarSyncControl {
   void lookUpPassword();
   void onChanged();
   void arm();
+  // A round: what changed there is read on the worker, applied here, then what differs here is sent
+  // from the worker; a resource changed there meanwhile is read, merged and sent once more.
   void runRound();
+  void received(RoundResult result, OnConflict onConflict);
+  void send(OnConflict onConflict);
   void roundEnded(const RoundResult& result);
   void announce();
 
@@ -62,6 +69,8 @@ class CalendarSyncRunner : public QObject, public CalendarSyncControl {
   std::optional<Offer> offer_;
   SyncSchedule schedule_;
   bool changedDuringRound_ = false;
+  ReceivedReport received_;  // of the round under way
+  ServerChanges changes_;    // what it last read there
   QTimer timer_;
   // One job at a time; destroyed first, so that it waits for a job still running.
   QThreadPool pool_;

@@ -1,5 +1,7 @@
 #include "calendar_files/calendar_events.h"
 
+#include <charconv>
+
 #include "calendar_files/calendar_texts.h"
 #include "calendar_files/ical_values.h"
 #include "models/text.h"
@@ -9,6 +11,8 @@ namespace {
 
 using namespace std::chrono;
 namespace texts = calendar_texts;
+
+constexpr std::string_view kUidDomain = "@orvane-study";
 
 std::string title(std::string_view course, std::string_view what) {
   return what.empty() ? std::string(course)
@@ -27,7 +31,25 @@ icalcomponent* newComponent(icalcomponent_kind kind, const std::string& uid, con
 }  // namespace
 
 std::string eventUid(std::string_view kind, std::int64_t id, std::string_view dataSetId) {
-  return std::string(kind) + "-" + std::to_string(id) + "-" + std::string(dataSetId) + "@orvane-study";
+  return std::string(kind) + "-" + std::to_string(id) + "-" + std::string(dataSetId) +
+         std::string(kUidDomain);
+}
+
+bool isPlannerUid(std::string_view uid) {
+  return uid.ends_with(kUidDomain);
+}
+
+std::optional<EventRecord> recordOfEventUid(std::string_view uid, std::string_view dataSetId) {
+  const std::string tail = "-" + std::string(dataSetId) + std::string(kUidDomain);
+  if (dataSetId.empty() || !uid.ends_with(tail)) return std::nullopt;
+  const std::string_view head = uid.substr(0, uid.size() - tail.size());
+  const auto dash = head.rfind('-');
+  if (dash == std::string_view::npos) return std::nullopt;
+  EventRecord record{std::string(head.substr(0, dash)), 0};
+  const std::string_view digits = head.substr(dash + 1);
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), record.id);
+  if (error != std::errc() || end != digits.data() + digits.size() || digits.empty()) return std::nullopt;
+  return record;
 }
 
 std::string normalizedLink(std::string_view raw) {

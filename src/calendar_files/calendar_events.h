@@ -51,6 +51,16 @@ class CalendarEvents {
 // The UID of a record of a data set: the same in every export, different in every data set.
 std::string eventUid(std::string_view kind, std::int64_t id, std::string_view dataSetId);
 
+// The record an event id of the data set names: its kind ("session", "class", "exam", "task") and id;
+// none for an id of another data set or of another program.
+struct EventRecord {
+  std::string kind;
+  std::int64_t id = 0;
+};
+std::optional<EventRecord> recordOfEventUid(std::string_view uid, std::string_view dataSetId);
+// Whether `uid` is an event id of this program, of any data set.
+bool isPlannerUid(std::string_view uid);
+
 // A meeting link as the class card opens it: trimmed, and "https://" before one without a scheme.
 std::string normalizedLink(std::string_view raw);
 

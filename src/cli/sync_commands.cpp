@@ -10,6 +10,7 @@
 #include "sync/account_setup.h"
 #include "sync/calendar_sync.h"
 #include "sync/sync_account.h"
+#include "sync/sync_round.h"
 
 namespace orvane::cli {
 namespace {
@@ -62,6 +63,12 @@ std::string shownTime(const std::string& stored) {
   return text;
 }
 
+void printReceived(const SyncPlace& place, const ReceivedReport& received) {
+  if (const std::string summary = receivedSummary(received, place.texts); !summary.empty())
+    std::cout << summary << '\n';
+  for (const std::string& note : receivedNotes(received, place.texts)) std::cout << note << '\n';
+}
+
 }  // namespace
 
 int setAccount(const SyncPlace& place, const AccountSetCommand& command) {
@@ -111,15 +118,16 @@ int syncCalendar(const SyncPlace& place, const SyncCommand& command) {
     SyncAccount account = requireAccount(place);
     const std::string password = command.passwordOnInput ? readPassword(place.input) : keptPassword(account);
     HttpClient http(account.user, password);
-    CalendarSync sync(place.database, http, SyncedCalendar{account.calendarUrl, account.calendarName});
+    const SyncedCalendar calendar{account.calendarUrl, account.calendarName};
     try {
-      const SyncReport report = sync.run(calendarContentOf(place.state), place.state.now());
+      const RoundReport report = runSyncRound(place.state, place.database, http, calendar);
       if (command.passwordOnInput && account.passwordRefused) keepPassword(place, account, password);
       account.passwordRefused = false;
       account.lastSyncedAt = toDateText(place.state.now());
       saveSyncAccount(place.preferences, account);
       std::cout << "Sent " << report.sent << (report.sent == 1 ? " change" : " changes") << ", received "
-                << report.received << ".\n";
+                << report.received.total() << ".\n";
+      printReceived(place, report.received);
       return 0;
     } catch (const SyncError& error) {
       if (error.problem() == SyncProblem::wrongPassword) {

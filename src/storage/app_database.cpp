@@ -184,7 +184,9 @@ std::string AppDatabase::dataSetId() {
 
 void AppDatabase::copyTo(const std::filesystem::path& file) {
   connection_.copyTo(file);
-  SqliteConnection(file).execute("DELETE FROM sync_resources");
+  SqliteConnection copy(file);
+  copy.execute("DELETE FROM sync_resources");
+  copy.execute("DELETE FROM sync_tokens");
 }
 
 template <typename Record>

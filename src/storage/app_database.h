@@ -125,8 +125,12 @@ class AppDatabase {
   // forgets those of the `removed` uids.
   void keepSyncResources(std::string_view calendarUrl, const std::vector<SyncResource>& sent,
                          const std::vector<std::string>& removed);
-  // Forgets the state of every calendar: the account was removed or another one set.
+  // Forgets the state of every calendar, and its sync token: the account was removed or another one set.
   void forgetAllSyncResources();
+  // The sync token last given by the calendar at `calendarUrl`; empty when there is none.
+  std::string loadSyncToken(std::string_view calendarUrl);
+  // An empty token forgets it.
+  void keepSyncToken(std::string_view calendarUrl, std::string_view token);
 
   // Some records of every table at once, all or nothing: parents are stored before their children and
   // removed after them. Raises ChangedElsewhereError, writing nothing, when another program changed

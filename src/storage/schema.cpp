@@ -96,6 +96,12 @@ constexpr const char* kSessionColumnsOfVersion9[] = {"placed_by_hand INTEGER NOT
                                                      "topic_box_before INTEGER", "topic_reviewed_before TEXT",
                                                      "topic_box_after INTEGER", "topic_reviewed_after TEXT"};
 
+// The server's sync token of each calendar, where it offers one: what changed there since it was given.
+constexpr const char* kCreateSyncTokens = R"(CREATE TABLE IF NOT EXISTS sync_tokens (
+  calendar TEXT PRIMARY KEY NOT NULL,
+  token TEXT NOT NULL
+))";
+
 std::set<std::string> columnsOf(SqliteConnection& connection, const char* table) {
   std::set<std::string> names;
   SqliteStatement statement = connection.prepare(std::string("PRAGMA table_info(") + table + ")");
@@ -115,7 +121,7 @@ void addMissingColumns(SqliteConnection& connection, const char* table, const ch
 
 void createAll(SqliteConnection& connection) {
   for (const char* sql : {kCreateCourses, kCreateExams, kCreateTopics, kCreateSessions, kCreateClassMeetings,
-                          kCreateTasks, kCreateDataSet, kCreateSyncResources})
+                          kCreateTasks, kCreateDataSet, kCreateSyncResources, kCreateSyncTokens})
     connection.execute(sql);
 }
 
@@ -149,6 +155,7 @@ void upgrade(SqliteConnection& connection, std::int64_t from) {
   if (from < 8) connection.execute(kCreateDataSet);
   if (from < kSessionMarksVersion) addMissingColumns(connection, "sessions", kSessionColumnsOfVersion9);
   if (from < 10) connection.execute(kCreateSyncResources);
+  if (from < 11) connection.execute(kCreateSyncTokens);
 
   // An old file without per-credit hours leaves the weekly hours NULL, and such a course could never
   // be read; fill them the way an old backup without them is read.

@@ -7,10 +7,10 @@ namespace orvane {
 
 class SqliteConnection;
 
-inline constexpr std::int64_t kSchemaVersion = 10;
+inline constexpr std::int64_t kSchemaVersion = 11;
 
 // Brings a file of user version `version` (at most the current one) to the current schema: creates
-// the tables of a new file (version 0) and upgrades versions 1–9. A newer file is never touched: its
+// the tables of a new file (version 0) and upgrades versions 1–10. A newer file is never touched: its
 // caller refuses it. The caller runs this inside a transaction and sets the user version afterwards.
 void migrateSchema(SqliteConnection& connection, std::int64_t version);
 

@@ -45,7 +45,28 @@ void AppDatabase::keepSyncResources(std::string_view calendarUrl, const std::vec
 }
 
 void AppDatabase::forgetAllSyncResources() {
+  SqliteTransaction transaction(connection_);
   connection_.execute("DELETE FROM sync_resources");
+  connection_.execute("DELETE FROM sync_tokens");
+  transaction.commit();
+}
+
+std::string AppDatabase::loadSyncToken(std::string_view calendarUrl) {
+  SqliteStatement statement = connection_.prepare("SELECT token FROM sync_tokens WHERE calendar = ?");
+  statement.bind(1, calendarUrl);
+  return statement.step() ? std::string(statement.requireText(0)) : std::string();
+}
+
+void AppDatabase::keepSyncToken(std::string_view calendarUrl, std::string_view token) {
+  if (loadSyncToken(calendarUrl) == token) return;
+  if (token.empty()) {
+    connection_.prepare("DELETE FROM sync_tokens WHERE calendar = ?").bind(1, calendarUrl).run();
+    return;
+  }
+  connection_.prepare("INSERT OR REPLACE INTO sync_tokens (calendar, token) VALUES (?, ?)")
+      .bind(1, calendarUrl)
+      .bind(2, token)
+      .run();
 }
 
 }  // namespace orvane

@@ -35,6 +35,7 @@ struct CalendarSync::Change {
   bool onServer = false;
   std::int64_t sequence = 0;
   std::string text;
+  std::string lastCopy;  // the resource as last synced, whose additions of the phone go with ours
 };
 
 struct CalendarSync::Outcome {
@@ -55,17 +56,24 @@ std::vector<CalendarSync::Change> CalendarSync::changes(PublishedCalendar& publi
   for (const PublishedResource& resource : published.resources()) {
     const auto found = stored.find(resource.uid);
     if (found == stored.end()) {
-      list.push_back(Change{
-          resource.uid, &resource, collectionOf(calendar_.url) + fileNameOf(resource.uid), {}, false, 0, {}});
+      list.push_back(Change{resource.uid,
+                            &resource,
+                            collectionOf(calendar_.url) + fileNameOf(resource.uid),
+                            {},
+                            false,
+                            0,
+                            {},
+                            {}});
       continue;
     }
     const SyncResource& last = found->second;
     if (last.digest != resource.digest)
-      list.push_back(Change{resource.uid, &resource, last.href, last.etag, true, last.sequence + 1, {}});
+      list.push_back(
+          Change{resource.uid, &resource, last.href, last.etag, true, last.sequence + 1, {}, last.sent});
     stored.erase(found);
   }
   for (auto& [uid, last] : stored)
-    list.push_back(Change{uid, nullptr, last.href, last.etag, true, last.sequence, {}});
+    list.push_back(Change{uid, nullptr, last.href, last.etag, true, last.sequence, {}, {}});
   return list;
 }
 
@@ -74,24 +82,26 @@ std::size_t CalendarSync::waitingChanges(const CalendarContent& content, LocalDa
   return changes(published).size();
 }
 
-SyncReport CalendarSync::run(const CalendarContent& content, LocalDateTime now) {
+SyncReport CalendarSync::run(const CalendarContent& content, LocalDateTime now, OnConflict onConflict) {
   PublishedCalendar published(content, now);
   std::vector<Change> list = changes(published);
   const std::int64_t stamp = ical::secondsSinceEpoch(now);
   std::vector<Change*> batch;
   for (Change& change : list) {
     if (change.published)
-      change.text =
-          published.text(*change.published, EventStamp{change.published->digest, change.sequence, stamp});
+      change.text = published.text(
+          *change.published, EventStamp{change.published->digest, change.sequence, stamp}, change.lastCopy);
     batch.push_back(&change);
   }
   const Outcome first = send(batch);
-  const Outcome second = first.fault ? Outcome{} : send(refreshed(first.conflicts));
+  const bool again = !first.fault && onConflict == OnConflict::overwrite;
+  const Outcome second = again ? send(refreshed(first.conflicts)) : Outcome{};
   // What the server took is kept even when the round stops on a fault.
   database_.keepSyncResources(calendar_.url, first.sent, first.removed);
   database_.keepSyncResources(calendar_.url, second.sent, second.removed);
   if (const auto& fault = first.fault ? first.fault : second.fault) throw *fault;
-  return SyncReport{first.sent.size() + first.removed.size() + second.sent.size() + second.removed.size(), 0};
+  return SyncReport{first.sent.size() + first.removed.size() + second.sent.size() + second.removed.size(),
+                    again ? 0 : first.conflicts.size()};
 }
 
 CalendarSync::Outcome CalendarSync::send(const std::vector<Change*>& batch) {

@@ -17,8 +17,12 @@ namespace orvane {
 
 struct SyncReport {
   std::size_t sent = 0;
-  std::size_t received = 0;
+  std::size_t conflicts = 0;  // 412s left waiting, when the round was asked to leave them
 };
+
+// A resource changed on the server since we read it (a 412): left for the caller to read and merge,
+// or overwritten with ours once its new version is known.
+enum class OnConflict { leave, overwrite };
 
 struct SyncedCalendar {
   std::string url;
@@ -33,7 +37,7 @@ class CalendarSync {
   std::size_t waitingChanges(const CalendarContent& content, LocalDateTime now);
 
   // Raises the first SyncError of the round after keeping what was sent.
-  SyncReport run(const CalendarContent& content, LocalDateTime now);
+  SyncReport run(const CalendarContent& content, LocalDateTime now, OnConflict onConflict);
 
  private:
   struct Change;

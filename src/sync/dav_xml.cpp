@@ -67,6 +67,7 @@ DavResource resourceOf(const xmlNode* response) {
   DavResource resource;
   eachChild(response, [&](const xmlNode* child) {
     if (is(child, kDav, "href")) resource.href = textOf(child);
+    if (is(child, kDav, "status")) resource.gone = textOf(child).find(" 404") != std::string::npos;
     if (!is(child, kDav, "propstat") || !isSuccess(child)) return;
     eachChild(child, [&](const xmlNode* prop) {
       if (!is(prop, kDav, "prop")) return;
@@ -87,7 +88,7 @@ std::string qualifiedName(std::string_view ns, std::string_view name) {
   return std::string(ns) + " " + std::string(name);
 }
 
-std::vector<DavResource> parseMultistatus(std::string_view xml) {
+DavChanges parseSyncCollection(std::string_view xml) {
   // No network and no entity expansion: the answer is outside input.
   const Document document(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
                                         XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
@@ -95,11 +96,16 @@ std::vector<DavResource> parseMultistatus(std::string_view xml) {
   const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
   if (!root || !is(root, kDav, "multistatus"))
     throw SyncError(SyncProblem::badAnswer, "not a WebDAV multistatus");
-  std::vector<DavResource> resources;
+  DavChanges changes;
   eachChild(root, [&](const xmlNode* child) {
-    if (is(child, kDav, "response")) resources.push_back(resourceOf(child));
+    if (is(child, kDav, "response")) changes.resources.push_back(resourceOf(child));
+    if (is(child, kDav, "sync-token")) changes.syncToken = textOf(child);
   });
-  return resources;
+  return changes;
+}
+
+std::vector<DavResource> parseMultistatus(std::string_view xml) {
+  return parseSyncCollection(xml).resources;
 }
 
 std::string xmlEscaped(std::string_view text) {

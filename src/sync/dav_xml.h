@@ -22,6 +22,7 @@ struct DavProperty {
 
 struct DavResource {
   std::string href;
+  bool gone = false;  // answered 404 as a whole: removed (in a sync-collection report)
   std::map<std::string, DavProperty> properties;  // by "namespace name"
 
   const DavProperty* property(std::string_view ns, std::string_view name) const;
@@ -29,6 +30,13 @@ struct DavResource {
 
 // Raises SyncError badAnswer when `xml` is not a multistatus.
 std::vector<DavResource> parseMultistatus(std::string_view xml);
+
+// A sync-collection report's answer: its resources and the new sync token.
+struct DavChanges {
+  std::vector<DavResource> resources;
+  std::string syncToken;
+};
+DavChanges parseSyncCollection(std::string_view xml);
 
 // "namespace name", as the maps above key an element.
 std::string qualifiedName(std::string_view ns, std::string_view name);

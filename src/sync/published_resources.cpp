@@ -2,6 +2,7 @@
 
 #include "calendar_files/calendar_events.h"
 #include "calendar_files/calendar_frame.h"
+#include "sync/kept_properties.h"
 
 namespace orvane {
 
@@ -23,10 +24,12 @@ PublishedCalendar::PublishedCalendar(const CalendarContent& content, LocalDateTi
   for (const PlannerTask& task : *content.tasks) add(events.task(task));
 }
 
-std::string PublishedCalendar::text(const PublishedResource& resource, const EventStamp& stamp) const {
+std::string PublishedCalendar::text(const PublishedResource& resource, const EventStamp& stamp,
+                                    std::string_view lastCopy) const {
   const ical::Component calendar(icalcomponent_new_clone(frame_.get()));
   icalcomponent* component = icalcomponent_new_clone(resource.component.get());
   addRevision(component, stamp);
+  keepTheirProperties(component, lastCopy);
   icalcomponent_add_component(calendar.get(), component);
   return ical::textOf(calendar.get());
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calendar_files/calendar_content.h"
@@ -27,8 +28,10 @@ class PublishedCalendar {
   PublishedCalendar(const CalendarContent& content, LocalDateTime now);
 
   std::vector<PublishedResource>& resources() { return resources_; }
-  // The whole resource: the calendar's head and zone, and the component with its revision.
-  std::string text(const PublishedResource& resource, const EventStamp& stamp) const;
+  // The whole resource: the calendar's head and zone, and the component with its revision and what
+  // the phone added to `lastCopy`, the resource as last synced (empty when there is none).
+  std::string text(const PublishedResource& resource, const EventStamp& stamp,
+                   std::string_view lastCopy = {}) const;
 
  private:
   ical::Component frame_;

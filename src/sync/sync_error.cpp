@@ -14,15 +14,18 @@ std::string filled(std::string_view pattern, std::string_view detail) {
 std::string_view pattern(SyncProblem problem, const Catalogue& texts) {
   switch (problem) {
     case SyncProblem::unreachable:
-      return texts.i18n("The calendar server could not be reached ({detail}). The changes wait and are sent later.");
+      return texts.i18n(
+          "The calendar server could not be reached ({detail}). The changes wait and are sent later.");
     case SyncProblem::certificate:
       return texts.i18n("The server's certificate was refused: {detail}");
     case SyncProblem::plainAddress:
       return texts.i18n("Only a server on this computer can be used without https. Use an https:// address.");
     case SyncProblem::secretInAddress:
-      return texts.i18n("The address holds a password. Give the server's address alone; the password is asked apart.");
+      return texts.i18n(
+          "The address holds a password. Give the server's address alone; the password is asked apart.");
     case SyncProblem::wrongPassword:
-      return texts.i18n("The calendar server refused the user name or password. Enter the password again to sync.");
+      return texts.i18n(
+          "The calendar server refused the user name or password. Enter the password again to sync.");
     case SyncProblem::forbidden:
       return texts.i18n("The calendar server does not allow this change (403 Forbidden). The changes wait.");
     case SyncProblem::notFound:
@@ -30,13 +33,15 @@ std::string_view pattern(SyncProblem problem, const Catalogue& texts) {
     case SyncProblem::quotaFull:
       return texts.i18n("The calendar on the server is full (507 Insufficient Storage). The changes wait.");
     case SyncProblem::calendarGone:
-      return texts.i18n("The calendar \"{detail}\" no longer exists on the server. Create it again to go on syncing.");
+      return texts.i18n(
+          "The calendar \"{detail}\" no longer exists on the server. Create it again to go on syncing.");
     case SyncProblem::noCalendar:
       return texts.i18n("The server has no calendar \"{detail}\" that takes both events and to-dos.");
     case SyncProblem::badAnswer:
       return texts.i18n("The calendar server gave an answer that could not be used ({detail}).");
     case SyncProblem::noKeyring:
-      return texts.i18n("No keyring is available to keep the password ({detail}); it is asked once per start.");
+      return texts.i18n(
+          "No keyring is available to keep the password ({detail}); it is asked once per start.");
     case SyncProblem::noPassword:
       return texts.i18n("The password of the calendar account is needed: no keyring holds it.");
     case SyncProblem::noAccount:

@@ -36,7 +36,7 @@ TEST_F(AppDatabaseTest, CreatesTheDirectoryAndTheSchema) {
                         "SELECT name FROM sqlite_master WHERE type = 'table' AND name <> 'sqlite_sequence' "
                         "ORDER BY rowid"),
               ElementsAre("courses", "exams", "topics", "sessions", "class_meetings", "tasks", "data_set",
-                          "sync_resources"));
+                          "sync_resources", "sync_tokens"));
   EXPECT_THAT(queryRows(file, "SELECT CAST(user_version AS TEXT) FROM pragma_user_version"),
               ElementsAre(std::to_string(kSchemaVersion)));
   EXPECT_THAT(queryRows(file, "SELECT dflt_value FROM pragma_table_info('courses') WHERE name = 'origin'"),

@@ -3,12 +3,17 @@
 
   caldav_peek.py list CALENDAR_URL          every resource as JSON: [{"href", "etag", "data"}]
   caldav_peek.py touch RESOURCE_URL         edits the resource's summary there, as a phone would
+  caldav_peek.py move RESOURCE_URL MINUTES  drags the event: its start and end later by MINUTES
+  caldav_peek.py set RESOURCE_URL NAME VALUE  sets a property of the event or to-do (added when missing)
+  caldav_peek.py put RESOURCE_URL FILE      writes the file's bytes as the resource
   caldav_peek.py delete URL                 deletes a resource or the whole calendar
   caldav_peek.py mkcalendar URL NAME        makes a calendar for events and to-dos
 
 The user and password come from DAV_USER and DAV_PASSWORD when set.
 """
 import base64
+import datetime
+import re
 import http.client
 import json
 import os
@@ -50,6 +55,32 @@ def listed(url):
     return resources
 
 
+def moved(data, minutes):
+    def shift(match):
+        value = match.group(3)
+        utc = value.endswith("Z")
+        when = datetime.datetime.strptime(value.rstrip("Z"), "%Y%m%dT%H%M%S")
+        when += datetime.timedelta(minutes=minutes)
+        return match.group(1) + match.group(2) + when.strftime("%Y%m%dT%H%M%S") + ("Z" if utc else "")
+    return re.sub(r"^(DTSTART|DTEND)([^:\r\n]*:)(\d{8}T\d{6}Z?)", shift, data, flags=re.M)
+
+
+def with_property(data, name, value):
+    line = f"{name}:{value}"
+    pattern = re.compile(rf"^{name}[;:][^\r\n]*", re.M)
+    # Only within the first event or to-do, never in its alarm or the calendar's head.
+    start = re.search(r"^BEGIN:(VEVENT|VTODO)\r?\n", data, re.M).end()
+    end = re.search(r"^(BEGIN:VALARM|END:VEVENT|END:VTODO)", data[start:], re.M).start() + start
+    body = data[start:end]
+    body = pattern.sub(line, body, count=1) if pattern.search(body) else line + "\r\n" + body
+    return data[:start] + body + data[end:]
+
+
+def put(url, data):
+    status, _, _ = request("PUT", url, data.encode(), {"Content-Type": "text/calendar"})
+    print(status)
+
+
 def main():
     command, url = sys.argv[1], sys.argv[2]
     if command == "list":
@@ -59,6 +90,13 @@ def main():
         edited = data.replace(b"SUMMARY:", b"SUMMARY:(phone) ", 1)
         status, _, _ = request("PUT", url, edited, {"Content-Type": "text/calendar"})
         print(status)
+    elif command == "move":
+        put(url, moved(request("GET", url)[2].decode(), int(sys.argv[3])))
+    elif command == "set":
+        put(url, with_property(request("GET", url)[2].decode(), sys.argv[3], sys.argv[4]))
+    elif command == "put":
+        with open(sys.argv[3], encoding="utf-8", errors="replace") as source:
+            put(url, source.read())
     elif command == "mkcalendar":
         body = ('<?xml version="1.0"?><c:mkcalendar xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">'
                 f'<d:set><d:prop><d:displayname>{sys.argv[3]}</d:displayname>'

@@ -12,6 +12,7 @@
 #include "support/wait_until.h"
 #include "sync/sync_fixture.h"
 #include "ui/app_scope.h"
+#include "ui/window_services.h"
 
 namespace orvane {
 namespace {
@@ -73,6 +74,36 @@ TEST(CalendarSyncRunnerTest, ConnectingPublishesAndSyncNowSendsWhatChangedSince)
   f.runner.syncNow();
   ASSERT_TRUE(testing::waitUntil([&] { return f.published() == 2; }, 20'000));
   EXPECT_FALSE(f.runner.status().fault);
+}
+
+// The message bar, as the window's rounds use it.
+struct ShownMessages : ui::WindowServices {
+  void showMessage(const QString& message) override { shown.push_back(message.toStdString()); }
+  void showChangeMessage(const QString& message, std::function<void()>) override { showMessage(message); }
+  void pushPage(QWidget*) override {}
+  bool closePage(QWidget*) override { return false; }
+  std::vector<std::string> shown;
+};
+
+TEST(CalendarSyncRunnerTest, ATaskTickedOffOnThePhoneIsDoneHereAndTheMessageBarSaysSo) {
+  RunnerFixture f;
+  ShownMessages messages;
+  f.scope.setWindowServices(&messages);
+  ASSERT_TRUE(f.connectAndChoose(f.server.password()));
+  ASSERT_TRUE(
+      testing::waitUntil([&] { return f.runner.status().account->lastSyncedAt.has_value(); }, 20'000));
+  const auto resources = testing::listCalendar(f.server, f.runner.status().account->calendarUrl);
+  const std::string uid = testing::uidOf("task", 1, f.harness.state->dataSetId());
+  const testing::ServerResource* todo = testing::resourceOf(resources, uid);
+  ASSERT_NE(todo, nullptr);
+  const int status = testing::changeOnServer(f.server, {"set", todo->href, "STATUS", "COMPLETED"});
+  ASSERT_TRUE(status >= 200 && status < 300) << status;
+
+  f.runner.syncNow();
+  ASSERT_TRUE(testing::waitUntil([&] { return !messages.shown.empty(); }, 20'000));
+  EXPECT_EQ(messages.shown, std::vector<std::string>{"Received 1 change: 1 task done."});
+  EXPECT_TRUE(f.harness.state->tasks()->front().completedAt);
+  f.scope.setWindowServices(nullptr);
 }
 
 TEST(CalendarSyncRunnerTest, ARefusedPasswordStopsTheRoundsUntilANewOneIsGiven) {

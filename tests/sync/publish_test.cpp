@@ -95,6 +95,25 @@ TEST_P(PublishTest, AResourceChangedOnTheServerMeanwhileGetsOursAgainOrIsDeleted
   EXPECT_THAT(moved, Not(HasSubstr("(phone)")));
 }
 
+TEST_P(PublishTest, WhatCameBackIsPrintedAfterWhatWasSentWithWhatWasPutBack) {
+  const std::string calendar = connectedTerm();
+  ASSERT_EQ(run({"sync", "--password-stdin"}, server().password() + "\n").status, 0);
+  const std::vector<ServerResource> synced = listCalendar(server(), calendar);
+  const std::string todo = resourceOf(synced, uidOf("task", 9, kDataSet))->href;
+  ASSERT_THAT(changeOnServer(server(), {"set", todo, "STATUS", "COMPLETED"}),
+              ::testing::AnyOf(200, 201, 204));
+  const std::string exam = resourceOf(synced, uidOf("exam", 8, kDataSet))->href;
+  ASSERT_THAT(changeOnServer(server(), {"delete", exam}), ::testing::AnyOf(200, 204));
+
+  const CliRun sync = run({"sync", "--password-stdin"}, server().password() + "\n");
+  EXPECT_EQ(
+      sync.out,
+      "Sent 1 change, received 1.\nReceived 1 change: 1 task done.\n\"Algebra · Final\" is edited in the "
+      "course editor: the planner's copy was put back.\n")
+      << sync.err;
+  EXPECT_NE(resourceOf(listCalendar(server(), calendar), uidOf("exam", 8, kDataSet)), nullptr);
+}
+
 TEST_P(PublishTest, AfterABackupIsRestoredTheCalendarHoldsTheRestoredDataOnly) {
   const std::string calendar = connectedTerm();
   ASSERT_EQ(run({"sync", "--password-stdin"}, server().password() + "\n").status, 0);

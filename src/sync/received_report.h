@@ -1,0 +1,61 @@
+#pragma once
+// What a sync round took in from the calendar: the changes made here, counted by kind, and what was
+// refused, put back or kept from both sides, each with its reason, in the student's language.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "i18n/catalogue.h"
+#include "sync/received_entry.h"
+
+namespace orvane {
+
+enum class ReceivedKind {
+  sessionMoved,
+  sessionSkipped,
+  taskDone,
+  taskReopened,
+  taskChanged,
+  taskDeleted,
+  taskAdded
+};
+inline constexpr std::size_t kReceivedKinds = 7;
+
+enum class ReceivedNoteReason {
+  unreadable,       // `detail`: the EntryProblem's text
+  editedInPlanner,  // a class or exam changed or deleted there: ours put back
+  pastMidnight,     // a session moved where it would end on the next day
+  intoThePast,
+  lengthChanged,  // a session's length is changed here, not on the phone
+  outOfRange,     // a session's length outside 15 to 240 minutes
+  repeating,      // a recurrence added to a session
+  movedOnBoth,    // `detail`: where the phone had it
+  noTitle,        // a new to-do without a summary
+};
+
+struct ReceivedNote {
+  ReceivedNoteReason reason;
+  std::string what;  // the entry's title
+  std::string detail;
+};
+
+struct ReceivedReport {
+  std::array<std::size_t, kReceivedKinds> counts{};
+  std::vector<ReceivedNote> notes;
+
+  void count(ReceivedKind kind) { ++counts[static_cast<std::size_t>(kind)]; }
+  std::size_t total() const;
+  void add(const ReceivedReport& other);
+};
+
+// "Received 3 changes: 1 session moved, 1 task done, 1 task added."; empty when nothing came.
+std::string receivedSummary(const ReceivedReport& report, const Catalogue& texts);
+// One line per note.
+std::vector<std::string> receivedNotes(const ReceivedReport& report, const Catalogue& texts);
+
+std::string_view entryProblemText(EntryProblem problem, const Catalogue& texts);
+
+}  // namespace orvane
