@@ -95,16 +95,18 @@ void ReceivedRecords::taskChanged(std::int64_t id, const ReceivedEntry& entry,
     if (!base || !sameMeaning(*base, entry)) todoAdded(entry);
     return;
   }
-  PlannerTask task = *found;
+  // A copy: the state replaces its list of tasks, and `found` with it, when the task is written.
+  const PlannerTask before = *found;
+  PlannerTask task = before;
   const Catalogue texts(state_.languageCode());
   std::string kept;
   const auto keep = [&](std::string_view label, const std::string& value) {
     kept += "\n\n" + std::string(label) + value;
   };
   if (!isBlank(entry.summary))
-    if (auto theirs = merged(task.title, entry.summary, base ? base->summary : found->title))
+    if (auto theirs = merged(task.title, entry.summary, base ? base->summary : before.title))
       keep(texts.i18n("Title on the phone: "), *theirs);
-  if (auto theirs = merged(task.notes, entry.description, base ? base->description : found->notes))
+  if (auto theirs = merged(task.notes, entry.description, base ? base->description : before.notes))
     keep(texts.i18n("Notes on the phone: "), *theirs);
   if (entry.start) {
     LocalDateTime due = toMinute(task.dueAt);
@@ -118,11 +120,11 @@ void ReceivedRecords::taskChanged(std::int64_t id, const ReceivedEntry& entry,
   if (done != task.completedAt.has_value())
     task.completedAt = done ? std::optional(entry.completedAt.value_or(state_.now())) : std::nullopt;
   task.notes += kept;
-  if (task.title == found->title && task.notes == found->notes && task.dueAt == found->dueAt &&
-      task.completedAt == found->completedAt)
+  if (task.title == before.title && task.notes == before.notes && task.dueAt == before.dueAt &&
+      task.completedAt == before.completedAt)
     return;
   state_.updateTask(task);
-  report_.count(task.completedAt == found->completedAt ? ReceivedKind::taskChanged
+  report_.count(task.completedAt == before.completedAt ? ReceivedKind::taskChanged
                 : done                                 ? ReceivedKind::taskDone
                                                        : ReceivedKind::taskReopened);
 }
