@@ -97,12 +97,8 @@ BENCHMARK(BM_ExportIcsWithStamps)->Arg(20'000)->Arg(40'000)->Arg(80'000)->Unit(b
 }  // namespace orvane::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvane::bench::RatioReporter reporter(
+  return orvane::bench::runWithRatios(
+      argc, argv,
       {{"BM_ExportCalendar", "BM_EncodeBackupFloor", "calendar export / backup text of the same records"},
        {"BM_LiveFileRewriteAfterOneChange", "BM_ExportCalendar", "live file rewrite / calendar export"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
 }

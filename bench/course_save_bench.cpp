@@ -126,12 +126,9 @@ BENCHMARK(BM_EditCourseWriteByWrite)->Unit(benchmark::kMillisecond);
 }  // namespace orvane::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvane::bench::RatioReporter reporter({{"BM_NewCourseWriteByWrite", "BM_NewCourseOneTransaction",
-                                          "new course: write by write / one transaction"},
-                                         {"BM_EditCourseWriteByWrite", "BM_EditCourseOneTransaction",
-                                          "edited course: write by write / one transaction"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
+  return orvane::bench::runWithRatios(argc, argv,
+                                      {{"BM_NewCourseWriteByWrite", "BM_NewCourseOneTransaction",
+                                        "new course: write by write / one transaction"},
+                                       {"BM_EditCourseWriteByWrite", "BM_EditCourseOneTransaction",
+                                        "edited course: write by write / one transaction"}});
 }

@@ -69,13 +69,9 @@ BENCHMARK(BM_ProgressPictures)->Unit(benchmark::kMicrosecond);
 }  // namespace orvane::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvane::bench::RatioReporter reporter(
+  return orvane::bench::runWithRatios(
+      argc, argv,
       {{"BM_ExamOutlooks", "BM_SessionPassFloor", "outlooks of every exam / one pass over the sessions"},
        {"BM_ProgressPictures", "BM_SessionPassFloor",
         "all the progress page reads / one pass over the sessions"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
 }

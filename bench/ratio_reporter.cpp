@@ -1,6 +1,7 @@
 #include "ratio_reporter.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace orvane::bench {
 
@@ -30,6 +31,15 @@ void RatioReporter::Finalize() {
     const auto floor = timeOf(ratio.floor);
     if (measured && floor && *floor > 0) std::printf("%s: %.2fx\n", ratio.label.c_str(), *measured / *floor);
   }
+}
+
+int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter(std::move(ratios));
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return 0;
 }
 
 }  // namespace orvane::bench

@@ -33,4 +33,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
   std::map<std::string, double> singles_;
 };
 
+// The whole of a benchmark program's main: reads Google Benchmark's options, runs the benchmarks
+// and reports them with `ratios`. 1 for options it does not know.
+int runWithRatios(int argc, char** argv, std::vector<Ratio> ratios);
+
 }  // namespace orvane::bench

@@ -176,15 +176,11 @@ BENCHMARK(BM_ListRestorePoints)->Unit(benchmark::kMillisecond);
 }  // namespace orvane::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvane::bench::RatioReporter reporter(
+  return orvane::bench::runWithRatios(
+      argc, argv,
       {{"BM_AppStateLoad", "BM_RawSqliteScan", "AppState.load / raw sqlite3 scan"},
        {"BM_AppStateGeneratePlanWithRestorePoint", "BM_AppStateGeneratePlan",
         "generatePlan with its restore point / generatePlan"},
        {"BM_AppStateUndoGeneratePlan", "BM_AppStateGeneratePlan", "undo of generatePlan / generatePlan"},
        {"BM_TakeRestorePoint", "BM_AppStateGeneratePlan", "restore point / generatePlan"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
 }

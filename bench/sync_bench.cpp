@@ -261,15 +261,11 @@ BENCHMARK(BM_ReceiveHundredChanges)->Unit(benchmark::kMillisecond)->Iterations(3
 }  // namespace orvane::bench
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orvane::bench::RatioReporter reporter(
+  return orvane::bench::runWithRatios(
+      argc, argv,
       {{"BM_FirstPublishRealistic", "BM_BareCurlPutsRealistic",
         "first publish of the realistic term / bare PUTs"},
        {"BM_FirstPublishLarge", "BM_BareCurlPutsLarge", "first publish of the large term / bare PUTs"},
        {"BM_ReceiveHundredChanges", "BM_ReadHundredChanges",
         "a hundred changes received and applied / read alone"}});
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return 0;
 }
