@@ -12,20 +12,18 @@
 #include "reminders/agent_presence.h"
 #include "state/json_file_preference_store.h"
 #include "storage/app_database.h"
+#include "support/file_content.h"
 #include "support/sql_file.h"
 
 namespace orvane {
 namespace {
 
+using testing::contentOf;
+
 using namespace std::chrono;
 using testing::AgentTest;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
-
-std::string contentOf(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
 
 TEST_F(AgentTest, DataItCannotReadIsRefusedInOneLineAndLeftAsItWas) {
   const testing::Session& desktop = logIn();

@@ -2,24 +2,15 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "support/file_content.h"
+
 namespace orvane::testing {
-namespace {
-
-std::string contentOf(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 CliRun runCli(const std::vector<std::string>& arguments, const std::filesystem::path& home,
               const std::filesystem::path& stdoutFile, const CliSetting& setting) {

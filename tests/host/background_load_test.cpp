@@ -9,9 +9,9 @@
 
 #include <fstream>
 #include <functional>
-#include <iterator>
 
 #include "models/errors.h"
+#include "support/file_content.h"
 #include "support/records.h"
 #include "support/sql_file.h"
 #include "support/temp_dir.h"
@@ -19,10 +19,7 @@
 namespace orvane {
 namespace {
 
-std::string contentOf(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
+using testing::contentOf;
 
 class BackgroundLoadTest : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 #include "host/program_run.h"
 
 #include "host/programs_on.h"
+#include "support/file_content.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -12,13 +13,13 @@
 #include <algorithm>
 #include <chrono>
 #include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
 extern char** environ;
 
 namespace orvane::testing {
+
 namespace {
 
 // A hang guard only: the programs under test take well under a second.
@@ -110,17 +111,6 @@ int ProgramRun::waitForExit() {
 void ProgramRun::kill(int signal) {
   ::kill(pid_, signal);
 }
-
-namespace {
-
-std::string contentOf(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-}  // namespace
 
 std::string ProgramRun::output() const {
   return contentOf(outFile_);

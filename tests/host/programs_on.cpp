@@ -1,22 +1,8 @@
 #include "host/programs_on.h"
 
-#include <fstream>
-#include <iterator>
+#include "support/file_content.h"
 
 namespace orvane::testing {
-namespace {
-
-// A process that ends while its entry is read fails the read itself (the C++ library throws then).
-std::string contentOf(const std::filesystem::path& file) {
-  try {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-  } catch (const std::ios_base::failure&) {
-    return {};
-  }
-}
-
-}  // namespace
 
 std::vector<pid_t> programsOn(const std::filesystem::path& dataHome, const std::string& program) {
   const std::string wanted = "XDG_DATA_HOME=" + dataHome.string();

@@ -14,13 +14,13 @@ using namespace std::chrono;
 using testing::CapturedStderr;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeSession;
 using testing::makeTask;
 using testing::RecordingArtwork;
 using testing::RecordingNotifications;
 
-const CalendarDay kToday = local_days{2025y / 3 / 7};  // a Friday
 const LocalDateTime kNow = kToday + hours{14};
 
 class NotificationServiceTest : public ::testing::Test {
@@ -283,7 +283,8 @@ TEST_F(NotificationServiceTest, AReminderWhoseInstantPassedIsSkippedWhateverTheW
 }
 
 TEST_F(NotificationServiceTest, ShowNowUsesTheImmediateIdentifierAndThePicture) {
-  service->showNow("5 min left", "Next: Physics", {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE0E3E1, "Nunito Sans"});
+  service->showNow("5 min left", "Next: Physics",
+                   {"Emerald", 0xFF3DDC84, 0xFF262C28, 0xFFE0E3E1, "Nunito Sans"});
 
   ASSERT_EQ(notifications->shown.size(), 1u);
   const auto& shown = notifications->shown[0];

@@ -12,12 +12,11 @@ namespace {
 
 using namespace std::chrono;
 using ::testing::IsEmpty;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeSession;
 using testing::RecordingReminders;
 using ::testing::SizeIs;
-
-const CalendarDay kToday = local_days{2025y / 3 / 7};
 
 // The window's side of the hand-over: it schedules only while no agent does.
 class ReminderGateTest : public ::testing::Test {

@@ -12,11 +12,10 @@ namespace {
 using namespace std::chrono;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeSession;
 using testing::makeTask;
-
-const CalendarDay kToday = local_days{2025y / 3 / 7};
 
 // What the window's service and the agent both schedule, and `orvane reminders` lists.
 class PlannedRemindersOfStateTest : public ::testing::Test {

@@ -11,13 +11,12 @@ namespace orvane {
 namespace {
 
 using namespace std::chrono;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeSession;
 using testing::makeTask;
 using testing::RecordingReminders;
 using ::testing::SizeIs;
-
-const CalendarDay kToday = local_days{2025y / 3 / 7};
 
 class RemindersAtStartTest : public ::testing::Test {
  protected:

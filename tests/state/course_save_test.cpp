@@ -17,13 +17,12 @@ namespace {
 using namespace std::chrono;
 using ::testing::ElementsAre;
 using testing::errorOf;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeExam;
 using testing::makeMeeting;
 using testing::makeSession;
 using testing::makeTopic;
-
-const CalendarDay kToday = local_days{2025y / 3 / 7};
 
 // Every record of every table, as one text, to tell whether anything at all was written.
 std::string storedText(AppDatabase& db) {

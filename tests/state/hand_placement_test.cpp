@@ -15,12 +15,12 @@ namespace {
 
 using namespace std::chrono;
 using testing::errorOf;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeMeeting;
 using testing::makeSession;
 using testing::makeTopic;
 
-const CalendarDay kToday = local_days{2025y / 3 / 7};  // a Friday
 const CalendarDay kMonday = kToday + days{3};
 const LocalDateTime kDay{kMonday};
 

@@ -19,6 +19,7 @@ namespace orvane {
 namespace {
 
 using namespace std::chrono;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeExam;
 using testing::makeMeeting;
@@ -26,7 +27,6 @@ using testing::makeSession;
 using testing::makeTask;
 using testing::makeTopic;
 
-const CalendarDay kToday = local_days{2025y / 3 / 7};  // a Friday
 const LocalDateTime kExportedAt = LocalDateTime{kToday};
 
 // Two courses with all their kinds of records, a session placed by hand, and two tasks.

@@ -17,11 +17,10 @@ namespace {
 using namespace std::chrono;
 using ::testing::ElementsAre;
 using testing::errorOf;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeSession;
 using testing::makeTask;
-
-const CalendarDay kToday = local_days{2025y / 3 / 7};
 
 // One program over the shared data directory: its own connection, preference store and state.
 struct Program {

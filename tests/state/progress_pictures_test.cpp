@@ -13,12 +13,12 @@ namespace {
 
 using namespace std::chrono;
 using ::testing::ElementsAre;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeSession;
 using testing::makeTopic;
 
 // Friday 7 March 2025, 10:30. The course runs from Monday 3 February to Friday 27 June.
-const CalendarDay kToday = local_days{2025y / 3 / 7};
 
 class ProgressPicturesTest : public ::testing::Test {
  protected:

@@ -9,15 +9,13 @@ namespace {
 
 using namespace std::chrono;
 using ::testing::ElementsAre;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeExam;
 using testing::makeMeeting;
 using testing::makeSession;
 using testing::makeTask;
 using ::testing::Optional;
-
-// Friday 7 March 2025, 10:30.
-const CalendarDay kToday = local_days{2025y / 3 / 7};
 
 class ProgressQueriesTest : public ::testing::Test {
  protected:

@@ -14,11 +14,11 @@ namespace {
 
 using namespace std::chrono;
 using testing::errorOf;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeSession;
 using testing::makeTopic;
 
-const CalendarDay kToday = local_days{2025y / 3 / 7};
 const LocalDateTime kLastReview = LocalDateTime{kToday - days{3}};
 
 class ReopenTest : public ::testing::Test {

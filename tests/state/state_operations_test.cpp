@@ -16,13 +16,12 @@ namespace {
 
 using namespace std::chrono;
 using ::testing::ElementsAre;
+using testing::kToday;
 using testing::makeCourse;
 using testing::makeMeeting;
 using testing::makeSession;
 using testing::makeTask;
 using testing::makeTopic;
-
-const CalendarDay kToday = local_days{2025y / 3 / 7};  // a Friday
 
 using testing::errorOf;
 

@@ -14,6 +14,9 @@ namespace orvane::testing {
 
 using namespace std::chrono;
 
+// The day the tests take as today: Friday 7 March 2025, in the fifth week of makeCourse's term.
+inline const CalendarDay kToday = local_days{2025y / 3 / 7};
+
 inline Course makeCourse(std::string name, std::int64_t id = 0) {
   Course c;
   c.id = id;

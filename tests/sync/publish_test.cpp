@@ -12,7 +12,7 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 using ::testing::UnorderedElementsAreArray;
 
-const std::string kDataSet = "5f5f5f5f0000111122223333444455ab";
+const std::string kPublishDataSet = "5f5f5f5f0000111122223333444455ab";
 
 class PublishTest : public SyncTest, public ::testing::WithParamInterface<ServerKind> {
  protected:
@@ -20,7 +20,7 @@ class PublishTest : public SyncTest, public ::testing::WithParamInterface<Server
 
   // The term imported and connected to a calendar of the test's own; that calendar's address.
   std::string connectedTerm() {
-    importTerm(kDataSet);
+    importTerm(kPublishDataSet);
     const std::string calendar = newCalendar(server());
     const std::string name = "Term " + home.path().filename().string();
     const CliRun set = run(
@@ -32,7 +32,7 @@ class PublishTest : public SyncTest, public ::testing::WithParamInterface<Server
 
   std::vector<std::string> published(std::initializer_list<std::pair<const char*, int>> records) const {
     std::vector<std::string> uids;
-    for (const auto& [kind, id] : records) uids.push_back(uidOf(kind, id, kDataSet));
+    for (const auto& [kind, id] : records) uids.push_back(uidOf(kind, id, kPublishDataSet));
     return uids;
   }
 };
@@ -53,14 +53,14 @@ TEST_P(PublishTest, TheFirstSyncPublishesTheTermAndTheNextSendsOnlyWhatChanged) 
                                                                       {"exam", 8},
                                                                       {"task", 9},
                                                                       {"task", 10}})));
-  EXPECT_THAT(resourceOf(resources, uidOf("class", 7, kDataSet))->data,
+  EXPECT_THAT(resourceOf(resources, uidOf("class", 7, kPublishDataSet))->data,
               HasSubstr("RRULE:FREQ=WEEKLY;UNTIL="));
-  EXPECT_THAT(resourceOf(resources, uidOf("exam", 8, kDataSet))->data,
+  EXPECT_THAT(resourceOf(resources, uidOf("exam", 8, kPublishDataSet))->data,
               HasSubstr("DTSTART;VALUE=DATE:20250316"));
-  const std::string& open = resourceOf(resources, uidOf("task", 9, kDataSet))->data;
+  const std::string& open = resourceOf(resources, uidOf("task", 9, kPublishDataSet))->data;
   EXPECT_THAT(open, HasSubstr("BEGIN:VTODO"));
   EXPECT_THAT(open, Not(HasSubstr("STATUS:COMPLETED")));
-  const std::string& done = resourceOf(resources, uidOf("task", 10, kDataSet))->data;
+  const std::string& done = resourceOf(resources, uidOf("task", 10, kPublishDataSet))->data;
   EXPECT_THAT(done, HasSubstr("STATUS:COMPLETED"));
   EXPECT_THAT(done, HasSubstr("COMPLETED:2025"));
 
@@ -72,7 +72,7 @@ TEST_P(PublishTest, TheFirstSyncPublishesTheTermAndTheNextSendsOnlyWhatChanged) 
   EXPECT_EQ(afterSkip.out, "Sent 1 change, received 0.\n") << afterSkip.err;
   const std::vector<ServerResource> left = listCalendar(server(), calendar);
   EXPECT_EQ(left.size(), 7u);
-  EXPECT_EQ(resourceOf(left, uidOf("session", 5, kDataSet)), nullptr);
+  EXPECT_EQ(resourceOf(left, uidOf("session", 5, kPublishDataSet)), nullptr);
 }
 
 TEST_P(PublishTest, AResourceChangedOnTheServerMeanwhileGetsOursAgainOrIsDeletedStill) {
@@ -81,7 +81,8 @@ TEST_P(PublishTest, AResourceChangedOnTheServerMeanwhileGetsOursAgainOrIsDeleted
   const std::vector<ServerResource> synced = listCalendar(server(), calendar);
   for (const int session : {5, 6})
     ASSERT_THAT(
-        changeOnServer(server(), {"touch", resourceOf(synced, uidOf("session", session, kDataSet))->href}),
+        changeOnServer(server(),
+                       {"touch", resourceOf(synced, uidOf("session", session, kPublishDataSet))->href}),
         ::testing::AnyOf(200, 201, 204));
 
   ASSERT_EQ(run({"move", "6", "2025-03-11", "900"}).status, 0);
@@ -89,8 +90,8 @@ TEST_P(PublishTest, AResourceChangedOnTheServerMeanwhileGetsOursAgainOrIsDeleted
   const CliRun sync = run({"sync", "--password-stdin"}, server().password() + "\n");
   EXPECT_EQ(sync.out, "Sent 2 changes, received 0.\n") << sync.err;
   const std::vector<ServerResource> after = listCalendar(server(), calendar);
-  EXPECT_EQ(resourceOf(after, uidOf("session", 5, kDataSet)), nullptr);
-  const std::string& moved = resourceOf(after, uidOf("session", 6, kDataSet))->data;
+  EXPECT_EQ(resourceOf(after, uidOf("session", 5, kPublishDataSet)), nullptr);
+  const std::string& moved = resourceOf(after, uidOf("session", 6, kPublishDataSet))->data;
   EXPECT_THAT(moved, HasSubstr("T150000"));
   EXPECT_THAT(moved, Not(HasSubstr("(phone)")));
 }
@@ -99,10 +100,10 @@ TEST_P(PublishTest, WhatCameBackIsPrintedAfterWhatWasSentWithWhatWasPutBack) {
   const std::string calendar = connectedTerm();
   ASSERT_EQ(run({"sync", "--password-stdin"}, server().password() + "\n").status, 0);
   const std::vector<ServerResource> synced = listCalendar(server(), calendar);
-  const std::string todo = resourceOf(synced, uidOf("task", 9, kDataSet))->href;
+  const std::string todo = resourceOf(synced, uidOf("task", 9, kPublishDataSet))->href;
   ASSERT_THAT(changeOnServer(server(), {"set", todo, "STATUS", "COMPLETED"}),
               ::testing::AnyOf(200, 201, 204));
-  const std::string exam = resourceOf(synced, uidOf("exam", 8, kDataSet))->href;
+  const std::string exam = resourceOf(synced, uidOf("exam", 8, kPublishDataSet))->href;
   ASSERT_THAT(changeOnServer(server(), {"delete", exam}), ::testing::AnyOf(200, 204));
 
   const CliRun sync = run({"sync", "--password-stdin"}, server().password() + "\n");
@@ -111,7 +112,7 @@ TEST_P(PublishTest, WhatCameBackIsPrintedAfterWhatWasSentWithWhatWasPutBack) {
       "Sent 1 change, received 1.\nReceived 1 change: 1 task done.\n\"Algebra · Final\" is edited in the "
       "course editor: the planner's copy was put back.\n")
       << sync.err;
-  EXPECT_NE(resourceOf(listCalendar(server(), calendar), uidOf("exam", 8, kDataSet)), nullptr);
+  EXPECT_NE(resourceOf(listCalendar(server(), calendar), uidOf("exam", 8, kPublishDataSet)), nullptr);
 }
 
 TEST_P(PublishTest, AfterABackupIsRestoredTheCalendarHoldsTheRestoredDataOnly) {

@@ -21,7 +21,7 @@ using ::testing::AnyOf;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-const std::string kDataSet = "c0ffee00c0ffee00c0ffee00c0ffee00";
+const std::string kReceiveDataSet = "c0ffee00c0ffee00c0ffee00c0ffee00";
 
 std::string phoneTodo(const std::string& uid, const std::string& summary) {
   return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Phone//EN\r\nBEGIN:VTODO\r\nUID:" + uid +
@@ -48,7 +48,7 @@ Json jsonOf(const std::vector<Record>& records) {
 class ReceiveTest : public SyncTest, public ::testing::WithParamInterface<ServerKind> {
  protected:
   void SetUp() override {
-    state.restoreBackup(syncTerm(kDataSet));
+    state.restoreBackup(syncTerm(kReceiveDataSet));
     calendar = newCalendar(server());
     ASSERT_EQ(round().sent, 8u);
   }
@@ -59,7 +59,7 @@ class ReceiveTest : public SyncTest, public ::testing::WithParamInterface<Server
 
   ServerResource onServer(const std::string& kind, int id) const {
     const std::vector<ServerResource> resources = listCalendar(server(), calendar);
-    const ServerResource* resource = resourceOf(resources, uidOf(kind, id, kDataSet));
+    const ServerResource* resource = resourceOf(resources, uidOf(kind, id, kReceiveDataSet));
     return resource ? *resource : ServerResource{};
   }
   std::string hrefOf(const std::string& kind, int id) const { return onServer(kind, id).href; }
@@ -113,9 +113,9 @@ TEST_P(ReceiveTest, AMoveADeletionACompletedAndANewToDoOnThePhoneComeBack) {
 
   // From now on the new task is ours: its resource carries its UID, and the phone's is gone.
   const std::set<std::string> uids = uidsOf(listCalendar(server(), calendar));
-  EXPECT_TRUE(uids.contains(uidOf("task", static_cast<int>(added->id), kDataSet)));
+  EXPECT_TRUE(uids.contains(uidOf("task", static_cast<int>(added->id), kReceiveDataSet)));
   EXPECT_FALSE(uids.contains("phone-todo-1"));
-  EXPECT_FALSE(uids.contains(uidOf("session", 6, kDataSet)));
+  EXPECT_FALSE(uids.contains(uidOf("session", 6, kReceiveDataSet)));
   EXPECT_THAT(dataOf("session", 5), HasSubstr("DTSTART:20250304T180000"));
   const RoundReport again = round();
   EXPECT_EQ(again.sent, 0u);

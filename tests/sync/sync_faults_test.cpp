@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-const std::string kDataSet = "fa017fa017fa017fa017fa017fa01700";
+const std::string kFaultsDataSet = "fa017fa017fa017fa017fa017fa01700";
 
 class SyncFaultTest : public SyncTest {
  protected:
@@ -26,7 +26,7 @@ class SyncFaultTest : public SyncTest {
 
   // The term connected to a calendar of its own on `server` and synced once; the calendar's address.
   std::string syncedTerm(CalendarServer& server) {
-    importTerm(kDataSet);
+    importTerm(kFaultsDataSet);
     const std::string calendar = newCalendar(server);
     const CliRun set =
         setAccount(server, server.password(), {"--calendar", "Term " + home.path().filename().string()});
@@ -140,7 +140,7 @@ std::vector<std::string> filesHolding(const std::filesystem::path& folder, const
 TEST_F(SyncFaultTest, TheKeyringKeepsThePasswordAndNoFileOfOursHoldsIt) {
   CalendarServer& server = sharedServer(ServerKind::radicale);
   const PrivateKeyring keyring;
-  importTerm(kDataSet);
+  importTerm(kFaultsDataSet);
   newCalendar(server);
   const CliRun set =
       setAccount(server, server.password(), {"--calendar", "Term " + home.path().filename().string()},
@@ -161,7 +161,7 @@ TEST_F(SyncFaultTest, TheKeyringKeepsThePasswordAndNoFileOfOursHoldsIt) {
 
 TEST_F(SyncFaultTest, WithoutAKeyringThePasswordIsGivenToEachSync) {
   CalendarServer& server = sharedServer(ServerKind::radicale);
-  importTerm(kDataSet);
+  importTerm(kFaultsDataSet);
   newCalendar(server);
   const CliRun set =
       setAccount(server, server.password(), {"--calendar", "Term " + home.path().filename().string()});

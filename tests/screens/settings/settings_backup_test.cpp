@@ -10,14 +10,15 @@
 #include "backup/backup_codec.h"
 #include "backup/text_files.h"
 #include "screens/settings/restore_points_dialog.h"
-#include "snapshots/restore_points.h"
 #include "settings_fixture.h"
+#include "snapshots/restore_points.h"
 #include "support/records.h"
 #include "support/temp_dir.h"
 
 namespace orvane {
 namespace {
 
+using testing::pathText;
 using namespace std::chrono;
 using testing::SettingsFixture;
 
@@ -34,10 +35,6 @@ void addTerm(AppState& state) {
 
 std::string encodedNow(AppState& state) {
   return encodeBackup(state.exportBackup(), state.now());
-}
-
-QString pathText(const std::filesystem::path& path) {
-  return QString::fromStdString(path.string());
 }
 
 std::vector<std::string> filesIn(const std::filesystem::path& folder) {
@@ -181,7 +178,8 @@ TEST(SettingsBackup, TheRestoreRowPutsBackAChosenPointAfterAsking) {
     auto* dialog = qobject_cast<screens::RestorePointsDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     ui::queueDialogAnswer(QVariant(true));
-    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restorePointsRestore")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("restorePointsRestore")),
+                      Qt::LeftButton);
     restored = true;
   });
   f.click("restorePoints");

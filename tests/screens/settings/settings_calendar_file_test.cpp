@@ -14,12 +14,9 @@
 namespace orvane {
 namespace {
 
+using testing::pathText;
 using namespace std::chrono;
 using testing::SettingsFixture;
-
-QString pathText(const std::filesystem::path& path) {
-  return QString::fromStdString(path.string());
-}
 
 void addCourseWithExam(AppState& state, const char* name) {
   const Course course = state.addCourse(testing::makeCourse(name));

@@ -19,10 +19,7 @@ namespace {
 using namespace std::chrono;
 using testing::kTasksToday;
 using testing::TasksFixture;
-
-LocalDateTime todayAt(int hour, int minute = 0) {
-  return LocalDateTime{kTasksToday} + hours{hour} + minutes{minute};
-}
+using testing::todayAt;
 
 // An editor open over the window, found by its controls' names.
 struct Editor {

@@ -12,6 +12,11 @@ namespace orvane::testing {
 
 inline const CalendarDay kTasksToday = std::chrono::local_days{std::chrono::year{2026} / 3 / 11};
 
+// A time of that day; an hour below 0 or past 23 reaches into the day before or after.
+inline LocalDateTime todayAt(int hour, int minute = 0) {
+  return LocalDateTime{kTasksToday} + std::chrono::hours{hour} + std::chrono::minutes{minute};
+}
+
 struct TasksFixture : WindowFixture {
   explicit TasksFixture(int width = 1280, int height = 800)
       : WindowFixture({.width = width,

@@ -19,11 +19,8 @@ using namespace std::chrono;
 using testing::answerModal;
 using testing::kTasksToday;
 using testing::TasksFixture;
+using testing::todayAt;
 using testing::waitUntil;
-
-LocalDateTime todayAt(int hour, int minute = 0) {
-  return LocalDateTime{kTasksToday} + hours{hour} + minutes{minute};
-}
 
 TEST(TasksScreen, ShowsTheGroupsInOrderWithTheOverdueDueTextInTheErrorColour) {
   TasksFixture f;
