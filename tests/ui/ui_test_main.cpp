@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <iostream>
+#include <streambuf>
+#include <string>
 
 #include "app/qt_behaviour.h"
-#include "ui/app_scope.h"
 #include "ui/dialog_seam.h"
 #include "ui/embedded_assets.h"
 
@@ -15,15 +17,28 @@ class DialogAnswerReset : public ::testing::EmptyTestEventListener {
   void OnTestEnd(const ::testing::TestInfo&) override { orvane::ui::clearDialogAnswers(); }
 };
 
-QtMessageHandler qtDefaultHandler = nullptr;
+// A diagnostic of the window's services (a message or a page with no window to take it) is a fault of
+// the test's subject. Every line still reaches standard error.
+class WindowFaultWatch : public std::streambuf {
+ public:
+  explicit WindowFaultWatch(std::streambuf* out) : out_(out) {}
 
-// A request for the window's services with no window to take it is a fault of the test's subject.
-void failOnWindowFaults(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-  if (type == QtCriticalMsg && context.category &&
-      QLatin1String(context.category) == QLatin1String("orvane.window"))
-    ADD_FAILURE() << message.toStdString();
-  qtDefaultHandler(type, context, message);
-}
+ protected:
+  int overflow(int c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    line_ += traits_type::to_char_type(c);
+    if (line_.back() == '\n') {
+      if (line_.starts_with("[window] ")) ADD_FAILURE() << line_;
+      line_.clear();
+    }
+    return out_->sputc(traits_type::to_char_type(c));
+  }
+  int sync() override { return out_->pubsync(); }
+
+ private:
+  std::streambuf* out_;
+  std::string line_;
+};
 
 }  // namespace
 
@@ -32,8 +47,12 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   orvane::installQtBehaviour();
   orvane::ui::loadEmbeddedFonts();
-  qtDefaultHandler = qInstallMessageHandler(failOnWindowFaults);
+  std::streambuf* const standardError = std::cerr.rdbuf();
+  WindowFaultWatch watch(standardError);
+  std::cerr.rdbuf(&watch);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new DialogAnswerReset);
-  return RUN_ALL_TESTS();
+  const int failed = RUN_ALL_TESTS();
+  std::cerr.rdbuf(standardError);
+  return failed;
 }
