@@ -1,15 +1,9 @@
 #include "state/json_file_preference_store.h"
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <sstream>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
+#include "backup/text_files.h"
 #include "models/errors.h"
 #include "models/json_value.h"
 #include "storage/private_files.h"
@@ -19,30 +13,6 @@ namespace {
 
 [[noreturn]] void failWrite(const std::filesystem::path& file, const std::string& reason) {
   throw StorageError("Could not save the preferences to " + file.string() + ": " + reason);
-}
-
-void writeDurably(const std::filesystem::path& file, const std::string& text) {
-  // Readable by its owner only, whatever the umask: the preferences say when the student studies.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0 || ::fchmod(fd, 0600) != 0) {
-    const int error = errno;
-    if (fd >= 0) ::close(fd);
-    failWrite(file, std::strerror(error));
-  }
-  std::FILE* out = ::fdopen(fd, "wb");
-  if (!out) {
-    const int error = errno;
-    ::close(fd);
-    failWrite(file, std::strerror(error));
-  }
-  const bool written = std::fwrite(text.data(), 1, text.size(), out) == text.size() &&
-                       std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-  const int writeErrno = errno;
-  if (std::fclose(out) != 0 || !written) {
-    std::error_code ignored;
-    std::filesystem::remove(file, ignored);
-    failWrite(file, std::strerror(written ? errno : writeErrno));
-  }
 }
 
 }  // namespace
@@ -103,28 +73,18 @@ void JsonFilePreferenceStore::write(std::string_view key, Json value) {
 }
 
 void JsonFilePreferenceStore::replaceFile(const Json& values) {
-  std::filesystem::path temporary = file_;
-  temporary += ".tmp";
-  writeDurably(temporary, values.dump(2) + "\n");
-  std::error_code ignored;
   if (damaged_) {
     std::filesystem::path aside = file_;
     aside += ".damaged";
-    std::error_code moveError;
+    std::error_code moveError, ignored;
     std::filesystem::rename(file_, aside, moveError);
     // A damaged file that vanished meanwhile needs no keeping; one that stayed must not be lost.
-    if (moveError && std::filesystem::exists(file_, ignored)) {
-      std::filesystem::remove(temporary, ignored);
+    if (moveError && std::filesystem::exists(file_, ignored))
       failWrite(file_, "the damaged file could not be moved aside: " + moveError.message());
-    }
     damaged_ = false;
   }
-  std::error_code renameError;
-  std::filesystem::rename(temporary, file_, renameError);
-  if (renameError) {
-    std::filesystem::remove(temporary, ignored);
-    failWrite(file_, renameError.message());
-  }
+  // A temporary file of its own for each write, so that two programs saving at once never mix theirs.
+  writeTextFile(file_, values.dump(2) + "\n");
   readStamp_ = stampOf(file_);
 }
 

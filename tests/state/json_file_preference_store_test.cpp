@@ -1,7 +1,12 @@
 #include "state/json_file_preference_store.h"
 
+#include <csignal>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <thread>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +44,8 @@ TEST_F(JsonFilePreferenceStoreTest, KeepsTextAndBooleansAcrossInstances) {
   // A value of the other kind reads as absent.
   EXPECT_EQ(reopened.getBool("theme_mode"), std::nullopt);
   EXPECT_EQ(reopened.getString("notifications_enabled"), std::nullopt);
-  EXPECT_FALSE(std::filesystem::exists(dir.path() / "preferences.json.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1)
+      << "no file left beside it";
 }
 
 TEST_F(JsonFilePreferenceStoreTest, ADamagedFileReadsEmptyAndIsKeptAsideOnTheFirstWrite) {
@@ -58,14 +64,56 @@ TEST_F(JsonFilePreferenceStoreTest, ADamagedFileReadsEmptyAndIsKeptAsideOnTheFir
   }
 }
 
-TEST_F(JsonFilePreferenceStoreTest, AFailedWriteKeepsTheOldValues) {
+// Files of this process may grow to `bytes` only while it lives, as on a disk that is full.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &before_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // a write past it then fails instead
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*previousHandler_)(int);
+};
+
+TEST_F(JsonFilePreferenceStoreTest, AFailedWriteKeepsTheOldValuesAndLeavesNothingBehind) {
   JsonFilePreferenceStore store(file());
   store.setString("language_code", "es");
-  // A directory where the temporary file would go makes the write fail, even for root.
-  std::filesystem::create_directory(dir.path() / "preferences.json.tmp");
-  EXPECT_THROW(store.setString("language_code", "en"), StorageError);
+  {
+    const FileSizeLimit full(8);
+    EXPECT_THROW(store.setString("language_code", "en"), StorageError);
+  }
   EXPECT_EQ(store.getString("language_code"), "es");
   EXPECT_EQ(JsonFilePreferenceStore(file()).getString("language_code"), "es");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST_F(JsonFilePreferenceStoreTest, TwoProgramsSavingAtOnceBothSucceedAndTheFileStaysWhole) {
+  const auto saveOften = [&](const char* key) {
+    try {
+      JsonFilePreferenceStore store(file());
+      for (int i = 0; i < 40; ++i) store.setString(key, std::to_string(i));
+      return std::string();
+    } catch (const StorageError& error) {
+      return std::string(error.what());
+    }
+  };
+  std::string windowFailure;
+  std::thread window([&] { windowFailure = saveOften("theme_mode"); });
+  EXPECT_EQ(saveOften("availability"), "");
+  window.join();
+  EXPECT_EQ(windowFailure, "");
+  const JsonFilePreferenceStore reopened(file());
+  EXPECT_FALSE(reopened.wasDamaged());
+  EXPECT_TRUE(reopened.getString("theme_mode") || reopened.getString("availability"));
 }
 
 TEST_F(JsonFilePreferenceStoreTest, AnotherProgramsValuesAreNoticedAndNeverTakenBack) {
