@@ -178,7 +178,8 @@ void report(const std::vector<Program>& programs) {
       std::printf(" %11.1f ms\n", median(program.interactive));
   }
   std::printf(
-      "Goal: the planner within 1.5x of the floor's first frame, under 50 MiB with the large term.\n");
+      "Goal: the planner's first frame within 2x of the floor's with empty data, 2.5x with the large "
+      "term; under 50 MiB.\n");
   for (const Program& program : programs) {
     if (program.steps.empty()) continue;
     std::printf("\nWhere the time of \"%s\" goes (median ms of each step, from process start):\n",

@@ -15,7 +15,6 @@
 #include <iostream>
 #include <optional>
 #include <string_view>
-#include <thread>
 
 #include "app/app_root.h"
 #include "app/calendar_sync_runner.h"
@@ -27,7 +26,6 @@
 #include "platform/dbus_notifications.h"
 #include "platform/desktop_clock.h"
 #include "platform/first_frame_probe.h"
-#include "platform/font_configuration.h"
 #include "platform/painted_notification_artwork.h"
 #include "platform/program_clock.h"
 #include "platform/single_instance.h"
@@ -130,6 +128,95 @@ bool asksForVersion(int argc, char* argv[]) {
                      [](const char* argument) { return std::string_view(argument) == "--version"; });
 }
 
+// The names the desktop and the dialogs show.
+void nameApplication() {
+  QApplication::setApplicationName(QStringLiteral("Orvane Study"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Orvane Study"));
+  QApplication::setApplicationVersion(orvane::fromUtf8(std::string(orvane::kProjectVersion)));
+  // The application id: the desktop entry's name, and the window's app id on Wayland.
+  QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
+}
+
+// The data directory, or what kept it from being found: told once Qt can show a dialog.
+struct DataPlace {
+  std::filesystem::path directory;
+  std::exception_ptr notFound;
+};
+
+DataPlace findDataPlace() {
+  DataPlace place;
+  try {
+    place.directory = orvane::defaultDataDirectory();
+  } catch (...) {
+    place.notFound = std::current_exception();
+  }
+  return place;
+}
+
+int reportNoDataPlace(const DataPlace& place) {
+  try {
+    std::rethrow_exception(place.notFound);
+  } catch (const std::exception& error) {
+    return reportStartupFailure(orvane::StartupStep::findDataDirectory, error, place.directory);
+  }
+}
+
+// One window per data directory: two would each keep their own copy of the data in memory. Empty
+// when this program may go on; otherwise what it ends with.
+std::optional<int> endUnlessFirst(orvane::platform::SingleInstance& instance,
+                                  const std::filesystem::path& dataDir) {
+  using Claim = orvane::platform::SingleInstance::Claim;
+  const Claim claim = instance.claim();
+  if (claim == Claim::raisedOther) return 0;
+  if (claim == Claim::otherSilent) return reportSilentFirstInstance(dataDir);
+  return std::nullopt;
+}
+
+// The loaded data, or null once its failure is shown.
+orvane::BackgroundLoad::Loaded* waitForData(orvane::BackgroundLoad& load,
+                                            const std::filesystem::path& dataDir) {
+  try {
+    return &load.wait();
+  } catch (const std::exception& error) {
+    const bool opening = load.failedStep() == orvane::BackgroundLoad::Step::openDatabase;
+    reportStartupFailure(opening ? orvane::StartupStep::openDatabase : orvane::StartupStep::readData, error,
+                         dataDir);
+    return nullptr;
+  }
+}
+
+// The window over the loaded data until it is closed; the services it can do without start once its
+// first frame is on screen.
+int runWindow(orvane::BackgroundLoad::Loaded& loaded, orvane::platform::SingleInstance& instance,
+              const std::filesystem::path& dataDir, DeferredServices& services) {
+  orvane::platform::SystemColorScheme systemScheme;
+  orvane::platform::startupMark("colour-scheme");
+  orvane::AppState& state = *loaded.state;
+  orvane::AppScope scope(state, std::move(*loaded.formatting));
+  scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
+  scope.setDataDirectory(dataDir);
+  orvane::AppRoot window(scope, systemScheme);
+  orvane::platform::startupMark("window");
+  instance.raiseOnRequest(window);
+  WindowPlacement placement(dataDir);
+  placement.restore(window);
+  QObject::connect(qApp, &QApplication::aboutToQuit, &window, [&] { placement.save(window); });
+  const bool quitAfterFirstFrame =
+      QApplication::arguments().contains(QStringLiteral("--quit-after-first-frame"));
+  orvane::platform::afterFirstFrame(window, [&] {
+    if (quitAfterFirstFrame) orvane::platform::printMoment("first-frame");
+    // For the window manager's frame and task list, drawn from the SVG at four sizes: none of it is
+    // in the window's own first frame.
+    window.setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
+    services.start(state, scope, *loaded.preferences, dataDir, window);
+    if (!quitAfterFirstFrame) return;
+    orvane::platform::printMoment("interactive");
+    QApplication::quit();
+  });
+  window.show();
+  return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -142,90 +229,26 @@ int main(int argc, char* argv[]) {
   }
   // Outlives the state, which keeps a pointer to the reminder service.
   DeferredServices services;
-  std::filesystem::path dataDir;
-  std::exception_ptr noPlaceForData;
-  try {
-    dataDir = orvane::defaultDataDirectory();
-  } catch (...) {
-    noPlaceForData = std::current_exception();
-  }
-  // Qt's own start keeps one core busy for most of the time to the first frame: the desktop's font
-  // configuration and the data are read on the other meanwhile.
-  std::jthread fontConfiguration(orvane::platform::readFontConfiguration);
+  const DataPlace place = findDataPlace();
+  // Read on a thread of its own while Qt starts on this one.
   std::optional<orvane::BackgroundLoad> load;
-  if (!noPlaceForData) load.emplace(dataDir);
+  if (!place.notFound) load.emplace(place.directory);
 
   QApplication app(argc, argv);
-  const QStringList arguments = QApplication::arguments();
-  if (arguments.contains(QStringLiteral("--startup-trace"))) orvane::platform::enableStartupTrace();
+  if (QApplication::arguments().contains(QStringLiteral("--startup-trace")))
+    orvane::platform::enableStartupTrace();
   orvane::platform::startupMark("qt");
-  QApplication::setApplicationName(QStringLiteral("Orvane Study"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Orvane Study"));
-  QApplication::setApplicationVersion(orvane::fromUtf8(std::string(orvane::kProjectVersion)));
-  // The application id: the desktop entry's name, and the window's app id on Wayland.
-  QApplication::setDesktopFileName(QStringLiteral("io.orvane.Study"));
+  nameApplication();
   orvane::installQtBehaviour();
-  // The font library's parsing of the embedded faces, and the round trips of connecting to the
-  // session bus, take a few milliseconds each: other threads spend them while this one claims the
-  // data directory and waits for the data.
-  fontConfiguration.join();
-  std::jthread fonts(orvane::ui::loadEmbeddedFonts);
-  std::jthread sessionBus([] { QDBusConnection::sessionBus(); });
-
-  if (noPlaceForData) {
-    try {
-      std::rethrow_exception(noPlaceForData);
-    } catch (const std::exception& error) {
-      return reportStartupFailure(orvane::StartupStep::findDataDirectory, error, dataDir);
-    }
-  }
-  // One window per data directory: two would each keep their own copy of the data in memory.
-  orvane::platform::SingleInstance instance(dataDir);
-  switch (instance.claim()) {
-    case orvane::platform::SingleInstance::Claim::first:
-      break;
-    case orvane::platform::SingleInstance::Claim::raisedOther:
-      return 0;
-    case orvane::platform::SingleInstance::Claim::otherSilent:
-      return reportSilentFirstInstance(dataDir);
-  }
-  orvane::platform::startupMark("single-instance");
-  orvane::BackgroundLoad::Loaded* loaded = nullptr;
-  try {
-    loaded = &load->wait();
-  } catch (const std::exception& error) {
-    const bool opening = load->failedStep() == orvane::BackgroundLoad::Step::openDatabase;
-    return reportStartupFailure(opening ? orvane::StartupStep::openDatabase : orvane::StartupStep::readData,
-                                error, dataDir);
-  }
-  orvane::platform::startupMark("load");
-  fonts.join();
+  orvane::ui::loadEmbeddedFonts();
   orvane::platform::startupMark("fonts");
-  sessionBus.join();
-  orvane::platform::SystemColorScheme systemScheme;
-  orvane::platform::startupMark("colour-scheme");
-  orvane::AppState& state = *loaded->state;
+  if (place.notFound) return reportNoDataPlace(place);
 
-  orvane::AppScope scope(state, std::move(*loaded->formatting));
-  scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
-  scope.setDataDirectory(dataDir);
-  orvane::AppRoot window(scope, systemScheme);
-  orvane::platform::startupMark("window");
-  instance.raiseOnRequest(window);
-  WindowPlacement placement(dataDir);
-  placement.restore(window);
-  QObject::connect(&app, &QApplication::aboutToQuit, &window, [&] { placement.save(window); });
-  const bool quitAfterFirstFrame = arguments.contains(QStringLiteral("--quit-after-first-frame"));
-  orvane::platform::afterFirstFrame(window, [&] {
-    if (quitAfterFirstFrame) orvane::platform::printMoment("first-frame");
-    // For the window manager's frame and task list, drawn from the SVG at four sizes: none of it is
-    // in the window's own first frame.
-    window.setWindowIcon(QIcon(QStringLiteral(":/icons/orvane-study.svg")));
-    services.start(state, scope, *loaded->preferences, dataDir, window);
-    if (!quitAfterFirstFrame) return;
-    orvane::platform::printMoment("interactive");
-    QApplication::quit();
-  });
-  window.show();
-  return QApplication::exec();
+  orvane::platform::SingleInstance instance(place.directory);
+  if (const std::optional<int> ended = endUnlessFirst(instance, place.directory)) return *ended;
+  orvane::platform::startupMark("single-instance");
+  orvane::BackgroundLoad::Loaded* loaded = waitForData(*load, place.directory);
+  if (!loaded) return 1;
+  orvane::platform::startupMark("load");
+  return runWindow(*loaded, instance, place.directory, services);
 }
