@@ -23,7 +23,7 @@ namespace orvane {
 
 AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWidget* parent)
     : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme) {
-  setWindowTitle(QStringLiteral("Orvane Study"));
+  setWindowTitle(scope.i18n("Orvane Study"));
   setMinimumSize(360, 480);
   // Palette, font and theme first, so that the screens are built in their final look; the style sheet
   // once they are built, before they are shown and polished. Under an application style sheet every

@@ -47,7 +47,7 @@ namespace {
 
 int reportStartupFailure(orvane::StartupStep step, const std::exception& error,
                          const std::filesystem::path& dataDir) {
-  QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"),
+  QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                         orvane::fromUtf8(orvane::startupFailureText(step, error, dataDir)));
   return 1;
 }
@@ -57,7 +57,7 @@ int reportStartupFailure(orvane::StartupStep step, const std::exception& error,
 int reportSilentFirstInstance(const std::filesystem::path& dataDir) {
   const std::string text = orvane::silentFirstInstanceText(dataDir);
   std::fprintf(stderr, "%s\n", text.c_str());
-  QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), orvane::fromUtf8(text));
+  QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), orvane::fromUtf8(text));
   return 1;
 }
 

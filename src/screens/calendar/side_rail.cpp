@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "i18n/placeholders.h"
+#include "platform/utf8.h"
 #include "screens/calendar/calendar_rules.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
@@ -173,8 +175,8 @@ void SideRail::refreshSummary() {
   const MinuteTotals last = state.weekProgress(LocalDateTime(state.today() - std::chrono::days{7}));
   ui::styleText(*hours_, theme.text.headlineMedium.font, theme.scheme.onSurface);
   hours_->setText(
-      QString::fromStdString(scope_.formatting().number(static_cast<double>(week.doneMinutes) / 60.0)) +
-      QStringLiteral("h"));
+      fromUtf8(fillPlaceholder(scope_.texts().i18n("{hours}h"), "hours",
+                               scope_.formatting().number(static_cast<double>(week.doneMinutes) / 60.0))));
   ui::styleText(*focusTime_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   focusTime_->setText(scope_.i18n("Focus time"));
   const WeekChange change = weekChange(week.doneMinutes, last.doneMinutes, scope_.texts());

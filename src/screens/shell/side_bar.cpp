@@ -20,7 +20,7 @@ SideBar::SideBar(AppScope& scope, QWidget* parent)
       generate_(new QPushButton(this)) {
   setObjectName(QStringLiteral("sideBar"));
   setFixedWidth(kWidth);
-  title_->setText(QStringLiteral("Orvane Study"));
+  title_->setText(scope.i18n("Orvane Study"));
   generate_->setObjectName(QStringLiteral("generatePlanButton"));
   generate_->setProperty("variant", QStringLiteral("filled"));
   generate_->setCursor(Qt::PointingHandCursor);

@@ -119,7 +119,7 @@ QHBoxLayout* StudyTimerScreen::buildControls() {
 
 void StudyTimerScreen::refreshControls() {
   pause_->setText(paused_ ? scope_.i18n("Resume") : scope_.i18n("Pause"));
-  addFive_->setText(QStringLiteral("+5 min"));
+  addFive_->setText(scope_.i18n("+5 min"));
   finishEarly_->setText(scope_.i18n("Finish"));
   for (QPushButton* button : {pause_, addFive_, finishEarly_}) {
     button->setAccessibleName(button->text());
