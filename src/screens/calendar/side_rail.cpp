@@ -183,7 +183,7 @@ void SideRail::refreshSummary() {
   QFont bold = theme.text.titleSmall.font;
   bold.setBold(true);
   ui::styleText(*change_, bold, change.negative ? theme.scheme.error : theme.accents.highlight);
-  change_->setText(change.text);
+  change_->setText(fromUtf8(change.text));
   ui::styleText(*versus_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   versus_->setText(scope_.i18n("vs last week"));
   const double fraction =
@@ -217,10 +217,9 @@ void SideRail::refreshNextSession() {
     nextCourse_->setText(QString::fromStdString(course->name));
   }
   if (next) {
-    nextStarts_->setText(
-        startsLine(*next, state.today(), minuteOfDay(state.now()), scope_.texts(),
-                   ui::formatMinute(scope_, next->startMinute),
-                   QString::fromStdString(scope_.formatting().date(LocalDateTime(next->date), "MMMEd"))));
+    nextStarts_->setText(fromUtf8(startsLine(*next, state.today(), minuteOfDay(state.now()), scope_.texts(),
+                                             ui::formatMinute(scope_, next->startMinute).toStdString(),
+                                             scope_.formatting().date(LocalDateTime(next->date), "MMMEd"))));
   }
 }
 
