@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "i18n/catalogue.h"
+#include "i18n/language.h"
 #include "i18n/placeholders.h"
 
 namespace orvane::cli {
@@ -11,7 +12,8 @@ namespace {
 // Help lines are filled to this many characters; translations are wrapped the same way.
 constexpr std::size_t kWidth = 100;
 
-// An entry of the Commands or Options section: what is typed, and what it does.
+// An entry of the Commands or Options section: what is typed ({codes} standing for the languages), and
+// what it does.
 struct HelpEntry {
   std::string_view form;
   const char* description;
@@ -61,7 +63,7 @@ constexpr HelpEntry kOptions[] = {
     {"--data-dir DIR", N_("the data directory; created when missing, but never its parent.\nDefault: "
                           "$XDG_DATA_HOME/orvane-study or ~/.local/share/orvane-study, as the window")},
     {"--now TIME", N_("the local time to use instead of the clock")},
-    {"--lang en|es|fr", N_("the language of the messages (default: the one chosen in the window)")},
+    {"--lang {codes}", N_("the language of the messages (default: the one chosen in the window)")},
     {"--help", N_("print this help")},
     {"--version", N_("print the version")},
 };
@@ -98,6 +100,14 @@ constexpr const char* kDetails[] = {
        "the weekly classes, the exams and the tasks, each only when it changed since it was last sent; "
        "what the server did not take waits for the next sync."),
 };
+
+// The languages --lang takes, as the usage writes them: "en|es|fr".
+std::string languageChoices() {
+  std::string codes;
+  for (const std::string_view code : supportedLanguageCodes())
+    codes += (codes.empty() ? "" : "|") + std::string(code);
+  return codes;
+}
 
 // Characters as a terminal counts them, not bytes: "é" takes one column.
 std::size_t columns(std::string_view text) {
@@ -144,8 +154,9 @@ std::string section(const HelpEntry* begin, const HelpEntry* end, std::size_t in
                     const Catalogue& texts) {
   std::string out;
   for (const HelpEntry* entry = begin; entry != end; ++entry) {
-    out += "  " + std::string(entry->form);
-    const std::size_t used = 2 + entry->form.size();
+    const std::string form = fillPlaceholder(entry->form, "codes", languageChoices());
+    out += "  " + form;
+    const std::size_t used = 2 + form.size();
     if (used + 2 > indent)
       out += '\n' + std::string(indent, ' ');
     else
@@ -158,9 +169,11 @@ std::string section(const HelpEntry* begin, const HelpEntry* end, std::size_t in
 }  // namespace
 
 std::string usageText(const Catalogue& texts) {
-  return fillPlaceholder(texts.i18n("Usage: {form}"), "form",
-                         "orvane [--data-dir DIR] [--now YYYY-MM-DDTHH:MM[:SS]] [--lang en|es|fr] COMMAND") +
-         "\n\n" + std::string(texts.i18n("Commands:")) + '\n' +
+  const std::string form =
+      fillPlaceholder("orvane [--data-dir DIR] [--now YYYY-MM-DDTHH:MM[:SS]] [--lang {codes}] COMMAND",
+                      "codes", languageChoices());
+  return fillPlaceholder(texts.i18n("Usage: {form}"), "form", form) + "\n\n" +
+         std::string(texts.i18n("Commands:")) + '\n' +
          section(std::begin(kCommands), std::end(kCommands), 23, texts);
 }
 
