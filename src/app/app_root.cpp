@@ -10,8 +10,10 @@
 #include <QShortcut>
 #include <QStackedWidget>
 
+#include "models/product_name.h"
 #include "platform/startup_trace.h"
 #include "platform/system_color_scheme.h"
+#include "platform/utf8.h"
 #include "screens/shell/home_shell.h"
 #include "screens/shell/shortcut_list.h"
 #include "ui/app_scope.h"
@@ -23,7 +25,7 @@ namespace orvane {
 
 AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWidget* parent)
     : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme) {
-  setWindowTitle(QStringLiteral("Orvane Study"));
+  setWindowTitle(fromUtf8(kProductName));
   setMinimumSize(360, 480);
   // Palette, font and theme first, so that the screens are built in their final look; the style sheet
   // once they are built, before they are shown and polished. Under an application style sheet every

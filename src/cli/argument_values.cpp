@@ -6,6 +6,8 @@
 #include <string>
 
 #include "cli/usage.h"
+#include "i18n/catalogue.h"
+#include "i18n/placeholders.h"
 #include "models/errors.h"
 
 namespace orvane::cli {
@@ -23,34 +25,36 @@ bool hasShape(std::string_view text, std::string_view pattern) {
 
 // Text of one of the `shapes` that the date reader accepts too (it also checks that the day exists).
 template <typename Read>
-auto readDateText(std::string_view text, std::initializer_list<std::string_view> shapes,
-                  std::string_view expected, Read read) {
+auto readDateText(std::string_view text, std::initializer_list<std::string_view> shapes, const char* refusal,
+                  const Catalogue& texts, Read read) {
   const bool shaped =
       std::any_of(shapes.begin(), shapes.end(), [&](auto shape) { return hasShape(text, shape); });
   try {
     if (shaped) return read(text);
   } catch (const FormatException&) {
   }
-  throw UsageError("'" + std::string(text) + "' is not " + std::string(expected));
+  throw UsageError(fillPlaceholder(texts.i18n(refusal), "text", text));
 }
 
 }  // namespace
 
-std::int64_t readWholeNumber(std::string_view text, std::string_view what) {
+std::int64_t readWholeNumber(std::string_view text, std::string_view what, const Catalogue& texts) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (text.empty() || error != std::errc() || end != text.data() + text.size())
-    throw UsageError(std::string(what) + " must be a whole number, not '" + std::string(text) + "'");
+    throw UsageError(fillPlaceholders(texts.i18n("{what} must be a whole number, not '{text}'"),
+                                      {{"what", what}, {"text", text}}));
   return value;
 }
 
-CalendarDay readDay(std::string_view text) {
-  return readDateText(text, {"dddd-dd-dd"}, "a day of the form YYYY-MM-DD", parseCalendarDay);
+CalendarDay readDay(std::string_view text, const Catalogue& texts) {
+  return readDateText(text, {"dddd-dd-dd"}, N_("'{text}' is not a day of the form YYYY-MM-DD"), texts,
+                      parseCalendarDay);
 }
 
-LocalDateTime readLocalTime(std::string_view text) {
+LocalDateTime readLocalTime(std::string_view text, const Catalogue& texts) {
   return readDateText(text, {"dddd-dd-ddTdd:dd", "dddd-dd-ddTdd:dd:dd"},
-                      "a time of the form YYYY-MM-DDTHH:MM[:SS]", parseTimestamp);
+                      N_("'{text}' is not a time of the form YYYY-MM-DDTHH:MM[:SS]"), texts, parseTimestamp);
 }
 
 }  // namespace orvane::cli

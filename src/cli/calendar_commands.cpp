@@ -9,6 +9,8 @@
 #include "calendar_files/calendar_file_error.h"
 #include "calendar_files/calendar_texts.h"
 #include "calendar_files/timetable_plan.h"
+#include "i18n/catalogue.h"
+#include "i18n/placeholders.h"
 #include "i18n/text_folding.h"
 #include "models/text.h"
 #include "state/app_state.h"
@@ -28,45 +30,53 @@ std::string dayText(CalendarDay day) {
   return toDateText(day).substr(0, 10);
 }
 
-std::string courseName(const AppState& state, std::int64_t courseId) {
+std::string courseName(const AppState& state, std::int64_t courseId, const Catalogue& texts) {
   const auto course = state.courseById(courseId);
-  return course ? course->name : "no course";
+  return course ? course->name : std::string(texts.i18n("no course"));
 }
 
-void printClass(std::ostream& out, const AppState& state, const PlannedClass& planned) {
-  constexpr std::string_view kWeekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+void printClass(std::ostream& out, const AppState& state, const PlannedClass& planned,
+                const Catalogue& texts) {
+  // TRANSLATORS: the weekdays of the timetable listing, Monday first, as short as the language writes them.
+  constexpr const char* kWeekdays[] = {N_("Mon"), N_("Tue"), N_("Wed"), N_("Thu"),
+                                       N_("Fri"), N_("Sat"), N_("Sun")};
   const ClassPattern& p = planned.pattern;
-  out << "  " << kWeekdays[p.weekday - 1] << ' ' << clock(p.startMinute) << "–"
-      << clock(p.startMinute + p.durationMinutes) << "  " << courseName(state, planned.meeting.courseId)
-      << " · " << planned.meeting.label;
+  out << "  " << texts.i18n(kWeekdays[p.weekday - 1]) << ' ' << clock(p.startMinute) << "–"
+      << clock(p.startMinute + p.durationMinutes) << "  "
+      << courseName(state, planned.meeting.courseId, texts) << " · " << planned.meeting.label;
   if (!p.location.empty()) out << "  " << p.location;
   if (!p.link.empty()) out << "  " << p.link;
-  out << "  (" << p.occurrences << (p.occurrences == 1 ? " time, " : " times, ") << dayText(p.firstDay);
-  if (p.lastDay != p.firstDay) out << " – " << dayText(p.lastDay);
-  out << ')';
-  if (planned.alreadyThere) out << "  already there";
+  std::string days = dayText(p.firstDay);
+  if (p.lastDay != p.firstDay) days += " – " + dayText(p.lastDay);
+  out << "  ("
+      << fillPlaceholder(texts.i18np("1 time, {days}", "{n} times, {days}", p.occurrences), "days", days)
+      << ')';
+  if (planned.alreadyThere) out << "  " << texts.i18n("already there");
   out << '\n';
 }
 
 void printPlan(std::ostream& out, const AppState& state, const Timetable& timetable,
                const TimetablePlan& plan, const Catalogue& texts) {
-  out << "Weekly classes:\n";
-  for (const PlannedClass& planned : plan.classes) printClass(out, state, planned);
-  if (plan.classes.empty()) out << "  none\n";
+  out << texts.i18n("Weekly classes:") << '\n';
+  for (const PlannedClass& planned : plan.classes) printClass(out, state, planned, texts);
+  if (plan.classes.empty()) out << "  " << texts.i18n("none") << '\n';
   if (!plan.exams.empty()) {
-    out << "Exams (added only from the window):\n";
+    out << texts.i18n("Exams (added only from the window):") << '\n';
     for (const PlannedExam& exam : plan.exams)
       out << "  " << dayText(exam.exam.date) << "  " << exam.exam.name << "  "
-          << courseName(state, exam.exam.courseId) << '\n';
+          << courseName(state, exam.exam.courseId, texts) << '\n';
   }
   if (!timetable.notImported.empty()) {
-    out << "Not imported:\n";
+    out << texts.i18n("Not imported:") << '\n';
     for (const SkippedEvent& event : timetable.notImported)
       out << "  " << (event.day ? dayText(*event.day) + "  " : "") << event.summary << ": "
           << skipReasonText(event.reason, texts) << '\n';
   }
   for (const std::string& zone : timetable.unknownZones)
-    out << "Warning: the time zone \"" << zone << "\" is unknown; its times were read as UTC.\n";
+    out << fillPlaceholder(
+               texts.i18n("Warning: the time zone \"{zone}\" is unknown; its times were read as UTC."),
+               "zone", zone)
+        << '\n';
 }
 
 std::optional<std::int64_t> courseCalled(const AppState& state, const std::string& name) {
@@ -76,13 +86,29 @@ std::optional<std::int64_t> courseCalled(const AppState& state, const std::strin
   return std::nullopt;
 }
 
-bool confirmed(std::istream& answers, std::size_t count) {
-  std::cout << "Add " << count << (count == 1 ? " class meeting" : " class meetings") << "? [y/N] "
+// Whether `answer` says yes: "y" or "yes" in every language, so that a script's answer works whatever
+// the user's language, and the language's own words ("s", "sí"; "o", "oui"), case and accents aside.
+bool saysYes(std::string_view answer, const Catalogue& texts) {
+  const std::string folded = foldedForMatching(trimmed(answer));
+  if (folded.empty()) return false;
+  // TRANSLATORS: the answers that mean yes to a [y/N] question, separated by "|"; "y" and "yes" are
+  // always taken as well.
+  const std::string_view words = texts.i18n("y|yes");
+  for (std::size_t from = 0; from <= words.size();) {
+    const std::size_t end = std::min(words.find('|', from), words.size());
+    if (foldedForMatching(words.substr(from, end - from)) == folded) return true;
+    from = end + 1;
+  }
+  return folded == "y" || folded == "yes";
+}
+
+bool confirmed(std::istream& answers, std::size_t count, const Catalogue& texts) {
+  std::cout << texts.i18np("Add 1 class meeting? [y/N] ", "Add {n} class meetings? [y/N] ",
+                           static_cast<std::int64_t>(count))
             << std::flush;
   std::string answer;
   std::getline(answers, answer);
-  answer = trimmed(answer);
-  return answer == "y" || answer == "Y" || answer == "yes";
+  return saysYes(answer, texts);
 }
 
 }  // namespace
@@ -102,7 +128,8 @@ int importCalendarFile(AppState& state, const Catalogue& texts, const ImportCale
                        std::istream& answers) {
   std::optional<std::int64_t> course;
   if (command.course && !(course = courseCalled(state, *command.course))) {
-    std::cerr << "No course is called \"" << *command.course << "\".\n";
+    std::cerr << fillPlaceholder(texts.i18n("No course is called \"{name}\"."), "name", *command.course)
+              << '\n';
     return 1;
   }
   Timetable timetable;
@@ -117,19 +144,20 @@ int importCalendarFile(AppState& state, const Catalogue& texts, const ImportCale
   printPlan(std::cout, state, timetable, plan, texts);
   const std::vector<ClassMeeting> meetings = meetingsToAdd(plan.classes);
   if (std::ranges::any_of(plan.classes, [](const PlannedClass& c) { return c.meeting.courseId == 0; }))
-    std::cout << "Classes without a course are left out; --course NAME gives them one.\n";
+    std::cout << texts.i18n("Classes without a course are left out; --course NAME gives them one.") << '\n';
   if (command.dryRun) return 0;
   if (meetings.empty()) {
-    std::cout << "Nothing to add.\n";
+    std::cout << texts.i18n("Nothing to add.") << '\n';
     return 0;
   }
-  if (!command.yes && !confirmed(answers, meetings.size())) {
-    std::cerr << "Nothing was added.\n";
+  if (!command.yes && !confirmed(answers, meetings.size(), texts)) {
+    std::cerr << texts.i18n("Nothing was added.") << '\n';
     return 1;
   }
   state.addTimetable(meetings, {});
-  std::cout << "Added " << meetings.size()
-            << (meetings.size() == 1 ? " class meeting.\n" : " class meetings.\n");
+  std::cout << texts.i18np("Added 1 class meeting.", "Added {n} class meetings.",
+                           static_cast<std::int64_t>(meetings.size()))
+            << '\n';
   return 0;
 }
 

@@ -11,6 +11,10 @@
 
 #include "models/calendar.h"
 
+namespace orvane {
+class Catalogue;
+}
+
 namespace orvane::cli {
 
 struct PlanCommand {};
@@ -103,7 +107,8 @@ struct Invocation {
   Command command;
 };
 
-// Raises UsageError when the arguments (without the program name) do not follow the usage.
-Invocation parseInvocation(std::span<const std::string_view> arguments);
+// Raises UsageError, said in the language of `texts`, when the arguments (without the program name) do
+// not follow the usage.
+Invocation parseInvocation(std::span<const std::string_view> arguments, const Catalogue& texts);
 
 }  // namespace orvane::cli

@@ -1,15 +1,20 @@
 #pragma once
-// What `orvane --help` prints, and the error of a command line that does not follow it.
+// What `orvane --help` prints, and the error of a command line that does not follow it. The command
+// and option names stay as they are typed in every language; what they do is said in the user's.
 
 #include <stdexcept>
-#include <string_view>
+#include <string>
+
+namespace orvane {
+class Catalogue;
+}
 
 namespace orvane::cli {
 
 // The form of the command line and its commands.
-extern const std::string_view kUsage;
-// What --help adds to the usage: the options, the output forms and the exit status.
-extern const std::string_view kHelpDetails;
+std::string usageText(const Catalogue& texts);
+// What --help prints: the usage, then the options, the output forms and the exit status.
+std::string helpText(const Catalogue& texts);
 
 // Wrong usage: the program prints the message and the usage, and exits with status 2.
 class UsageError : public std::runtime_error {

@@ -47,7 +47,7 @@ namespace {
 
 int reportStartupFailure(orvane::StartupStep step, const std::exception& error,
                          const std::filesystem::path& dataDir) {
-  QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"),
+  QMessageBox::critical(nullptr, QApplication::applicationDisplayName(),
                         orvane::fromUtf8(orvane::startupFailureText(step, error, dataDir)));
   return 1;
 }
@@ -55,13 +55,9 @@ int reportStartupFailure(orvane::StartupStep step, const std::exception& error,
 // The program that has the data directory took no request to show its window: hung, or ending.
 // Said on standard error too, for a start from a terminal or a script that sees no dialog.
 int reportSilentFirstInstance(const std::filesystem::path& dataDir) {
-  const QString text =
-      QStringLiteral(
-          "Orvane Study is already running on %1 but is not answering. Close it (or wait until it "
-          "has ended), then start Orvane Study again.")
-          .arg(orvane::fromUtf8(dataDir.string()));
-  std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
-  QMessageBox::critical(nullptr, QStringLiteral("Orvane Study"), text);
+  const std::string text = orvane::silentFirstInstanceText(dataDir);
+  std::fprintf(stderr, "%s\n", text.c_str());
+  QMessageBox::critical(nullptr, QApplication::applicationDisplayName(), orvane::fromUtf8(text));
   return 1;
 }
 

@@ -22,13 +22,18 @@ const char* stepText(StartupStep step) {
   return "";
 }
 
+// The texts of the language stored in `dataDir`; English when there is no place for the data.
+Catalogue storedTexts(const std::filesystem::path& dataDir) {
+  return Catalogue(dataDir.empty() ? "en"
+                                   : storedLanguageCode(JsonFilePreferenceStore(
+                                         dataDir / JsonFilePreferenceStore::kFileName)));
+}
+
 }  // namespace
 
 std::string startupFailureText(StartupStep step, const std::exception& error,
                                const std::filesystem::path& dataDir) {
-  const Catalogue texts(dataDir.empty() ? "en"
-                                        : storedLanguageCode(JsonFilePreferenceStore(
-                                              dataDir / JsonFilePreferenceStore::kFileName)));
+  const Catalogue texts = storedTexts(dataDir);
   std::string text = fillPlaceholder(texts.i18n("Orvane Study could not start: {step}."), "step",
                                      texts.i18n(stepText(step))) +
                      "\n\n" + localizedErrorOrOwnText(error, texts);
@@ -42,6 +47,13 @@ std::string startupFailureText(StartupStep step, const std::exception& error,
     text += "\n\n" + fillPlaceholder(texts.i18n("Your data lives in {folder} and was not changed."), "folder",
                                      dataDir.string());
   return text;
+}
+
+std::string silentFirstInstanceText(const std::filesystem::path& dataDir) {
+  return fillPlaceholder(storedTexts(dataDir).i18n("Orvane Study is already running on {folder} but is not "
+                                                   "answering. Close it (or wait until it has ended), then "
+                                                   "start Orvane Study again."),
+                         "folder", dataDir.string());
 }
 
 }  // namespace orvane

@@ -12,6 +12,10 @@ std::string sessionCount(const Catalogue& texts, std::int64_t sessions) {
   return texts.i18np("1 session", "{n} sessions", sessions);
 }
 
+std::string minutesText(std::int64_t minutes, const Catalogue& texts) {
+  return fillPlaceholder(texts.i18n("{minutes} min"), "minutes", std::to_string(minutes));
+}
+
 std::string plannedStudySessions(const Catalogue& texts, std::int64_t count, std::int64_t kept) {
   std::string sentence = texts.i18np("Planned 1 study session.", "Planned {n} study sessions.", count);
   if (kept > 0)

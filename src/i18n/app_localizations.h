@@ -11,6 +11,8 @@ namespace orvane {
 
 std::string courseCount(const Catalogue& texts, std::int64_t courses);
 std::string sessionCount(const Catalogue& texts, std::int64_t sessions);
+// A length as a choice of lengths offers it: "25 min".
+std::string minutesText(std::int64_t minutes, const Catalogue& texts);
 
 // The plan action's sentence for `count` planned sessions, `kept` of those the student placed kept as
 // they were (said only when there are some), with the hint to look at the calendar.

@@ -15,6 +15,24 @@ std::string fillPlaceholder(std::string_view text, std::string_view name, std::s
   return result.append(text.substr(from));
 }
 
+std::string fillPlaceholders(std::string_view text,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
+  std::string result;
+  std::size_t from = 0;
+  for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    const std::size_t close = text.find('}', open);
+    if (close == std::string_view::npos) break;
+    const std::string_view name = text.substr(open + 1, close - open - 1);
+    const auto value =
+        std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == name; });
+    if (value == values.end()) continue;
+    result.append(text.substr(from, open - from)).append(value->second);
+    from = close + 1;
+    open = close;
+  }
+  return result.append(text.substr(from));
+}
+
 std::set<std::string, std::less<>> placeholderNames(std::string_view text) {
   std::set<std::string, std::less<>> names;
   for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {

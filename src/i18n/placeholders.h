@@ -1,6 +1,7 @@
 #pragma once
 // Localized texts mark the values they take as {name}.
 
+#include <initializer_list>
 #include <set>
 #include <string>
 #include <string_view>
@@ -10,6 +11,10 @@ namespace orvane {
 
 // `text` with every "{name}" replaced by `value`.
 std::string fillPlaceholder(std::string_view text, std::string_view name, std::string_view value);
+// `text` with each "{name}" of `values` replaced by its value, in one pass: a value that itself holds
+// "{name}" (a course called "{m}") stays as it is.
+std::string fillPlaceholders(std::string_view text,
+                             std::initializer_list<std::pair<std::string_view, std::string_view>> values);
 
 // The names of the placeholders in `text`: "{name}" gives "name", Qt's "%1" gives "%1".
 std::set<std::string, std::less<>> placeholderNames(std::string_view text);

@@ -60,8 +60,8 @@ enum class ReopenResult {
   topicKeptAsItIs,  // the topic changed since the rating (or the rating's change is not known)
 };
 
-// The language the stored preferences choose: "es" only when stored exactly so, else "en". For a
-// program that must speak before a state is loaded (a failed start).
+// The language the stored preferences choose: a code with a catalogue when stored exactly so, else
+// "en". For a program that must speak before a state is loaded (a failed start, a command line).
 std::string storedLanguageCode(const PreferenceStore& preferences);
 
 class AppState {

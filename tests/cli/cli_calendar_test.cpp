@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "cli/cli_fixture.h"
 
 namespace orvane {
@@ -81,6 +83,40 @@ TEST_F(CliTest, ImportIcsShowsTheClassesAddsThemOnceAndListsWhatItLeavesOut) {
   EXPECT_THAT(again.out, HasSubstr("already there"));
   EXPECT_THAT(again.out, HasSubstr("Nothing to add."));
   EXPECT_THAT(run({"export", "-"}).out, HasSubstr("\"label\": \"Tutorial\""));
+}
+
+// Yes is "y" or "yes" in every language, so that a script answers the same everywhere, and the
+// language's own word too; anything else, or no answer, adds nothing.
+TEST_F(CliTest, TheQuestionBeforeAddingClassesTakesTheLanguagesYesAndAlwaysY) {
+  struct Case {
+    std::string language, answer;
+    bool added;
+  };
+  const Case cases[] = {
+      {"en", "y\n", true},           {"en", "YES\n", true}, {"en", "s\n", false}, {"en", "\n", false},
+      {"en", "yes please\n", false}, {"es", "s\n", true},   {"es", "Sí\n", true}, {"es", " si \n", true},
+      {"es", "y\n", true},           {"es", "n\n", false},  {"es", "", false},    {"fr", "o\n", true},
+      {"fr", "OUI\n", true},         {"fr", "y\n", true},   {"fr", "s\n", false}, {"fr", "non\n", false},
+  };
+  const std::map<std::string, std::string> prompts = {{"en", "Add 1 class meeting? [y/N] "},
+                                                      {"es", "¿Añadir 1 clase? [s/N] "},
+                                                      {"fr", "Ajouter 1 cours ? [o/N] "}};
+  const auto term =
+      writeFile("term.json", encodeBackup(testing::smallTerm(), LocalDateTime{testing::kTermDay}));
+  const auto timetable = writeFile("timetable.ics", kTimetable);
+  int number = 0;
+  for (const Case& c : cases) {
+    const std::string shown = c.language + " " + ::testing::PrintToString(c.answer);
+    const std::string dir = (home.path() / ("case" + std::to_string(++number))).string();
+    ASSERT_EQ(testing::runCli({"--data-dir", dir, "import", term.string(), "--yes"}, home.path()).status, 0);
+    const CliRun asked =
+        testing::runCli({"--data-dir", dir, "--lang", c.language, "import-ics", timetable.string()},
+                        home.path(), {}, testing::CliSetting{c.answer, {}});
+    EXPECT_EQ(asked.status, c.added ? 0 : 1) << shown;
+    EXPECT_THAT(asked.out, HasSubstr(prompts.at(c.language))) << shown;
+    const std::string data = testing::runCli({"--data-dir", dir, "export", "-"}, home.path()).out;
+    EXPECT_EQ(data.find("\"label\": \"Tutorial\"") != std::string::npos, c.added) << shown;
+  }
 }
 
 // The event without an end was once listed as 13:00–13:00 and then failed the whole import.

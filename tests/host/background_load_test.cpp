@@ -119,5 +119,18 @@ TEST_F(BackgroundLoadTest, TheStartUpAlertSaysWhatBecameOfTheDataInTheStoredLang
               ::testing::HasSubstr("La base de datos " + file + " está dañada"));
 }
 
+TEST_F(BackgroundLoadTest, AProgramThatDoesNotAnswerIsReportedInTheStoredLanguage) {
+  std::filesystem::create_directories(dataDir());
+  const std::string folder = dataDir().string();
+  EXPECT_EQ(
+      silentFirstInstanceText(dataDir()),
+      "Orvane Study is already running on " + folder +
+          " but is not answering. Close it (or wait until it has ended), then start Orvane Study again.");
+  JsonFilePreferenceStore(dataDir() / JsonFilePreferenceStore::kFileName).setString("language_code", "fr");
+  EXPECT_EQ(silentFirstInstanceText(dataDir()),
+            "Orvane Study est déjà ouvert avec les données de " + folder +
+                " mais ne répond pas. Fermez-le (ou attendez qu’il se termine), puis relancez Orvane Study.");
+}
+
 }  // namespace
 }  // namespace orvane

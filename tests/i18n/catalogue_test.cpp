@@ -96,5 +96,21 @@ TEST(PlaceholdersTest, ATranslationCarriesExactlyItsSourcesPlaceholders) {
     EXPECT_EQ(placeholdersAgree(c.source, c.plural, c.translations), c.agree) << c.source;
 }
 
+TEST(PlaceholdersTest, FillingPutsEachValueInOnceAndLeavesOtherBracesAlone) {
+  struct Case {
+    const char* text;
+    const char* filled;
+  };
+  const Case cases[] = {
+      {"{course} — {m} min left", "{m} — 5 min left"},  // a course named "{m}" stays as typed
+      {"{m} of {m}", "5 of 5"},
+      {"{other} and {m", "{other} and {m"},
+      {"no braces", "no braces"},
+      {"{}{m}}", "{}5}"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(fillPlaceholders(c.text, {{"course", "{m}"}, {"m", "5"}}), c.filled) << c.text;
+}
+
 }  // namespace
 }  // namespace orvane

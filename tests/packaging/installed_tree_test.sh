@@ -17,7 +17,7 @@ fail() {
 }
 # The words of a section of `orvane --help` ("Commands" or "Options"), one a line.
 help_section() {
-  orvane --help | sed -n "/^$1:/,/^\$/s/^  \([a-z-][a-z-]*\).*/\1/p"
+  orvane --lang en --help | sed -n "/^$1:/,/^\$/s/^  \([a-z-][a-z-]*\).*/\1/p"
 }
 
 # Every program answers --version without a display, as it would in a terminal over ssh.
@@ -86,5 +86,14 @@ completions() {
 [[ $(completions orvane --data-dir /tmp sessions --f) == --from ]] ||
   fail "completing sessions --f offers '$(completions orvane --data-dir /tmp sessions --f)'"
 [[ $(completions orvane --la) == --lang ]] || fail "completing --la offers '$(completions orvane --la)'"
+[[ $(completions orvane --lang '') == $'en\nes\nfr' ]] ||
+  fail "completing --lang offers '$(completions orvane --lang '' | tr '\n' ' ')'"
+# The help speaks the language chosen in the window; the completion reads the same words in any.
+mkdir -p "$prefix/home/.local/share/orvane-study"
+echo '{"language_code": "fr"}' >"$prefix/home/.local/share/orvane-study/preferences.json"
+[[ $(HOME=$prefix/home XDG_DATA_HOME='' orvane --help) == *"Commandes :"* ]] ||
+  fail "orvane --help does not follow the language chosen in the window"
+[[ $(HOME=$prefix/home XDG_DATA_HOME='' completions orvane '') == "$(help_section Commands | sort)" ]] ||
+  fail "completing a command in French offers '$(HOME=$prefix/home XDG_DATA_HOME='' completions orvane '' | tr '\n' ' ')'"
 
 exit $((failures > 0))

@@ -76,7 +76,7 @@ AddSessionDialog::AddSessionDialog(AppScope& scope, CalendarDay day, std::int64_
   start_->setAccessibleName(scope.i18n("Start"));
   layout->addWidget(start_);
   length_->setObjectName(QStringLiteral("addSessionLength"));
-  length_->setChoices(kLongest, defaultLength(scope.state().settings().sessionMinutes));
+  length_->setChoices(kLongest, defaultLength(scope.state().settings().sessionMinutes), scope.texts());
   addLabelled(scope.i18n("Length (minutes)"), length_);
 
   error_->setObjectName(QStringLiteral("addSessionError"));

@@ -5,7 +5,6 @@
 
 #include "i18n/placeholders.h"
 #include "models/calendar.h"
-#include "platform/utf8.h"
 #include "state/app_state.h"
 
 namespace orvane::screens {
@@ -142,37 +141,35 @@ EntryBox timelineEntryBox(std::int64_t lane, std::int64_t lanes, double width, d
           std::max(endY - startY - 4, 52.0)};
 }
 
-QString gridHourLabel(std::int64_t hour) {
-  return QStringLiteral("%1:00").arg(hour, 2, 10, QLatin1Char('0'));
+std::string gridHourLabel(std::int64_t hour) {
+  return (hour < 10 ? "0" : "") + std::to_string(hour) + ":00";
 }
 
-QString timelineHourLabel(std::int64_t hour, bool twentyFourHour) {
+std::string timelineHourLabel(std::int64_t hour, bool twentyFourHour) {
   if (twentyFourHour) return gridHourLabel(hour);
   const std::int64_t twelve = hour % 12 == 0 ? 12 : hour % 12;
-  return QStringLiteral("%1 %2").arg(twelve).arg(hour < 12 || hour == 24 ? QStringLiteral("AM")
-                                                                         : QStringLiteral("PM"));
+  return std::to_string(twelve) + (hour < 12 || hour == 24 ? " AM" : " PM");
 }
 
 WeekChange weekChange(std::int64_t doneMinutes, std::int64_t lastWeekDoneMinutes, const Catalogue& texts) {
   if (lastWeekDoneMinutes == 0) {
-    if (doneMinutes == 0) return {QStringLiteral("—"), false};
-    return {fromUtf8(texts.i18n("new")), false};
+    if (doneMinutes == 0) return {"—", false};
+    return {std::string(texts.i18n("new")), false};
   }
   const auto n = static_cast<std::int64_t>(std::round(static_cast<double>(doneMinutes - lastWeekDoneMinutes) /
                                                       static_cast<double>(lastWeekDoneMinutes) * 100.0));
-  if (n >= 0) return {QStringLiteral("+%1%").arg(n), false};
-  return {QStringLiteral("%1%").arg(n), true};
+  if (n >= 0) return {"+" + std::to_string(n) + "%", false};
+  return {std::to_string(n) + "%", true};
 }
 
-QString startsLine(const StudySession& session, CalendarDay today, std::int64_t nowMinute,
-                   const Catalogue& texts, const QString& time, const QString& date) {
-  if (session.date != today) return date + QStringLiteral(" • ") + time;
+std::string startsLine(const StudySession& session, CalendarDay today, std::int64_t nowMinute,
+                       const Catalogue& texts, const std::string& time, const std::string& date) {
+  if (session.date != today) return date + " • " + time;
   const std::int64_t d = session.startMinute - nowMinute;
-  if (d < 1 || d > 599)
-    return fromUtf8(fillPlaceholder(texts.i18n("Today • {time}"), "time", time.toStdString()));
-  if (d < 60) return fromUtf8(fillPlaceholder(texts.i18n("Starts in {m}m"), "m", std::to_string(d)));
-  const std::string text = fillPlaceholder(texts.i18n("Starts in {h}h {m}m"), "h", std::to_string(d / 60));
-  return fromUtf8(fillPlaceholder(text, "m", std::to_string(d % 60)));
+  if (d < 1 || d > 599) return fillPlaceholder(texts.i18n("Today • {time}"), "time", time);
+  if (d < 60) return fillPlaceholder(texts.i18n("Starts in {m}m"), "m", std::to_string(d));
+  return fillPlaceholders(texts.i18n("Starts in {h}h {m}m"),
+                          {{"h", std::to_string(d / 60)}, {"m", std::to_string(d % 60)}});
 }
 
 }  // namespace orvane::screens

@@ -2,10 +2,10 @@
 // What the calendar shows, decided without widgets: the visible days, the hour window, positions and
 // snapping of times, the month grid, and the figures of the side rail.
 
-#include <QString>
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/day_layout.h"
@@ -90,19 +90,19 @@ EntryBox timelineEntryBox(std::int64_t lane, std::int64_t lanes, double width, d
 inline constexpr double kTimelineInset = 70;
 
 // "08:00": the grid's hour labels, always 24-hour.
-QString gridHourLabel(std::int64_t hour);
+std::string gridHourLabel(std::int64_t hour);
 // The timeline's hour labels: "08:00" in 24-hour form, else "8 AM", "12 PM".
-QString timelineHourLabel(std::int64_t hour, bool twentyFourHour);
+std::string timelineHourLabel(std::int64_t hour, bool twentyFourHour);
 
 // The weekly summary's change against last week: "+50%", "-25%", "new" or "—".
 struct WeekChange {
-  QString text;
+  std::string text;
   bool negative = false;
 };
 WeekChange weekChange(std::int64_t doneMinutes, std::int64_t lastWeekDoneMinutes, const Catalogue& texts);
 
 // When the next session starts, as the side rail writes it; `time` is its start as a time of day.
-QString startsLine(const StudySession& session, CalendarDay today, std::int64_t nowMinute,
-                   const Catalogue& texts, const QString& time, const QString& date);
+std::string startsLine(const StudySession& session, CalendarDay today, std::int64_t nowMinute,
+                       const Catalogue& texts, const std::string& time, const std::string& date);
 
 }  // namespace orvane::screens

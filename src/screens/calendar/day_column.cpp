@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <cmath>
 
+#include "platform/utf8.h"
 #include "screens/calendar/calendar_actions.h"
 #include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_mark.h"
@@ -146,7 +147,7 @@ void DayColumn::paintEvent(QPaintEvent*) {
     painter.setPen(theme.scheme.onSurfaceVariant);
     const double raised = hour * 60 == window_.start ? 0 : 8;
     painter.drawText(QRectF(0, y - raised, 58, 16), Qt::AlignLeft | Qt::AlignTop,
-                     timelineHourLabel(hour, twentyFour));
+                     fromUtf8(timelineHourLabel(hour, twentyFour)));
     painter.fillRect(QRectF(62, y, width() - 62, 1), line);
   }
   if (laidOut_.empty()) {

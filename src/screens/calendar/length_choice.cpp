@@ -1,5 +1,8 @@
 #include "screens/calendar/length_choice.h"
 
+#include "i18n/app_localizations.h"
+#include "platform/utf8.h"
+
 namespace orvane::screens {
 
 namespace {
@@ -11,12 +14,12 @@ constexpr std::int64_t kStep = 5;
 
 LengthChoice::LengthChoice(QWidget* parent) : QComboBox(parent) {}
 
-void LengthChoice::setChoices(std::int64_t longest, std::int64_t current) {
+void LengthChoice::setChoices(std::int64_t longest, std::int64_t current, const Catalogue& texts) {
   clear();
   for (std::int64_t minutes = kShortest; minutes <= longest; minutes += kStep) {
     if (current > minutes - kStep && current < minutes)
-      addItem(QStringLiteral("%1 min").arg(current), QVariant::fromValue<qint64>(current));
-    addItem(QStringLiteral("%1 min").arg(minutes), QVariant::fromValue<qint64>(minutes));
+      addItem(fromUtf8(minutesText(current, texts)), QVariant::fromValue<qint64>(current));
+    addItem(fromUtf8(minutesText(minutes, texts)), QVariant::fromValue<qint64>(minutes));
   }
   setMinutes(current);
 }

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <cstdint>
 
+#include "i18n/catalogue.h"
+
 namespace orvane::screens {
 
 class LengthChoice : public QComboBox {
@@ -13,7 +15,7 @@ class LengthChoice : public QComboBox {
  public:
   explicit LengthChoice(QWidget* parent = nullptr);
 
-  void setChoices(std::int64_t longest, std::int64_t current);
+  void setChoices(std::int64_t longest, std::int64_t current, const Catalogue& texts);
   std::int64_t minutes() const;
   void setMinutes(std::int64_t minutes);
 };

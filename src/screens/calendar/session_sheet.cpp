@@ -105,7 +105,7 @@ QWidget* lengthField(AppScope& scope, const StudySession& session, const ResizeS
   field->setObjectName(QStringLiteral("sessionLengthField"));
   field->setAccessibleName(label->text());
   label->setBuddy(field);
-  field->setChoices(clampedLength(session.startMinute, 240), session.durationMinutes);
+  field->setChoices(clampedLength(session.startMinute, 240), session.durationMinutes, scope.texts());
   layout->addWidget(label, 1);
   layout->addWidget(field);
   const std::int64_t id = session.id;

@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "i18n/placeholders.h"
+#include "platform/utf8.h"
 #include "screens/calendar/calendar_rules.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
@@ -173,15 +175,15 @@ void SideRail::refreshSummary() {
   const MinuteTotals last = state.weekProgress(LocalDateTime(state.today() - std::chrono::days{7}));
   ui::styleText(*hours_, theme.text.headlineMedium.font, theme.scheme.onSurface);
   hours_->setText(
-      QString::fromStdString(scope_.formatting().number(static_cast<double>(week.doneMinutes) / 60.0)) +
-      QStringLiteral("h"));
+      fromUtf8(fillPlaceholder(scope_.texts().i18n("{hours}h"), "hours",
+                               scope_.formatting().number(static_cast<double>(week.doneMinutes) / 60.0))));
   ui::styleText(*focusTime_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   focusTime_->setText(scope_.i18n("Focus time"));
   const WeekChange change = weekChange(week.doneMinutes, last.doneMinutes, scope_.texts());
   QFont bold = theme.text.titleSmall.font;
   bold.setBold(true);
   ui::styleText(*change_, bold, change.negative ? theme.scheme.error : theme.accents.highlight);
-  change_->setText(change.text);
+  change_->setText(fromUtf8(change.text));
   ui::styleText(*versus_, theme.text.bodySmall.font, theme.scheme.onSurfaceVariant);
   versus_->setText(scope_.i18n("vs last week"));
   const double fraction =
@@ -215,10 +217,9 @@ void SideRail::refreshNextSession() {
     nextCourse_->setText(QString::fromStdString(course->name));
   }
   if (next) {
-    nextStarts_->setText(
-        startsLine(*next, state.today(), minuteOfDay(state.now()), scope_.texts(),
-                   ui::formatMinute(scope_, next->startMinute),
-                   QString::fromStdString(scope_.formatting().date(LocalDateTime(next->date), "MMMEd"))));
+    nextStarts_->setText(fromUtf8(startsLine(*next, state.today(), minuteOfDay(state.now()), scope_.texts(),
+                                             ui::formatMinute(scope_, next->startMinute).toStdString(),
+                                             scope_.formatting().date(LocalDateTime(next->date), "MMMEd"))));
   }
 }
 

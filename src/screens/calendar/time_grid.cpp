@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <cmath>
 
+#include "platform/utf8.h"
 #include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_column.h"
 #include "screens/calendar/day_mark.h"
@@ -119,7 +120,8 @@ void TimeGrid::paintEvent(QPaintEvent*) {
   for (std::int64_t hour = window_.start / 60; hour * 60 < window_.end; ++hour) {
     const double y =
         headerHeight() + s.yOf(static_cast<double>(hour * 60)) - (hour * 60 == window_.start ? 0 : 7);
-    painter.drawText(QRectF(0, y, kLabelWidth - 6, 14), Qt::AlignLeft | Qt::AlignTop, gridHourLabel(hour));
+    painter.drawText(QRectF(0, y, kLabelWidth - 6, 14), Qt::AlignLeft | Qt::AlignTop,
+                     fromUtf8(gridHourLabel(hour)));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "platform/utf8.h"
 #include "screens/courses/courses_rules.h"
 #include "screens/courses/form_field.h"
 #include "ui/app_scope.h"
@@ -21,11 +22,11 @@ ClassHoursSection::ClassHoursSection(AppScope& scope, const std::optional<Course
       lectures_(new FormField(scope, QStringLiteral("lecturesPerWeek"), scope.i18n("Lectures/week"), {})),
       lectureHours_(new FormField(scope, QStringLiteral("lectureHours"), scope.i18n("Lecture h/week"), {})),
       fields_(new QGridLayout) {
-  const QString dot = QStringLiteral(".");
-  credits_->setText(course ? editorNumber(course->credits, dot) : QStringLiteral("3"));
+  credits_->setText(course ? fromUtf8(editorNumber(course->credits, ".")) : QStringLiteral("3"));
   lectures_->setText(course && course->lecturesPerWeek != 0 ? QString::number(course->lecturesPerWeek)
                                                             : QStringLiteral("2"));
-  lectureHours_->setText(course ? editorNumber(course->weeklyLectureHours, dot) : QStringLiteral("3"));
+  lectureHours_->setText(course ? fromUtf8(editorNumber(course->weeklyLectureHours, "."))
+                                : QStringLiteral("3"));
   addHeading(scope.i18n("Classes"),
              scope.i18n("How much class time this course has each week — informational, so you can "
                         "size your study time against it."));

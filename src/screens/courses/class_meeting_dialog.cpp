@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "models/calendar.h"
+#include "platform/utf8.h"
 #include "screens/courses/courses_rules.h"
 #include "screens/courses/form_field.h"
 #include "ui/announcement.h"
@@ -174,8 +175,14 @@ void ClassMeetingDialog::setOnline(bool online) {
 }
 
 void ClassMeetingDialog::submit() {
-  const MeetingDialogInput input{weekdays_,          start_,        end_,    kind_->text(),
-                                 classroom_->text(), link_->text(), online_, edited_};
+  const MeetingDialogInput input{weekdays_,
+                                 start_,
+                                 end_,
+                                 kind_->text().toStdString(),
+                                 classroom_->text().toStdString(),
+                                 link_->text().toStdString(),
+                                 online_,
+                                 edited_};
   const auto result = meetingsFromDialog(input, scope_.texts());
   if (const auto* problem = std::get_if<MeetingProblem>(&result)) {
     showProblem(*problem);
@@ -186,7 +193,7 @@ void ClassMeetingDialog::submit() {
 }
 
 void ClassMeetingDialog::showProblem(MeetingProblem problem) {
-  const QString text = meetingProblemText(problem, scope_.texts());
+  const QString text = fromUtf8(meetingProblemText(problem, scope_.texts()));
   if (problem == MeetingProblem::linkNotWeb) return link_->setError(text);
   clearProblem();
   error_->setText(text);

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "platform/utf8.h"
 #include "screens/courses/courses_rules.h"
 #include "screens/progress/exam_outlook_view.h"
 #include "state/progress_pictures.h"
@@ -92,7 +93,7 @@ void CourseCard::refresh() {
   std::int64_t topicCount = 0;
   for (const Topic& topic : *state.topics()) topicCount += topic.courseId == course_.id ? 1 : 0;
 
-  badge_->setText(courseBadge(name));
+  badge_->setText(fromUtf8(courseBadge(course_.name)));
   badge_->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 800;")
                             .arg(ui::cssColor(color, 0.18), ui::cssColor(color))
                             .arg(kBadgeSize / 2));
@@ -101,15 +102,16 @@ void CourseCard::refresh() {
   QFont bold = theme.text.titleMedium.font;
   bold.setBold(true);
   name_->setFont(bold);
-  details_->setText(courseDetails(course_, topicCount, scope_.formatting()));
+  details_->setText(fromUtf8(courseDetails(course_, topicCount, scope_.formatting())));
   ui::styleText(*details_, theme.text.bodyMedium, theme, ui::TextRole::muted);
   const std::optional<Exam> exam = state.nextExamFor(course_.id);
   exam_->setVisible(exam.has_value());
   if (exam) {
     const QString date = QString::fromStdString(scope_.formatting().date(LocalDateTime(exam->date), "MMMEd"));
     const std::int64_t days = daysBetween(LocalDateTime(state.today()), LocalDateTime(exam->date));
-    exam_->setText(QStringLiteral("%1: %2 (%3)")
-                       .arg(QString::fromStdString(exam->name), date, daysText(days, scope_.texts())));
+    exam_->setText(
+        QStringLiteral("%1: %2 (%3)")
+            .arg(QString::fromStdString(exam->name), date, fromUtf8(daysText(days, scope_.texts()))));
   }
   ui::styleText(*exam_, theme.text.bodyMedium, theme, ui::TextRole::secondary);
   const std::optional<ExamOutlook> outlook = exam ? examOutlookFor(state, *exam) : std::nullopt;

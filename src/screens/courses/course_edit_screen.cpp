@@ -12,6 +12,7 @@
 
 #include "i18n/localized_error.h"
 #include "models/errors.h"
+#include "platform/utf8.h"
 #include "screens/courses/changed_elsewhere_dialog.h"
 #include "screens/courses/class_hours_section.h"
 #include "screens/courses/class_meeting_dialog.h"
@@ -164,7 +165,7 @@ void CourseEditScreen::onDependencyChange() {
     separatorApplied_ = true;
     decimalSeparator_ = decimalSeparatorFor(scope_.formatting());
     for (FormField* field : {classHours_->credits(), classHours_->lectureHours(), studyTime_->hours()})
-      field->setText(field->text().replace(QLatin1Char('.'), decimalSeparator_));
+      field->setText(field->text().replace(QLatin1Char('.'), fromUtf8(decimalSeparator_)));
   }
   if (!loaded_) {
     draft_.load(scope_.state());
@@ -178,21 +179,23 @@ void CourseEditScreen::onDependencyChange() {
 
 void CourseEditScreen::onCreditsChanged() {
   if (studyHoursTouched_) return;
-  if (const auto study = studyHoursFromCredits(classHours_->credits()->text(), decimalSeparator_))
-    studyTime_->hours()->setText(*study);
+  if (const auto study =
+          studyHoursFromCredits(classHours_->credits()->text().toStdString(), decimalSeparator_))
+    studyTime_->hours()->setText(fromUtf8(*study));
 }
 
 bool CourseEditScreen::validate() {
   const std::pair<FormField*, FieldProblem> checks[] = {
-      {nameSection_->name(), checkRequired(nameSection_->name()->text())},
-      {classHours_->credits(), checkPositiveNumber(classHours_->credits()->text())},
-      {classHours_->lectures(), checkNonNegativeInt(classHours_->lectures()->text())},
-      {classHours_->lectureHours(), checkNonNegativeNumber(classHours_->lectureHours()->text())},
-      {studyTime_->hours(), checkPositiveNumber(studyTime_->hours()->text())},
+      {nameSection_->name(), checkRequired(nameSection_->name()->text().toStdString())},
+      {classHours_->credits(), checkPositiveNumber(classHours_->credits()->text().toStdString())},
+      {classHours_->lectures(), checkNonNegativeInt(classHours_->lectures()->text().toStdString())},
+      {classHours_->lectureHours(),
+       checkNonNegativeNumber(classHours_->lectureHours()->text().toStdString())},
+      {studyTime_->hours(), checkPositiveNumber(studyTime_->hours()->text().toStdString())},
   };
   FormField* firstFailing = nullptr;
   for (const auto& [field, problem] : checks) {
-    field->setError(fieldProblemText(problem, scope_.texts()));
+    field->setError(fromUtf8(fieldProblemText(problem, scope_.texts())));
     if (problem != FieldProblem::none && !firstFailing) firstFailing = field;
   }
   if (firstFailing) {
@@ -215,10 +218,10 @@ Course CourseEditScreen::buildCourse() const {
   course.id = draft_.edited ? draft_.edited->id : 0;
   course.name = nameSection_->name()->text().trimmed().toStdString();
   course.colorIndex = nameSection_->swatches()->chosen();
-  course.credits = readNumberField(classHours_->credits()->text()).value_or(0);
-  course.lecturesPerWeek = readWholeNumberField(classHours_->lectures()->text()).value_or(0);
-  course.weeklyLectureHours = readNumberField(classHours_->lectureHours()->text()).value_or(0);
-  course.weeklyStudyHours = readNumberField(studyTime_->hours()->text()).value_or(0);
+  course.credits = readNumberField(classHours_->credits()->text().toStdString()).value_or(0);
+  course.lecturesPerWeek = readWholeNumberField(classHours_->lectures()->text().toStdString()).value_or(0);
+  course.weeklyLectureHours = readNumberField(classHours_->lectureHours()->text().toStdString()).value_or(0);
+  course.weeklyStudyHours = readNumberField(studyTime_->hours()->text().toStdString()).value_or(0);
   course.startDate = term_->start()->day();
   course.endDate = term_->end()->day();
   if (draft_.edited) course.origin = draft_.edited->origin;
@@ -353,7 +356,8 @@ void CourseEditScreen::addTopic() {
 }
 
 void CourseEditScreen::useTimetable() {
-  classHours_->lectureHours()->setText(editorNumber(scheduledClassHours(draft_.meetings), decimalSeparator_));
+  classHours_->lectureHours()->setText(
+      fromUtf8(editorNumber(scheduledClassHours(draft_.meetings), decimalSeparator_)));
   classHours_->lectures()->setText(QString::number(draft_.meetings.size()));
 }
 
@@ -381,14 +385,15 @@ void CourseEditScreen::refreshTopics() {
 
 void CourseEditScreen::refreshSummary() {
   if (draft_.meetings.empty()) return timetable_->showSummary({}, false);
-  timetable_->showSummary(timetableSummary(draft_.meetings, decimalSeparator_, scope_.texts()),
-                          !lectureFieldsMatchTimetable(classHours_->lectureHours()->text(),
-                                                       classHours_->lectures()->text(), draft_.meetings));
+  timetable_->showSummary(
+      fromUtf8(timetableSummary(draft_.meetings, decimalSeparator_, scope_.texts())),
+      !lectureFieldsMatchTimetable(classHours_->lectureHours()->text().toStdString(),
+                                   classHours_->lectures()->text().toStdString(), draft_.meetings));
 }
 
 void CourseEditScreen::refreshStudyHint() {
-  studyTime_->showHint(
-      studyHint(studyTime_->hours()->text(), scope_.state().settings().sessionMinutes, scope_.formatting()));
+  studyTime_->showHint(fromUtf8(studyHint(studyTime_->hours()->text().toStdString(),
+                                          scope_.state().settings().sessionMinutes, scope_.formatting())));
 }
 
 }  // namespace orvane::screens

@@ -85,7 +85,7 @@ class CourseEditScreen : public QWidget, public ui::LeaveGuard {
 
   AppScope& scope_;
   CourseDraft draft_;
-  QString decimalSeparator_ = QStringLiteral(".");
+  std::string decimalSeparator_ = ".";
   bool separatorApplied_ = false;
   bool loaded_ = false;
   bool saving_ = false;

@@ -1,83 +1,93 @@
 #include "screens/courses/courses_rules.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "i18n/catalogue.h"
+#include "i18n/initial_letter.h"
 #include "i18n/localized_formatting.h"
+#include "i18n/placeholders.h"
 #include "i18n/study_number.h"
 #include "models/calendar.h"
+#include "models/text.h"
 #include "platform/utf8.h"
 #include "ui/cards/class_links.h"
 
 namespace orvane::screens {
-QString decimalSeparatorFor(const LocalizedFormatting& formatting) {
-  // The language's separator, as it writes a half.
-  return fromUtf8(formatting.number(0.5)).mid(1, 1);
+std::string decimalSeparatorFor(const LocalizedFormatting& formatting) {
+  // The language's separator, as it writes a half: what stands between "0" and "5".
+  const std::string half = formatting.number(0.5);
+  return half.size() > 2 ? half.substr(1, half.size() - 2) : ".";
 }
 
-QString editorNumber(double value, const QString& separator) {
+std::string editorNumber(double value, std::string_view separator) {
   // Fixed notation keeps large and tiny values readable as they were typed; it is still the
   // shortest text that reads back as the same value.
   char buffer[400];
   const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  QString text = QString::fromLatin1(buffer, static_cast<qsizetype>(result.ptr - buffer));
-  if (text == QLatin1String("-0")) text = QStringLiteral("0");
-  return text.replace(QLatin1Char('.'), separator);
+  std::string text(buffer, result.ptr);
+  if (text == "-0") return "0";
+  if (const std::size_t point = text.find('.'); point != std::string::npos) text.replace(point, 1, separator);
+  return text;
 }
 
-std::optional<double> readNumberField(const QString& text) {
-  const std::optional<double> value = parseStudyNumber(text.toStdString());
+std::optional<double> readNumberField(std::string_view text) {
+  const std::optional<double> value = parseStudyNumber(text);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
-std::optional<std::int64_t> readWholeNumberField(const QString& text) {
-  static const QRegularExpression whole(QStringLiteral("^[+-]?[0-9]+$"));
-  const QString trimmedText = text.trimmed();
-  if (!whole.match(trimmedText).hasMatch()) return std::nullopt;
-  bool ok = false;
-  const qlonglong value = trimmedText.toLongLong(&ok);
-  return ok ? std::optional<std::int64_t>(value) : std::nullopt;
+std::optional<std::int64_t> readWholeNumberField(std::string_view text) {
+  const std::string whole = trimmed(text);
+  // An optional sign, then digits only: "1.5", "1e3" and "1 2" are not whole numbers.
+  std::string_view digits = whole;
+  if (digits.starts_with('+') || digits.starts_with('-')) digits.remove_prefix(1);
+  if (digits.empty() ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
+  const std::string_view number = whole.starts_with('+') ? digits : std::string_view(whole);
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+  return error == std::errc() && end == number.data() + number.size() ? std::optional(value) : std::nullopt;
 }
 
-FieldProblem checkRequired(const QString& text) {
-  return text.trimmed().isEmpty() ? FieldProblem::required : FieldProblem::none;
+FieldProblem checkRequired(std::string_view text) {
+  return isBlank(text) ? FieldProblem::required : FieldProblem::none;
 }
 
-FieldProblem checkPositiveNumber(const QString& text) {
+FieldProblem checkPositiveNumber(std::string_view text) {
   const auto value = readNumberField(text);
   return value && *value > 0 ? FieldProblem::none : FieldProblem::numberAboveZero;
 }
 
-FieldProblem checkNonNegativeInt(const QString& text) {
+FieldProblem checkNonNegativeInt(std::string_view text) {
   const auto value = readWholeNumberField(text);
   return value && *value >= 0 ? FieldProblem::none : FieldProblem::wholeNumber;
 }
 
-FieldProblem checkNonNegativeNumber(const QString& text) {
+FieldProblem checkNonNegativeNumber(std::string_view text) {
   const auto value = readNumberField(text);
   return value && *value >= 0 ? FieldProblem::none : FieldProblem::number;
 }
 
-QString fieldProblemText(FieldProblem problem, const Catalogue& texts) {
+std::string fieldProblemText(FieldProblem problem, const Catalogue& texts) {
   switch (problem) {
     case FieldProblem::none:
       return {};
     case FieldProblem::required:
-      return fromUtf8(texts.i18n("Required"));
+      return std::string(texts.i18n("Required"));
     case FieldProblem::numberAboveZero:
-      return fromUtf8(texts.i18n("Enter a number above 0"));
+      return std::string(texts.i18n("Enter a number above 0"));
     case FieldProblem::wholeNumber:
-      return fromUtf8(texts.i18n("Whole number"));
+      return std::string(texts.i18n("Whole number"));
     case FieldProblem::number:
-      return fromUtf8(texts.i18n("Enter a number"));
+      return std::string(texts.i18n("Enter a number"));
   }
   return {};
 }
 
-std::optional<QString> studyHoursFromCredits(const QString& credits, const QString& separator) {
+std::optional<std::string> studyHoursFromCredits(std::string_view credits, std::string_view separator) {
   const auto value = readNumberField(credits);
   if (!value || *value <= 0) return std::nullopt;
   return editorNumber(*value * 2, separator);
@@ -95,7 +105,7 @@ double scheduledClassHours(const std::vector<ClassMeeting>& meetings) {
   return static_cast<double>(minutes) / 60.0;
 }
 
-bool lectureFieldsMatchTimetable(const QString& lectureHours, const QString& lectures,
+bool lectureFieldsMatchTimetable(std::string_view lectureHours, std::string_view lectures,
                                  const std::vector<ClassMeeting>& meetings) {
   const auto hours = readNumberField(lectureHours);
   const auto count = readWholeNumberField(lectures);
@@ -103,68 +113,59 @@ bool lectureFieldsMatchTimetable(const QString& lectureHours, const QString& lec
          *count == static_cast<std::int64_t>(meetings.size());
 }
 
-QString timetableSummary(const std::vector<ClassMeeting>& meetings, const QString& separator,
-                         const Catalogue& texts) {
+std::string timetableSummary(const std::vector<ClassMeeting>& meetings, std::string_view separator,
+                             const Catalogue& texts) {
   const auto count = static_cast<std::int64_t>(meetings.size());
-  const QString classes = fromUtf8(texts.i18np("1 class", "{n} classes", count));
-  return fromUtf8(texts.i18n("Timetable adds up to {H} h a week across {classes}."))
-      .replace(QStringLiteral("{H}"), editorNumber(scheduledClassHours(meetings), separator))
-      .replace(QStringLiteral("{classes}"), classes);
+  return fillPlaceholders(texts.i18n("Timetable adds up to {H} h a week across {classes}."),
+                          {{"H", editorNumber(scheduledClassHours(meetings), separator)},
+                           {"classes", texts.i18np("1 class", "{n} classes", count)}});
 }
 
-QString studyHint(const QString& studyHours, std::int64_t sessionMinutes,
-                  const LocalizedFormatting& formatting) {
+std::string studyHint(std::string_view studyHours, std::int64_t sessionMinutes,
+                      const LocalizedFormatting& formatting) {
   const Catalogue& texts = formatting.texts();
   const double hours = readNumberField(studyHours).value_or(0);
   if (hours <= 0)
-    return fromUtf8(
+    return std::string(
         texts.i18n("Study hours/week is the time you want to put into this course outside lectures."));
-  const QString amount = hours == std::floor(hours) ? editorNumber(hours, QStringLiteral("."))
-                                                    : QString::fromStdString(formatting.number(hours));
-  return fromUtf8(
-             texts.i18n("The planner will spread ≈ {S} h of self-study across the week for this course, in "
-                        "{m}-min sessions."))
-      .replace(QStringLiteral("{S}"), amount)
-      .replace(QStringLiteral("{m}"), QString::number(sessionMinutes));
+  const std::string amount = hours == std::floor(hours) ? editorNumber(hours, ".") : formatting.number(hours);
+  return fillPlaceholders(
+      texts.i18n("The planner will spread ≈ {S} h of self-study across the week for this course, in "
+                 "{m}-min sessions."),
+      {{"S", amount}, {"m", std::to_string(sessionMinutes)}});
 }
 
-QString courseDetails(const Course& course, std::int64_t topicCount, const LocalizedFormatting& formatting) {
+std::string courseDetails(const Course& course, std::int64_t topicCount,
+                          const LocalizedFormatting& formatting) {
   const Catalogue& texts = formatting.texts();
-  const auto number = [&formatting](double value) {
-    return QString::fromStdString(formatting.number(value));
-  };
-  QString topics;
-  if (topicCount > 0)
-    topics = QStringLiteral(" • ") + fromUtf8(texts.i18np("1 topic", "{n} topics", topicCount));
-  return fromUtf8(texts.i18n("{credits} credits • {lecture} h lectures • {study} h study/week{topics}"))
-      .replace(QStringLiteral("{credits}"), number(course.credits))
-      .replace(QStringLiteral("{lecture}"), number(course.weeklyLectureHours))
-      .replace(QStringLiteral("{study}"), number(static_cast<double>(course.weeklyStudyMinutes()) / 60.0))
-      .replace(QStringLiteral("{topics}"), topics);
+  const std::string topics = topicCount > 0 ? " • " + texts.i18np("1 topic", "{n} topics", topicCount) : "";
+  return fillPlaceholders(
+      texts.i18n("{credits} credits • {lecture} h lectures • {study} h study/week{topics}"),
+      {{"credits", formatting.number(course.credits)},
+       {"lecture", formatting.number(course.weeklyLectureHours)},
+       {"study", formatting.number(static_cast<double>(course.weeklyStudyMinutes()) / 60.0)},
+       {"topics", topics}});
 }
 
-QString daysText(std::int64_t days, const Catalogue& texts) {
-  return fromUtf8(texts.i18np("1 day", "{n} days", days));
+std::string daysText(std::int64_t days, const Catalogue& texts) {
+  return texts.i18np("1 day", "{n} days", days);
 }
 
-QString courseBadge(const QString& name) {
-  if (name.isEmpty()) return QStringLiteral("?");
-  // One user-perceived character: a base letter with its combining marks, or a surrogate pair.
-  qsizetype length = name.at(0).isHighSurrogate() && name.size() > 1 ? 2 : 1;
-  while (length < name.size() && name.at(length).isMark()) ++length;
-  return name.left(length).toUpper();
+std::string courseBadge(std::string_view name) {
+  const std::string initial = initialLetter(name);
+  return initial.empty() ? "?" : initial;
 }
 
-QString meetingProblemText(MeetingProblem problem, const Catalogue& texts) {
+std::string meetingProblemText(MeetingProblem problem, const Catalogue& texts) {
   switch (problem) {
     case MeetingProblem::noDay:
-      return fromUtf8(texts.i18n("Pick at least one day."));
+      return std::string(texts.i18n("Pick at least one day."));
     case MeetingProblem::endNotAfterStart:
-      return fromUtf8(texts.i18n("The end time must be after the start time."));
+      return std::string(texts.i18n("The end time must be after the start time."));
     case MeetingProblem::linkMissing:
-      return fromUtf8(texts.i18n("Add the link students join the class with."));
+      return std::string(texts.i18n("Add the link students join the class with."));
     case MeetingProblem::linkNotWeb:
-      return fromUtf8(texts.i18n("Enter a web link (http or https) or a meeting app's link."));
+      return std::string(texts.i18n("Enter a web link (http or https) or a meeting app's link."));
   }
   return {};
 }
@@ -173,11 +174,11 @@ std::variant<MeetingProblem, std::vector<ClassMeeting>> meetingsFromDialog(const
                                                                            const Catalogue& texts) {
   if (input.weekdays.empty()) return MeetingProblem::noDay;
   if (input.start >= input.end) return MeetingProblem::endNotAfterStart;
-  const QString link = input.online ? ui::normalizedClassLink(input.link) : QString();
+  const QString link = input.online ? ui::normalizedClassLink(fromUtf8(input.link)) : QString();
   if (input.online && link.isEmpty()) return MeetingProblem::linkMissing;
   if (input.online && !ui::isOpenableClassLink(link)) return MeetingProblem::linkNotWeb;
-  QString label = input.label.trimmed();
-  if (label.isEmpty()) label = fromUtf8(texts.i18n("Lecture"));
+  std::string label = trimmed(input.label);
+  if (label.empty()) label = texts.i18n("Lecture");
   // The edited record stays on its own day when that is still chosen, else on the first chosen day.
   int keptDay = 0;
   if (input.edited)
@@ -192,8 +193,8 @@ std::variant<MeetingProblem, std::vector<ClassMeeting>> meetingsFromDialog(const
     meeting.weekday = weekday;
     meeting.startMinute = input.start;
     meeting.durationMinutes = input.end - input.start;
-    meeting.label = label.toStdString();
-    meeting.location = input.online ? std::string() : input.location.trimmed().toStdString();
+    meeting.label = label;
+    meeting.location = input.online ? std::string() : trimmed(input.location);
     meeting.link = link.toStdString();
     meetings.push_back(meeting);
   }

@@ -11,19 +11,13 @@ namespace orvane::screens::progress {
 
 namespace {
 
-// `text` with each {name} of `values` filled in.
-std::string filled(std::string text, std::initializer_list<std::pair<std::string_view, std::string>> values) {
-  for (const auto& [name, value] : values) text = fillPlaceholder(text, name, value);
-  return text;
-}
-
 std::string dayText(CalendarDay day, const LocalizedFormatting& formatting) {
   return formatting.date(LocalDateTime(day), "MMMEd");
 }
 
 std::string weekText(CalendarDay monday, const LocalizedFormatting& formatting) {
-  return filled(std::string(formatting.texts().i18n("Week of {day}")),
-                {{"day", formatting.date(LocalDateTime(monday), "MMMd")}});
+  return fillPlaceholders(formatting.texts().i18n("Week of {day}"),
+                          {{"day", formatting.date(LocalDateTime(monday), "MMMd")}});
 }
 
 std::string number(std::int64_t value) {
@@ -59,20 +53,20 @@ std::string hoursNumber(std::int64_t minutes, const LocalizedFormatting& formatt
 
 std::string outlookNumbers(const ExamOutlook& outlook, const LocalizedFormatting& formatting) {
   const Catalogue& texts = formatting.texts();
-  std::string text =
-      filled(std::string(texts.i18n("{planned} of {needed} h planned")),
-             {{"planned", hoursNumber(outlook.plannedMinutes, formatting)},
-              {"needed", hoursNumber(outlook.neededMinutes, formatting)}});
+  std::string text = fillPlaceholders(texts.i18n("{planned} of {needed} h planned"),
+                                      {{"planned", hoursNumber(outlook.plannedMinutes, formatting)},
+                                       {"needed", hoursNumber(outlook.neededMinutes, formatting)}});
   if (outlook.topicsTotal > 0)
-    text += filled(std::string(texts.i18n(" · {covered} of {total} topics")),
-                   {{"covered", number(outlook.topicsCovered)}, {"total", number(outlook.topicsTotal)}});
+    text += fillPlaceholders(
+        texts.i18n(" · {covered} of {total} topics"),
+        {{"covered", number(outlook.topicsCovered)}, {"total", number(outlook.topicsTotal)}});
   return text;
 }
 
 std::optional<std::string> outlookAdvice(const ExamOutlook& outlook, const LocalizedFormatting& formatting) {
   if (outlook.outlook == ExamOutlookKind::onTrack) return std::nullopt;
-  return filled(std::string(formatting.texts().i18n("Add study time before {date}, then Generate Plan.")),
-                {{"date", formatting.date(LocalDateTime(outlook.examDay), "MMMd")}});
+  return fillPlaceholders(formatting.texts().i18n("Add study time before {date}, then Generate Plan."),
+                          {{"date", formatting.date(LocalDateTime(outlook.examDay), "MMMd")}});
 }
 
 std::string outlookSpoken(const ExamOutlook& outlook, const LocalizedFormatting& formatting) {
@@ -96,9 +90,8 @@ bool inStreak(const StudyHeatmap& map, CalendarDay day) {
 }
 
 std::string heatmapDayValue(CalendarDay day, std::int64_t minutes, const LocalizedFormatting& formatting) {
-  return filled(
-      std::string(formatting.texts().i18n("{day}: {minutes} min studied")),
-      {{"day", dayText(day, formatting)}, {"minutes", number(minutes)}});
+  return fillPlaceholders(formatting.texts().i18n("{day}: {minutes} min studied"),
+                          {{"day", dayText(day, formatting)}, {"minutes", number(minutes)}});
 }
 
 std::string heatmapAlternative(const StudyHeatmap& map, const LocalizedFormatting& formatting) {
@@ -111,20 +104,20 @@ std::string heatmapAlternative(const StudyHeatmap& map, const LocalizedFormattin
     studied.push_back(heatmapDayValue(map.firstDay + std::chrono::days{i}, map.minutes[i], formatting));
   }
   const std::string summary =
-      filled(std::string(texts.i18n("{days} days studied, {hours} h in all; a streak of {streak} days.")),
-             {{"days", number(static_cast<std::int64_t>(studied.size()))},
-              {"hours", hoursNumber(total, formatting)},
-              {"streak", number(map.streak)}});
+      fillPlaceholders(texts.i18n("{days} days studied, {hours} h in all; a streak of {streak} days."),
+                       {{"days", number(static_cast<std::int64_t>(studied.size()))},
+                        {"hours", hoursNumber(total, formatting)},
+                        {"streak", number(map.streak)}});
   return studied.empty() ? summary : summary + " " + joined(studied, "; ") + ".";
 }
 
 std::string courseWeekValue(const CourseWeeks& course, CalendarDay monday, std::size_t week,
                             const LocalizedFormatting& formatting) {
-  return filled(std::string(formatting.texts().i18n("{course}, {week}: {done} of {target} h")),
-                {{"course", course.name},
-                 {"week", weekText(monday, formatting)},
-                 {"done", hoursNumber(course.doneMinutes[week], formatting)},
-                 {"target", hoursNumber(course.targetMinutes, formatting)}});
+  return fillPlaceholders(formatting.texts().i18n("{course}, {week}: {done} of {target} h"),
+                          {{"course", course.name},
+                           {"week", weekText(monday, formatting)},
+                           {"done", hoursNumber(course.doneMinutes[week], formatting)},
+                           {"target", hoursNumber(course.targetMinutes, formatting)}});
 }
 
 std::string courseWeeksAlternative(const WeeklyCourseMinutes& weeks, const LocalizedFormatting& formatting) {
@@ -137,9 +130,9 @@ std::string courseWeeksAlternative(const WeeklyCourseMinutes& weeks, const Local
       values.push_back(courseWeekValue(course, weeks.mondays[week], week, formatting));
     }
   }
-  const std::string summary =
-      filled(std::string(texts.i18n("The weekly target was met {met} times in eight weeks over {courses} courses.")),
-             {{"met", number(met)}, {"courses", number(static_cast<std::int64_t>(weeks.courses.size()))}});
+  const std::string summary = fillPlaceholders(
+      texts.i18n("The weekly target was met {met} times in eight weeks over {courses} courses."),
+      {{"met", number(met)}, {"courses", number(static_cast<std::int64_t>(weeks.courses.size()))}});
   return values.empty() ? summary : summary + " " + joined(values, "; ") + ".";
 }
 
@@ -147,13 +140,13 @@ std::string recallWeekValue(const RecallWeek& week, const LocalizedFormatting& f
   const Catalogue& texts = formatting.texts();
   const std::string rating =
       week.averageRating
-          ? filled(std::string(texts.i18n("average recall {rating} of 5")),
-                   {{"rating", formatting.number(std::round(*week.averageRating * 10.0) / 10.0)}})
+          ? fillPlaceholders(texts.i18n("average recall {rating} of 5"),
+                             {{"rating", formatting.number(std::round(*week.averageRating * 10.0) / 10.0)}})
           : std::string(texts.i18n("no ratings"));
   std::vector<std::string> boxes;
   for (const std::int64_t count : week.topicsInBox) boxes.push_back(number(count));
-  return filled(
-      std::string(texts.i18n("{week}: {rating}; topics in boxes 1 to 4: {boxes}")),
+  return fillPlaceholders(
+      texts.i18n("{week}: {rating}; topics in boxes 1 to 4: {boxes}"),
       {{"week", weekText(week.monday, formatting)}, {"rating", rating}, {"boxes", joined(boxes, ", ")}});
 }
 
@@ -162,19 +155,18 @@ std::string recallAlternative(const std::vector<RecallWeek>& weeks, const Locali
   for (const RecallWeek& week : weeks) values.push_back(recallWeekValue(week, formatting));
   const std::string summary =
       weeks.empty() ? std::string()
-                    : filled(std::string(formatting.texts().i18n("{mastered} topics in box 4 this week.")),
-                             {{"mastered", number(weeks.back().topicsInBox[3])}});
+                    : fillPlaceholders(formatting.texts().i18n("{mastered} topics in box 4 this week."),
+                                       {{"mastered", number(weeks.back().topicsInBox[3])}});
   return summary + " " + joined(values, "; ") + ".";
 }
 
 std::string comingDayValue(const ComingDay& day, const LocalizedFormatting& formatting) {
   const Catalogue& texts = formatting.texts();
-  const std::string reviews = day.reviewsDue == 1
-                                  ? std::string(texts.i18n("1 review due"))
-                                  : filled(std::string(texts.i18n("{n} reviews due")),
-                                           {{"n", number(day.reviewsDue)}});
-  return filled(
-      std::string(texts.i18n("{day}: {minutes} min planned, {reviews}")),
+  const std::string reviews =
+      day.reviewsDue == 1 ? std::string(texts.i18n("1 review due"))
+                          : fillPlaceholders(texts.i18n("{n} reviews due"), {{"n", number(day.reviewsDue)}});
+  return fillPlaceholders(
+      texts.i18n("{day}: {minutes} min planned, {reviews}"),
       {{"day", dayText(day.day, formatting)}, {"minutes", number(day.plannedMinutes)}, {"reviews", reviews}});
 }
 
@@ -187,8 +179,8 @@ std::string comingAlternative(const std::vector<ComingDay>& days, const Localize
     reviews += day.reviewsDue;
     values.push_back(comingDayValue(day, formatting));
   }
-  const std::string summary = filled(
-      std::string(formatting.texts().i18n("{hours} h planned and {reviews} reviews due in the next 14 days.")),
+  const std::string summary = fillPlaceholders(
+      formatting.texts().i18n("{hours} h planned and {reviews} reviews due in the next 14 days."),
       {{"hours", hoursNumber(minutes, formatting)}, {"reviews", number(reviews)}});
   return summary + " " + joined(values, "; ") + ".";
 }

@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include "i18n/app_localizations.h"
+#include "platform/utf8.h"
 #include "screens/settings/settings_rules.h"
 #include "ui/app_scope.h"
 
@@ -32,7 +34,7 @@ void DropdownTile::refresh(AppScope& scope, const QString& label, std::int64_t v
   label_->setFont(scope.theme().text.titleSmall.font);
   combo_->setAccessibleName(label);
   for (int i = 0; i < combo_->count(); ++i)
-    combo_->setItemText(i, QStringLiteral("%1 min").arg(options_[static_cast<std::size_t>(i)]));
+    combo_->setItemText(i, fromUtf8(minutesText(options_[static_cast<std::size_t>(i)], scope.texts())));
   combo_->setCurrentIndex(optionIndex(options_, value));
 }
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "models/product_name.h"
+#include "platform/utf8.h"
 #include "screens/shell/nav_item.h"
 #include "ui/app_scope.h"
 #include "ui/embedded_assets.h"
@@ -20,7 +22,7 @@ SideBar::SideBar(AppScope& scope, QWidget* parent)
       generate_(new QPushButton(this)) {
   setObjectName(QStringLiteral("sideBar"));
   setFixedWidth(kWidth);
-  title_->setText(QStringLiteral("Orvane Study"));
+  title_->setText(fromUtf8(kProductName));
   generate_->setObjectName(QStringLiteral("generatePlanButton"));
   generate_->setProperty("variant", QStringLiteral("filled"));
   generate_->setCursor(Qt::PointingHandCursor);

@@ -11,6 +11,7 @@
 
 #include "i18n/localized_palette.h"
 #include "models/calendar.h"
+#include "platform/utf8.h"
 #include "reminders/notification_service.h"
 #include "screens/timer/countdown_digits.h"
 #include "screens/timer/timer_rules.h"
@@ -65,7 +66,7 @@ StudyTimerScreen::StudyTimerScreen(AppScope& scope, StudySession session, Monoto
   connect(&scope_, &AppScope::themeChanged, this, &StudyTimerScreen::applyTheme);
   applyTheme();
   refreshCourse();
-  digits_->setText(formatCountdown(controller_.remaining()));
+  digits_->setText(fromUtf8(formatCountdown(controller_.remaining())));
 
   ticker_->setObjectName(QStringLiteral("focusTicker"));
   // Precise, so that a firing never comes before the second it is meant to count.
@@ -119,7 +120,7 @@ QHBoxLayout* StudyTimerScreen::buildControls() {
 
 void StudyTimerScreen::refreshControls() {
   pause_->setText(paused_ ? scope_.i18n("Resume") : scope_.i18n("Pause"));
-  addFive_->setText(QStringLiteral("+5 min"));
+  addFive_->setText(scope_.i18n("+5 min"));
   finishEarly_->setText(scope_.i18n("Finish"));
   for (QPushButton* button : {pause_, addFive_, finishEarly_}) {
     button->setAccessibleName(button->text());
@@ -160,7 +161,7 @@ void StudyTimerScreen::catchUp() {
         finish();
     }
   }
-  digits_->setText(formatCountdown(controller_.remaining()));
+  digits_->setText(fromUtf8(formatCountdown(controller_.remaining())));
 }
 
 void StudyTimerScreen::togglePause() {
@@ -183,7 +184,7 @@ void StudyTimerScreen::addFiveMinutes() {
   if (finishHandled_) return;
   controller_.extend(kExtension);
   extended_ = true;
-  digits_->setText(formatCountdown(controller_.remaining()));
+  digits_->setText(fromUtf8(formatCountdown(controller_.remaining())));
 }
 
 void StudyTimerScreen::finishEarly() {
@@ -228,10 +229,10 @@ void StudyTimerScreen::notifyWarning() {
                                             nextCourseNameAfter(*state.courses(), session_, sameDay));
   if (NotificationService* notifications = scope_.notifications()) {
     const std::string paletteName(localizedLabel(state.themeFlavor(), scope_.texts()));
-    notifications->showNow(warning.first.toStdString(), warning.second.toStdString(),
+    notifications->showNow(warning.first, warning.second,
                            ui::notificationPaletteFromTheme(scope_.theme(), paletteName));
   }
-  if (onScreen()) scope_.showMessage(warningMessage(warning));
+  if (onScreen()) scope_.showMessage(fromUtf8(warningMessage(warning)));
 }
 
 void StudyTimerScreen::finish() {
@@ -244,8 +245,7 @@ void StudyTimerScreen::finish() {
   NotificationService* notifications = scope_.notifications();
   if (found && notifications) {
     const std::string paletteName(localizedLabel(state.themeFlavor(), scope_.texts()));
-    notifications->showNow(completionTitle(scope_.texts()).toStdString(),
-                           completionBody(scope_.texts(), found->name).toStdString(),
+    notifications->showNow(completionTitle(scope_.texts()), completionBody(scope_.texts(), found->name),
                            ui::notificationPaletteFromTheme(scope_.theme(), paletteName));
   }
   if (!inFront()) {

@@ -2,7 +2,6 @@
 // What the focus timer page writes: the countdown's digits and the texts of its notifications and
 // message bar, in the language of `texts`.
 
-#include <QString>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -12,13 +11,13 @@
 namespace orvane::screens {
 
 // Whole minutes with at least two digits, ":", then two digits of seconds: 25:00, 00:59, 100:00.
-QString formatCountdown(std::chrono::microseconds remaining);
+std::string formatCountdown(std::chrono::microseconds remaining);
 
 // The five-minute warning: the first line is the notification's title, the second (possibly empty)
 // its body.
 struct TimerWarning {
-  QString first;
-  QString second;
+  std::string first;
+  std::string second;
 };
 
 // `minutesLeft` as minutesCeil gives it; `nextCourse` the course of the next session of the day.
@@ -26,10 +25,10 @@ TimerWarning timerWarning(const Catalogue& texts, const std::string& course, std
                           const std::optional<std::string>& nextCourse);
 
 // The warning as the message bar shows it: the first line, and the second under it when there is one.
-QString warningMessage(const TimerWarning& warning);
+std::string warningMessage(const TimerWarning& warning);
 
 // The notification at the end of the countdown.
-QString completionTitle(const Catalogue& texts);
-QString completionBody(const Catalogue& texts, const std::string& course);
+std::string completionTitle(const Catalogue& texts);
+std::string completionBody(const Catalogue& texts, const std::string& course);
 
 }  // namespace orvane::screens

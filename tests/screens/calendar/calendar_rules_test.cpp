@@ -134,11 +134,13 @@ TEST(EntryBoxes, LanesShareTheWidthButKeepAMinimum) {
 }
 
 TEST(HourLabels, GridAlwaysTwentyFourHourTimelineByLanguage) {
-  EXPECT_EQ(gridHourLabel(8), QStringLiteral("08:00"));
-  EXPECT_EQ(timelineHourLabel(8, true), QStringLiteral("08:00"));
-  EXPECT_EQ(timelineHourLabel(0, false), QStringLiteral("12 AM"));
-  EXPECT_EQ(timelineHourLabel(12, false), QStringLiteral("12 PM"));
-  EXPECT_EQ(timelineHourLabel(21, false), QStringLiteral("9 PM"));
+  EXPECT_EQ(gridHourLabel(8), "08:00");
+  EXPECT_EQ(gridHourLabel(21), "21:00");
+  EXPECT_EQ(timelineHourLabel(8, true), "08:00");
+  EXPECT_EQ(timelineHourLabel(0, false), "12 AM");
+  EXPECT_EQ(timelineHourLabel(12, false), "12 PM");
+  EXPECT_EQ(timelineHourLabel(21, false), "9 PM");
+  EXPECT_EQ(timelineHourLabel(24, false), "12 AM");
 }
 
 TEST(WeeklySummary, ChangeAgainstLastWeek) {
@@ -155,27 +157,27 @@ TEST(WeeklySummary, ChangeAgainstLastWeek) {
   };
   for (const Case& c : cases) {
     const WeekChange change = weekChange(c.done, c.last, Catalogue(c.language));
-    EXPECT_EQ(change.text, QString::fromUtf8(c.text)) << c.done << " vs " << c.last;
+    EXPECT_EQ(change.text, c.text) << c.done << " vs " << c.last;
     EXPECT_EQ(change.negative, c.negative);
   }
 }
 
 TEST(NextSession, StartsLine) {
   const CalendarDay today = local_days{2026y / 3 / 11};
-  const QString time = QStringLiteral("T");
-  const QString date = QStringLiteral("D");
+  const std::string time = "T";
+  const std::string date = "D";
   const Catalogue english("en"), spanish("es");
   auto line = [&](std::int64_t start, const Catalogue* texts = nullptr,
                   CalendarDay day = local_days{2026y / 3 / 11}) {
     return startsLine(makeSession(1, day, start), today, 600, texts ? *texts : english, time, date);
   };
-  EXPECT_EQ(line(635), QStringLiteral("Starts in 35m"));
-  EXPECT_EQ(line(725), QStringLiteral("Starts in 2h 5m"));
-  EXPECT_EQ(line(725, &spanish), QStringLiteral("Comienza en 2 h 5 min"));
-  EXPECT_EQ(line(1300), QStringLiteral("Today • T"));
-  EXPECT_EQ(line(595), QStringLiteral("Today • T"));  // started, still running
-  EXPECT_EQ(line(600, &spanish), QStringLiteral("Hoy • T"));
-  EXPECT_EQ(line(600, &english, local_days{2026y / 3 / 12}), QStringLiteral("D • T"));
+  EXPECT_EQ(line(635), "Starts in 35m");
+  EXPECT_EQ(line(725), "Starts in 2h 5m");
+  EXPECT_EQ(line(725, &spanish), "Comienza en 2 h 5 min");
+  EXPECT_EQ(line(1300), "Today • T");
+  EXPECT_EQ(line(595), "Today • T");  // started, still running
+  EXPECT_EQ(line(600, &spanish), "Hoy • T");
+  EXPECT_EQ(line(600, &english, local_days{2026y / 3 / 12}), "D • T");
 }
 
 TEST(EntriesByDay, MeetingsAndSessionsOfEachDayWithoutHiddenCourses) {

@@ -13,7 +13,7 @@ namespace {
 using testing::makeMeeting;
 
 struct CheckCase {
-  FieldProblem (*check)(const QString&);
+  FieldProblem (*check)(std::string_view);
   const char* input;
   FieldProblem expected;
 };
@@ -35,55 +35,60 @@ TEST(CourseFieldChecks, AcceptAndRefuseAsTheFormSays) {
       {checkNonNegativeInt, "x", FieldProblem::wholeNumber},
       {checkNonNegativeInt, " 0 ", FieldProblem::none},
       {checkNonNegativeInt, "12", FieldProblem::none},
+      {checkNonNegativeInt, "+3", FieldProblem::none},
+      {checkNonNegativeInt, "-0", FieldProblem::none},
+      {checkNonNegativeInt, "+-1", FieldProblem::wholeNumber},
+      {checkNonNegativeInt, "1 2", FieldProblem::wholeNumber},
+      {checkNonNegativeInt, "99999999999999999999", FieldProblem::wholeNumber},
       {checkNonNegativeNumber, "0", FieldProblem::none},
       {checkNonNegativeNumber, "0,5", FieldProblem::none},
       {checkNonNegativeNumber, "-0.5", FieldProblem::number},
       {checkNonNegativeNumber, "1.234,5", FieldProblem::number},
   };
-  for (const CheckCase& c : cases) EXPECT_EQ(c.check(QString::fromUtf8(c.input)), c.expected) << c.input;
-  EXPECT_EQ(fieldProblemText(FieldProblem::numberAboveZero, Catalogue("en")),
-            QStringLiteral("Enter a number above 0"));
-  EXPECT_EQ(fieldProblemText(FieldProblem::wholeNumber, Catalogue("es")), QStringLiteral("Número entero"));
-  EXPECT_TRUE(fieldProblemText(FieldProblem::none, Catalogue("en")).isEmpty());
+  for (const CheckCase& c : cases) EXPECT_EQ(c.check(c.input), c.expected) << c.input;
+  EXPECT_EQ(fieldProblemText(FieldProblem::numberAboveZero, Catalogue("en")), "Enter a number above 0");
+  EXPECT_EQ(fieldProblemText(FieldProblem::wholeNumber, Catalogue("es")), "Número entero");
+  EXPECT_TRUE(fieldProblemText(FieldProblem::none, Catalogue("en")).empty());
 }
 
 TEST(EditorNumber, WholeValuesWithoutDecimalsAndTheShortestTextOtherwise) {
-  EXPECT_EQ(editorNumber(3.0, QStringLiteral(".")), QStringLiteral("3"));
-  EXPECT_EQ(editorNumber(2.5, QStringLiteral(",")), QStringLiteral("2,5"));
-  EXPECT_EQ(editorNumber(0.75, QStringLiteral(".")), QStringLiteral("0.75"));
-  EXPECT_EQ(editorNumber(0.1 + 0.2, QStringLiteral(".")), QStringLiteral("0.30000000000000004"));
-  EXPECT_EQ(editorNumber(1e20, QStringLiteral(".")), QStringLiteral("100000000000000000000"));
+  EXPECT_EQ(editorNumber(3.0, "."), "3");
+  EXPECT_EQ(editorNumber(2.5, ","), "2,5");
+  EXPECT_EQ(editorNumber(0.75, "."), "0.75");
+  EXPECT_EQ(editorNumber(0.1 + 0.2, "."), "0.30000000000000004");
+  EXPECT_EQ(editorNumber(1e20, "."), "100000000000000000000");
 }
 
 TEST(StudyHoursFromCredits, TwiceTheCreditsWhenTheyReadAboveZero) {
-  EXPECT_EQ(studyHoursFromCredits(QStringLiteral("4"), QStringLiteral(".")), QStringLiteral("8"));
-  EXPECT_EQ(studyHoursFromCredits(QStringLiteral("2,25"), QStringLiteral(",")), QStringLiteral("4,5"));
-  EXPECT_FALSE(studyHoursFromCredits(QStringLiteral("0"), QStringLiteral(".")));
-  EXPECT_FALSE(studyHoursFromCredits(QStringLiteral("x"), QStringLiteral(".")));
+  EXPECT_EQ(studyHoursFromCredits("4", "."), "8");
+  EXPECT_EQ(studyHoursFromCredits("2,25", ","), "4,5");
+  EXPECT_FALSE(studyHoursFromCredits("0", "."));
+  EXPECT_FALSE(studyHoursFromCredits("x", "."));
 }
 
 TEST(Timetable, SummaryAndMatchingOfTheLectureFields) {
   const std::vector<ClassMeeting> two{makeMeeting(1, 1, 540), makeMeeting(1, 3, 540)};  // 90 min each
-  EXPECT_EQ(timetableSummary(two, QStringLiteral("."), Catalogue("en")),
-            QStringLiteral("Timetable adds up to 3 h a week across 2 classes."));
-  EXPECT_EQ(timetableSummary({two[0]}, QStringLiteral(","), Catalogue("es")),
-            QStringLiteral("El horario suma 1,5 h a la semana en 1 clase."));
-  EXPECT_TRUE(lectureFieldsMatchTimetable(QStringLiteral("3"), QStringLiteral(" 2 "), two));
-  EXPECT_TRUE(lectureFieldsMatchTimetable(QStringLiteral("3,0"), QStringLiteral("2"), two));
-  EXPECT_FALSE(lectureFieldsMatchTimetable(QStringLiteral("2"), QStringLiteral("2"), two));
-  EXPECT_FALSE(lectureFieldsMatchTimetable(QStringLiteral("3"), QStringLiteral("3"), two));
-  EXPECT_FALSE(lectureFieldsMatchTimetable(QStringLiteral("3"), QStringLiteral("2.0"), two));
-  EXPECT_FALSE(lectureFieldsMatchTimetable(QStringLiteral(""), QStringLiteral("2"), two));
+  EXPECT_EQ(timetableSummary(two, ".", Catalogue("en")), "Timetable adds up to 3 h a week across 2 classes.");
+  EXPECT_EQ(timetableSummary({two[0]}, ",", Catalogue("es")),
+            "El horario suma 1,5 h a la semana en 1 clase.");
+  EXPECT_TRUE(lectureFieldsMatchTimetable("3", " 2 ", two));
+  EXPECT_TRUE(lectureFieldsMatchTimetable("3,0", "2", two));
+  EXPECT_FALSE(lectureFieldsMatchTimetable("2", "2", two));
+  EXPECT_FALSE(lectureFieldsMatchTimetable("3", "3", two));
+  EXPECT_FALSE(lectureFieldsMatchTimetable("3", "2.0", two));
+  EXPECT_FALSE(lectureFieldsMatchTimetable("", "2", two));
 }
 
 TEST(CourseCardTexts, DaysAndBadge) {
-  EXPECT_EQ(daysText(0, Catalogue("en")), QStringLiteral("0 days"));
-  EXPECT_EQ(daysText(1, Catalogue("en")), QStringLiteral("1 day"));
-  EXPECT_EQ(daysText(1, Catalogue("es")), QStringLiteral("1 día"));
-  EXPECT_EQ(daysText(5, Catalogue("es")), QStringLiteral("5 días"));
-  EXPECT_EQ(courseBadge(QStringLiteral("álgebra")), QStringLiteral("Á"));
-  EXPECT_EQ(courseBadge(QStringLiteral("e\u0301tica")), QStringLiteral("E\u0301"));
-  EXPECT_EQ(courseBadge(QString()), QStringLiteral("?"));
+  EXPECT_EQ(daysText(0, Catalogue("en")), "0 days");
+  EXPECT_EQ(daysText(1, Catalogue("en")), "1 day");
+  EXPECT_EQ(daysText(1, Catalogue("es")), "1 día");
+  EXPECT_EQ(daysText(5, Catalogue("es")), "5 días");
+  EXPECT_EQ(courseBadge("álgebra"), "Á");
+  EXPECT_EQ(courseBadge("e\u0301tica"), "E\u0301");
+  EXPECT_EQ(courseBadge(""), "?");
+  EXPECT_EQ(courseBadge("физика"), "Ф");
+  EXPECT_EQ(courseBadge("\U0001F4DA Reading"), "\U0001F4DA");
 }
 
 std::vector<ClassMeeting> meetingsOf(const MeetingDialogInput& input,
@@ -100,8 +105,8 @@ TEST(MeetingDialogRules, ThreeWeekdaysGiveThreeMeetingsInWeekdayOrder) {
   input.weekdays = {5, 1, 3};
   input.start = 540;
   input.end = 630;
-  input.location = QStringLiteral(" Room 12 ");
-  input.link = QStringLiteral("kept only when online");
+  input.location = " Room 12 ";
+  input.link = "kept only when online";
   const auto meetings = meetingsOf(input);
   ASSERT_EQ(meetings.size(), 3u);
   for (std::size_t i = 0; i < 3; ++i) {
@@ -141,18 +146,18 @@ TEST(MeetingDialogRules, RefusalsAndTheOnlineLink) {
             MeetingProblem::endNotAfterStart);
   input.end = input.start + 60;
   input.online = true;
-  input.link = QStringLiteral("   ");
+  input.link = "   ";
   EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, Catalogue("en"))),
             MeetingProblem::linkMissing);
-  input.link = QStringLiteral("file:///home/student/notes.pdf");
+  input.link = "file:///home/student/notes.pdf";
   EXPECT_EQ(std::get<MeetingProblem>(meetingsFromDialog(input, Catalogue("en"))), MeetingProblem::linkNotWeb);
-  input.link = QStringLiteral("  meet.example.com/abc  ");
-  input.location = QStringLiteral("Room 1");
+  input.link = "  meet.example.com/abc  ";
+  input.location = "Room 1";
   const auto meetings = meetingsOf(input);
   EXPECT_EQ(meetings[0].link, "https://meet.example.com/abc");
   EXPECT_EQ(meetings[0].location, "");
   EXPECT_EQ(meetingProblemText(MeetingProblem::linkMissing, Catalogue("en")),
-            QStringLiteral("Add the link students join the class with."));
+            "Add the link students join the class with.");
 }
 
 TEST(MeetingDialogRules, ALaterStartPushesTheEnd) {

@@ -18,39 +18,37 @@ TEST(TimerRules, CountdownDigits) {
       {microseconds{0}, "00:00"}, {milliseconds{59'999}, "00:59"}, {minutes{9} + seconds{5}, "09:05"},
   };
   for (const auto& [remaining, shown] : cases)
-    EXPECT_EQ(formatCountdown(remaining), QString::fromUtf8(shown)) << remaining.count();
+    EXPECT_EQ(formatCountdown(remaining), shown) << remaining.count();
 }
 
 TEST(TimerRules, WarningWithAndWithoutANextSession) {
   const TimerWarning alone = timerWarning(Catalogue("en"), "Algebra", 5, std::nullopt);
-  EXPECT_EQ(alone.first, QStringLiteral("5 min left"));
-  EXPECT_TRUE(alone.second.isEmpty());
-  EXPECT_EQ(warningMessage(alone), QStringLiteral("5 min left"));
+  EXPECT_EQ(alone.first, "5 min left");
+  EXPECT_TRUE(alone.second.empty());
+  EXPECT_EQ(warningMessage(alone), "5 min left");
 
   const TimerWarning followed = timerWarning(Catalogue("en"), "Algebra", 5, std::string("Physics"));
-  EXPECT_EQ(followed.first, QStringLiteral("Algebra — 5 min left"));
-  EXPECT_EQ(followed.second, QStringLiteral("Next up: Physics"));
-  EXPECT_EQ(warningMessage(followed), QStringLiteral("Algebra — 5 min left\nNext up: Physics"));
+  EXPECT_EQ(followed.first, "Algebra — 5 min left");
+  EXPECT_EQ(followed.second, "Next up: Physics");
+  EXPECT_EQ(warningMessage(followed), "Algebra — 5 min left\nNext up: Physics");
 
-  EXPECT_EQ(timerWarning(Catalogue("es"), "Álgebra", 4, std::nullopt).first, QStringLiteral("Quedan 4 min"));
+  EXPECT_EQ(timerWarning(Catalogue("es"), "Álgebra", 4, std::nullopt).first, "Quedan 4 min");
   const TimerWarning spanish = timerWarning(Catalogue("es"), "Álgebra", 5, std::string("Física"));
-  EXPECT_EQ(spanish.first, QStringLiteral("Álgebra: quedan 5 min"));
-  EXPECT_EQ(spanish.second, QStringLiteral("A continuación: Física"));
+  EXPECT_EQ(spanish.first, "Álgebra: quedan 5 min");
+  EXPECT_EQ(spanish.second, "A continuación: Física");
 }
 
 TEST(TimerRules, CourseNamesAreWrittenAsTyped) {
   EXPECT_EQ(timerWarning(Catalogue("en"), "Week {m}", 5, std::string("{next}")).first,
-            QStringLiteral("Week {m} — 5 min left"));
-  EXPECT_EQ(timerWarning(Catalogue("en"), "A", 5, std::string("{next}")).second,
-            QStringLiteral("Next up: {next}"));
+            "Week {m} — 5 min left");
+  EXPECT_EQ(timerWarning(Catalogue("en"), "A", 5, std::string("{next}")).second, "Next up: {next}");
 }
 
 TEST(TimerRules, CompletionNotification) {
-  EXPECT_EQ(completionTitle(Catalogue("en")), QStringLiteral("Session complete"));
-  EXPECT_EQ(completionBody(Catalogue("en"), "Algebra"), QStringLiteral("Algebra — log your recall"));
-  EXPECT_EQ(completionTitle(Catalogue("es")), QStringLiteral("Sesión completada"));
-  EXPECT_EQ(completionBody(Catalogue("es"), "Álgebra"),
-            QStringLiteral("Álgebra: registra cuánto has recordado"));
+  EXPECT_EQ(completionTitle(Catalogue("en")), "Session complete");
+  EXPECT_EQ(completionBody(Catalogue("en"), "Algebra"), "Algebra — log your recall");
+  EXPECT_EQ(completionTitle(Catalogue("es")), "Sesión completada");
+  EXPECT_EQ(completionBody(Catalogue("es"), "Álgebra"), "Álgebra: registra cuánto has recordado");
 }
 
 TEST(ElapsedSeconds, CountsWholeSecondsAndKeepsTheFraction) {
