@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "screens/calendar/calendar_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/course_colors.h"
