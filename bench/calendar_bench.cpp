@@ -16,6 +16,7 @@
 #include "state/memory_preference_store.h"
 #include "stored_term.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/window_services.h"
 
 namespace orvane::bench {
@@ -42,7 +43,7 @@ struct ShownCalendar {
     state.load();
     if (state.upcomingPlanned().empty()) state.generatePlan();
     scope = std::make_unique<AppScope>(state);
-    scope->setWindowServices(&window);
+    scope->services().setWindowServices(&window);
     screen = std::make_unique<screens::CalendarScreen>(*scope);
     screen->resize(1040, 760);
     screen->show();

@@ -16,7 +16,9 @@
 #include "platform/utf8.h"
 #include "screens/shell/home_shell.h"
 #include "screens/shell/shortcut_list.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
 #include "ui/style_sheet.h"
@@ -46,7 +48,7 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
     keepClearOfMessages();
   });
   connect(pageStack_, &ui::PageStack::topChanged, this, &AppRoot::keepClearOfMessages);
-  scope_.setWindowServices(this);
+  scope_.services().setWindowServices(this);
   // The window's, not the shell's: the list opens over the pages on top of the shell too.
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   connect(help, &QShortcut::activated, this, [this] { screens::showShortcutList(scope_, this); });
@@ -55,14 +57,15 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
                                    std::pair{QKeySequence(QStringLiteral("Ctrl+Shift+Z")), false},
                                    std::pair{QKeySequence(QStringLiteral("Ctrl+Y")), false}}) {
     auto* shortcut = new QShortcut(keys, this);
-    connect(shortcut, &QShortcut::activated, this, [this, back] { back ? scope_.undo() : scope_.redo(); });
+    connect(shortcut, &QShortcut::activated, this,
+            [this, back] { back ? scope_.services().undo() : scope_.services().redo(); });
   }
   connect(&scope_, &AppScope::changed, this, &AppRoot::applyState);
   connect(&systemScheme_, &platform::SystemColorScheme::changed, this, &AppRoot::applyState);
 }
 
 AppRoot::~AppRoot() {
-  scope_.setWindowServices(nullptr);
+  scope_.services().setWindowServices(nullptr);
 }
 
 void AppRoot::changeEvent(QEvent* event) {

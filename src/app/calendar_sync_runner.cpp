@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "calendar_files/calendar_content.h"
+#include "state/app_state.h"
 #include "storage/app_database.h"
 #include "sync/account_password.h"
 #include "sync/account_setup.h"
 #include "sync/calendar_sync.h"
 #include "sync/received_changes.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 
 namespace orvane {
 namespace {
@@ -62,13 +64,13 @@ CalendarSyncRunner::CalendarSyncRunner(AppScope& scope, PreferenceStore& prefere
   timer_.setSingleShot(true);
   connect(&timer_, &QTimer::timeout, this, &CalendarSyncRunner::runRound);
   connect(&scope_, &AppScope::changed, this, &CalendarSyncRunner::onChanged);
-  scope_.setCalendarSync(this);
+  scope_.services().setCalendarSync(this);
   status_.account = loadSyncAccount(preferences_);
   if (status_.account) lookUpPassword();
 }
 
 CalendarSyncRunner::~CalendarSyncRunner() {
-  scope_.setCalendarSync(nullptr);
+  scope_.services().setCalendarSync(nullptr);
 }
 
 template <typename Result>
@@ -325,7 +327,7 @@ void CalendarSyncRunner::roundEnded(const RoundResult& result) {
       result.fault ? std::optional(result.fault->problem()) : std::nullopt;
   if (!result.fault) status_.account->lastSyncedAt = toDateText(result.at);
   if (const std::string summary = receivedSummary(received_, scope_.texts()); !summary.empty())
-    scope_.showMessage(QString::fromStdString(summary));
+    scope_.services().showMessage(QString::fromStdString(summary));
   if (problem == SyncProblem::wrongPassword) {
     status_.account->passwordRefused = true;
     status_.passwordNeeded = true;
@@ -337,7 +339,7 @@ void CalendarSyncRunner::roundEnded(const RoundResult& result) {
 }
 
 void CalendarSyncRunner::announce() {
-  Q_EMIT scope_.calendarSyncChanged();
+  Q_EMIT scope_.services().calendarSyncChanged();
 }
 
 }  // namespace orvane

@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "calendar_files/calendar_file.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 
 namespace orvane {
 namespace {
@@ -57,7 +59,7 @@ void LiveCalendarFile::onWritten(const QString& error) {
   writing_ = false;
   // A failure is told once, not again at every change while it lasts.
   if (!error.isEmpty() && error != lastError_)
-    scope_.showMessage(scope_.i18n("Could not update the calendar file: ") + error);
+    scope_.services().showMessage(scope_.i18n("Could not update the calendar file: ") + error);
   lastError_ = error;
   if (std::exchange(changedWhileWriting_, false)) debounce_.start();
   Q_EMIT written();

@@ -41,6 +41,7 @@
 #include "storage/app_database.h"
 #include "storage/data_directory.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/embedded_assets.h"
 
 namespace {
@@ -93,7 +94,7 @@ struct DeferredServices {
         orvane::platform::programClock());
     startupMark("notification-service");
     if (reminders) reminders->setDesktopUses24Hour(scope.formatting().desktopUses24Hour());
-    scope.setNotifications(reminders.get());
+    scope.services().setNotifications(reminders.get());
     if (reminders) startReminders(state, scope, dataDir, window, notifications);
     startupMark("reminders");
     // Anything another program wrote since the load is taken in at once.
@@ -111,7 +112,7 @@ struct DeferredServices {
     reminderGate = std::make_unique<orvane::ReminderGate>(*reminders);
     state.setReminders(reminderGate.get());
     auto* duty = new orvane::platform::WindowReminderDuty(state, *reminderGate, dataDir, &window);
-    scope.setBackgroundReminders(duty);
+    scope.services().setBackgroundReminders(duty);
     duty->start();
     QObject::connect(&notifications, &orvane::platform::DBusNotifications::activated, &window,
                      [&window] { orvane::platform::bringToFront(window); });
@@ -188,9 +189,8 @@ int runWindow(orvane::BackgroundLoad::Loaded& loaded, orvane::platform::SingleIn
   orvane::platform::SystemColorScheme systemScheme;
   orvane::platform::startupMark("colour-scheme");
   orvane::AppState& state = *loaded.state;
-  orvane::AppScope scope(state, std::move(*loaded.formatting));
-  scope.setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
-  scope.setDataDirectory(dataDir);
+  loaded.formatting->setDesktopUses24Hour(orvane::platform::desktopUses24HourClock());
+  orvane::AppScope scope(state, std::move(*loaded.formatting), dataDir);
   orvane::AppRoot window(scope, systemScheme);
   orvane::platform::startupMark("window");
   instance.raiseOnRequest(window);

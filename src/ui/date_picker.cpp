@@ -9,6 +9,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/dialog_buttons.h"
 #include "ui/dialog_seam.h"

@@ -3,8 +3,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "state/app_state.h"
 #include "state/plan_action.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 
 namespace orvane::ui {
 
@@ -15,9 +17,9 @@ void generatePlanWithFeedback(AppScope& scope, QWidget* context) {
   if (!asker) return;
   const QString message = QString::fromStdString(outcome.message);
   if (outcome.result == PlanActionResult::planned)
-    scope.reportChange(message);
+    scope.services().reportChange(message);
   else
-    scope.showMessage(message);
+    scope.services().showMessage(message);
 }
 
 }  // namespace orvane::ui

@@ -1,6 +1,6 @@
 #pragma once
 // What the main window offers the widgets inside it: the message bar and the pages on top of the shell.
-// Reached through AppScope, so no widget looks a window part up.
+// Reached through AppServices, so no widget looks a window part up.
 
 #include <functional>
 

@@ -12,6 +12,7 @@
 #include "support/wait_until.h"
 #include "sync/sync_fixture.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/window_services.h"
 
 namespace orvane {
@@ -63,7 +64,7 @@ struct RunnerFixture {
 
 TEST(CalendarSyncRunnerTest, ConnectingPublishesAndSyncNowSendsWhatChangedSince) {
   RunnerFixture f;
-  EXPECT_EQ(f.scope.calendarSync(), &f.runner);
+  EXPECT_EQ(f.scope.services().calendarSync(), &f.runner);
   ASSERT_TRUE(f.connectAndChoose(f.server.password()));
   ASSERT_TRUE(
       testing::waitUntil([&] { return f.runner.status().account->lastSyncedAt.has_value(); }, 20'000));
@@ -88,7 +89,7 @@ struct ShownMessages : ui::WindowServices {
 TEST(CalendarSyncRunnerTest, ATaskTickedOffOnThePhoneIsDoneHereAndTheMessageBarSaysSo) {
   RunnerFixture f;
   ShownMessages messages;
-  f.scope.setWindowServices(&messages);
+  f.scope.services().setWindowServices(&messages);
   ASSERT_TRUE(f.connectAndChoose(f.server.password()));
   ASSERT_TRUE(
       testing::waitUntil([&] { return f.runner.status().account->lastSyncedAt.has_value(); }, 20'000));
@@ -103,7 +104,7 @@ TEST(CalendarSyncRunnerTest, ATaskTickedOffOnThePhoneIsDoneHereAndTheMessageBarS
   ASSERT_TRUE(testing::waitUntil([&] { return !messages.shown.empty(); }, 20'000));
   EXPECT_EQ(messages.shown, std::vector<std::string>{"Received 1 change: 1 task done."});
   EXPECT_TRUE(f.harness.state->tasks()->front().completedAt);
-  f.scope.setWindowServices(nullptr);
+  f.scope.services().setWindowServices(nullptr);
 }
 
 TEST(CalendarSyncRunnerTest, ARefusedPasswordStopsTheRoundsUntilANewOneIsGiven) {

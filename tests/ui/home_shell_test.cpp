@@ -74,8 +74,7 @@ TEST(HomeShell, NavigationByTapAndKeyboard) {
 }
 
 TEST(HomeShell, LanguageAndPaletteSwitchEverythingAtOnce) {
-  WindowFixture f;
-  f.scope->setDesktopUses24Hour(true);
+  WindowFixture f({.desktopUses24Hour = true});
   EXPECT_EQ(f.scope->timeOfDay(16, 5), QStringLiteral("16:05"));
   f.state().setLanguage("es");
   EXPECT_EQ(f.find<QWidget>("sideBarItem2")->accessibleName(), QStringLiteral("Asignaturas"));
@@ -94,6 +93,7 @@ TEST(HomeShell, LanguageAndPaletteSwitchEverythingAtOnce) {
   EXPECT_EQ(f.scope->theme().accents.accent, QColor::fromRgba(0xFFFFE500));
   f.state().setLanguage("en");
   EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy"), QStringLiteral("&Copy"));
+  EXPECT_EQ(f.scope->timeOfDay(16, 5), QStringLiteral("16:05")) << "the desktop's clock outlives a language";
 }
 
 // The window as the program sets it up, with another program writing into its data directory.

@@ -12,6 +12,7 @@
 
 #include "support/records.h"
 #include "ui/announcement.h"
+#include "ui/app_services.h"
 #include "ui/clock_dial.h"
 #include "ui/clock_time_picker.h"
 #include "ui/date_picker.h"
@@ -33,8 +34,8 @@ ui::MessageBar* messageBar(WindowFixture& f) {
 
 TEST(MessageBar, ShowsOneMessageAtATimeUntilClosed) {
   WindowFixture f;
-  f.scope->showMessage(QStringLiteral("first"));
-  f.scope->showMessage(QStringLiteral("second"));
+  f.scope->services().showMessage(QStringLiteral("first"));
+  f.scope->services().showMessage(QStringLiteral("second"));
   EXPECT_EQ(messageBar(f)->currentMessage(), QStringLiteral("first"));
   auto* close = messageBar(f)->findChild<QPushButton*>(QStringLiteral("messageBarClose"));
   EXPECT_EQ(close->text(), QStringLiteral("Close"));
@@ -49,7 +50,7 @@ TEST(MessageBar, ShowsOneMessageAtATimeUntilClosed) {
 TEST(MessageBar, FloatsAboveTheBottomBarAndTakesMessagesFromDialogs) {
   WindowFixture f(420, 860);
   QDialog dialog(f.window.get());
-  f.scope->showMessage(QStringLiteral("from a dialog"));
+  f.scope->services().showMessage(QStringLiteral("from a dialog"));
   EXPECT_EQ(messageBar(f)->currentMessage(), QStringLiteral("from a dialog"));
   const QWidget* bottomBar = f.shell().bottomNavBar();
   ASSERT_TRUE(bottomBar->isVisible());
@@ -73,7 +74,8 @@ TEST(MessageBar, ThePageInFrontEndsAboveItInEveryLayout) {
       if (pageOnTop) f.window->pageStack()->push(new QWidget);
       QApplication::processEvents();
       const int fullBottom = pageArea(f).bottom();
-      f.scope->showMessage(QStringLiteral("Course added. Add its classes, exams and topics next."));
+      f.scope->services().showMessage(
+          QStringLiteral("Course added. Add its classes, exams and topics next."));
       QApplication::processEvents();
       EXPECT_LT(pageArea(f).bottom(), messageBar(f)->geometry().top()) << width << " " << pageOnTop;
       messageBar(f)->closeCurrent();
@@ -87,7 +89,7 @@ TEST(MessageBar, IsANotificationThatScreenReadersHearAndReachByKeyboard) {
   WindowFixture f;
   f.shell().page(ui::Destination::dashboard)->setFocus();
   QWidget* focusBefore = QApplication::focusWidget();
-  f.scope->showMessage(QStringLiteral("Course added."));
+  f.scope->services().showMessage(QStringLiteral("Course added."));
   EXPECT_EQ(ui::lastAnnouncement(), QStringLiteral("Course added."));
   // A notification among the window's accessible children, whatever page shows.
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(messageBar(f));

@@ -30,6 +30,8 @@ struct WindowOptions {
   LocalDateTime now = kDemoMoment;
   // The state's reminders go to `reminders` of the fixture, recorded.
   bool recordReminders = false;
+  // Times of day on the 24-hour clock in every language, as the desktop may ask.
+  bool desktopUses24Hour = false;
   // The page shown once the window is up.
   std::optional<ui::Destination> page{};
   // Runs on the loaded state before the window is built: records and choices the window opens with.
@@ -40,7 +42,9 @@ struct WindowFixture {
   explicit WindowFixture(WindowOptions options) : harness(options.now) {
     harness.load(options.recordReminders ? &reminders : nullptr);
     if (options.seed) options.seed(harness);
-    scope = std::make_unique<AppScope>(*harness.state);
+    LocalizedFormatting formatting(harness.state->languageCode());
+    formatting.setDesktopUses24Hour(options.desktopUses24Hour);
+    scope = std::make_unique<AppScope>(*harness.state, std::move(formatting));
     window = std::make_unique<AppRoot>(*scope, systemScheme);
     window->show();
     window->activateWindow();

@@ -15,7 +15,9 @@
 #include "screens/calendar/session_sheet.h"
 #include "screens/calendar/time_grid.h"
 #include "screens/shell/home_shell.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/bottom_sheet.h"
 #include "ui/cards/format_minute.h"
 #include "ui/message_bar.h"
@@ -67,7 +69,7 @@ void renderAddedSheetAndNotice(const GalleryShot& shot, screens::CalendarScreen&
         shot.scope.i18n("Session moved to %1 · %2")
             .arg(QString::fromStdString(shot.scope.formatting().date(LocalDateTime(over.date), "MMMEd")),
                  ui::formatMinute(shot.scope, over.startMinute));
-    shot.scope.showMessage(screens::withPlacementNotice(shot.scope, moved, over));
+    shot.scope.services().showMessage(screens::withPlacementNotice(shot.scope, moved, over));
     shot.save(shot.window, shot.fileName(QStringLiteral("calendar-overlap-message"), size.name));
     shot.window.messageBar()->closeCurrent();
   }

@@ -4,6 +4,7 @@
 
 #include "app/app_root.h"
 #include "gallery_shot.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/bottom_sheet.h"
 #include "ui/cards/class_meeting_card.h"

@@ -8,6 +8,7 @@
 
 #include "app/app_root.h"
 #include "pseudo_language.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 
 namespace orvane::gallery {

@@ -23,6 +23,7 @@
 #include "state/memory_preference_store.h"
 #include "storage/app_database.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/clock_time_picker.h"
 #include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
@@ -114,7 +115,7 @@ class Gallery {
   }
 
   static void renderMessageBar(const gallery::GalleryShot& shot, AppThemeFlavor flavor) {
-    shot.scope.reportChange(QString::fromStdString(plannedStudySessions(shot.scope.texts(), 12)));
+    shot.scope.services().reportChange(QString::fromStdString(plannedStudySessions(shot.scope.texts(), 12)));
     for (const gallery::WindowSize& size : gallery::kWindowSizes) {
       shot.resize(size);
       shot.save(shot.window, QStringLiteral("message-bar-%1-%2-%3-%4.png")

@@ -6,6 +6,7 @@
 #include "demo_data.h"
 #include "gallery_shot.h"
 #include "screens/settings/restore_points_dialog.h"
+#include "state/app_state.h"
 #include "state/memory_preference_store.h"
 #include "storage/app_database.h"
 #include "ui/app_scope.h"

@@ -11,6 +11,7 @@
 #include "state/app_state.h"
 #include "sync/calendar_sync_control.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/confirm_dialog.h"
 
 namespace orvane::gallery {
@@ -47,10 +48,10 @@ class ShownCalendarSync : public CalendarSyncControl {
 // with changes waiting on a server that cannot be reached.
 void saveCalendarAccountViews(const GalleryShot& shot) {
   ShownCalendarSync control;
-  shot.scope.setCalendarSync(&control);
+  shot.scope.services().setCalendarSync(&control);
   shot.window.shell()->select(ui::Destination::settings);
   const auto save = [&](const QString& view) {
-    Q_EMIT shot.scope.calendarSyncChanged();
+    Q_EMIT shot.scope.services().calendarSyncChanged();
     GalleryShot::settle();
     QWidget* card = shot.window.findChild<QWidget*>(QStringLiteral("calendarConnect"))->parentWidget();
     shot.save(*card, shot.fileName(view, kWindowSizes[0].name));
@@ -69,8 +70,8 @@ void saveCalendarAccountViews(const GalleryShot& shot) {
   control.status_.waiting = 4;
   control.status_.fault = SyncError(SyncProblem::unreachable, "Could not connect to server");
   save(QStringLiteral("settings-calendar-account-waiting"));
-  shot.scope.setCalendarSync(nullptr);
-  Q_EMIT shot.scope.calendarSyncChanged();
+  shot.scope.services().setCalendarSync(nullptr);
+  Q_EMIT shot.scope.services().calendarSyncChanged();
 }
 
 }  // namespace
@@ -86,11 +87,11 @@ void renderSettingsViews(const GalleryShot& shot) {
   for (const WindowSize& size : kWindowSizes) saveFullPage(shot, QStringLiteral("settings-room"), size);
   state.setAvailability(demo);
 
-  shot.scope.setNotificationsAvailable(false);
+  shot.scope.services().setNotificationsAvailable(false);
   state.setNotificationsEnabled(false);
   saveFullPage(shot, QStringLiteral("settings-notifications-off"), kWindowSizes[0]);
   state.setNotificationsEnabled(true);
-  shot.scope.setNotificationsAvailable(true);
+  shot.scope.services().setNotificationsAvailable(true);
 
   AppScope& scope = shot.scope;
   QWidget* page = shot.window.shell()->page(ui::Destination::settings);

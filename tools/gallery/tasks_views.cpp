@@ -9,6 +9,7 @@
 #include "screens/shell/home_shell.h"
 #include "screens/tasks/completed_header.h"
 #include "screens/tasks/task_editor_dialog.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/message_bar.h"
 

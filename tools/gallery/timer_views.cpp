@@ -5,6 +5,7 @@
 #include "app/app_root.h"
 #include "gallery_shot.h"
 #include "screens/timer/study_timer_screen.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"

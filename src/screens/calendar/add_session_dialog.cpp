@@ -13,6 +13,7 @@
 #include "i18n/localized_error.h"
 #include "models/calendar.h"
 #include "screens/calendar/length_choice.h"
+#include "state/app_state.h"
 #include "ui/announcement.h"
 #include "ui/app_scope.h"
 #include "ui/course_colors.h"

@@ -22,7 +22,9 @@
 #include "screens/calendar/side_rail.h"
 #include "screens/calendar/time_grid.h"
 #include "screens/tasks/task_editor_dialog.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/cards/class_meeting_sheet.h"
 #include "ui/cards/format_minute.h"
 #include "ui/embedded_assets.h"
@@ -207,15 +209,16 @@ void CalendarScreen::dropSession(const StudySession& session, CalendarDay day, s
   } catch (const std::exception& error) {
     if (!self) return;
     selectDay(selectedBefore);
-    scope_.showMessage(scope_.i18n("Could not save: ") +
-                       QString::fromStdString(localizedError(error, scope_.texts())));
+    scope_.services().showMessage(scope_.i18n("Could not save: ") +
+                                  QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
   if (!self || !isVisible()) return;
   focusSession(session.id);
   const QString moved = scope_.i18n("Session moved to %1 · %2")
                             .arg(dateText(scope_, day, "MMMEd"), ui::formatMinute(scope_, target));
-  scope_.reportChange(withPlacementNotice(scope_, moved, session.withDate(day).withStartMinute(target)));
+  scope_.services().reportChange(
+      withPlacementNotice(scope_, moved, session.withDate(day).withStartMinute(target)));
 }
 
 void CalendarScreen::addSessionAt(CalendarDay day, std::int64_t minute) {
@@ -228,7 +231,7 @@ void CalendarScreen::addSessionAt(CalendarDay day, std::int64_t minute) {
     const QString done =
         scope_.i18n("Session added on %1 · %2")
             .arg(dateText(scope_, added.date, "MMMEd"), ui::formatMinute(scope_, added.startMinute));
-    scope_.reportChange(withPlacementNotice(scope_, done, added));
+    scope_.services().reportChange(withPlacementNotice(scope_, done, added));
   });
 }
 
@@ -239,8 +242,8 @@ void CalendarScreen::resizeSession(const StudySession& session, std::int64_t min
     scope_.state().resizeSession(session.id, minutes);
   } catch (const std::exception& error) {
     if (!self) return;
-    scope_.showMessage(scope_.i18n("Could not save: ") +
-                       QString::fromStdString(localizedError(error, scope_.texts())));
+    scope_.services().showMessage(scope_.i18n("Could not save: ") +
+                                  QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
   if (!self || !isVisible()) return;
@@ -249,7 +252,7 @@ void CalendarScreen::resizeSession(const StudySession& session, std::int64_t min
   const QString done = scope_.i18n("Session now %1 min, until %2")
                            .arg(minutes)
                            .arg(ui::formatMinute(scope_, session.startMinute + minutes));
-  scope_.reportChange(withPlacementNotice(scope_, done, resized));
+  scope_.services().reportChange(withPlacementNotice(scope_, done, resized));
 }
 
 CalendarDay CalendarScreen::dayForNewSession() const {

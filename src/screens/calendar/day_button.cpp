@@ -7,6 +7,7 @@
 
 #include "screens/calendar/calendar_actions.h"
 #include "screens/calendar/calendar_marks.h"
+#include "state/app_state.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
@@ -27,7 +28,8 @@ QString spokenName(const AppScope& scope, const DayButtonState& state) {
   QStringList parts{QString::fromStdString(scope.formatting().date(LocalDateTime(state.day), "MMMMEEEEd"))};
   if (state.sessions > 0)
     parts << scope.i18np("1 session", "{n} sessions", static_cast<std::int64_t>(state.sessions));
-  if (state.classes > 0) parts << scope.i18np("1 class", "{n} classes", static_cast<std::int64_t>(state.classes));
+  if (state.classes > 0)
+    parts << scope.i18np("1 class", "{n} classes", static_cast<std::int64_t>(state.classes));
   if (!state.exams.empty())
     parts << scope.i18np("1 exam", "{n} exams", static_cast<std::int64_t>(state.exams.size()));
   if (state.tasks > 0) parts << scope.i18np("1 task", "{n} tasks", static_cast<std::int64_t>(state.tasks));

@@ -13,6 +13,7 @@
 #include "screens/calendar/calendar_marks.h"
 #include "screens/calendar/day_mark.h"
 #include "screens/calendar/resize_drag.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/colors.h"

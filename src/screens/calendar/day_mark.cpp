@@ -7,6 +7,7 @@
 
 #include "screens/calendar/calendar_actions.h"
 #include "screens/calendar/calendar_marks.h"
+#include "state/app_state.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
@@ -86,9 +87,7 @@ QString DayMark::detailText() const {
   QStringList parts;
   if (!courseName().isEmpty()) parts << courseName();
   if (exam_) parts << scope_.i18n("Exam");
-  if (task_)
-    parts << scope_.i18n("Task due %1")
-                 .arg(ui::formatMinute(scope_, minuteOfDay(task_->dueAt)));
+  if (task_) parts << scope_.i18n("Task due %1").arg(ui::formatMinute(scope_, minuteOfDay(task_->dueAt)));
   return parts.join(QStringLiteral(" · "));
 }
 

@@ -6,6 +6,7 @@
 
 #include "screens/calendar/calendar_actions.h"
 #include "screens/calendar/entry_interaction.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/colors.h"

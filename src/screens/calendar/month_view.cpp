@@ -11,6 +11,7 @@
 #include "screens/calendar/day_button.h"
 #include "screens/calendar/day_mark.h"
 #include "screens/calendar/entry_interaction.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/class_meeting_card.h"
 #include "ui/cards/session_card.h"

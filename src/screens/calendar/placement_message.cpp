@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "state/app_state.h"
 #include "state/placement_notice.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"

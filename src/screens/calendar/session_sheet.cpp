@@ -12,7 +12,9 @@
 #include "i18n/localized_error.h"
 #include "screens/calendar/calendar_rules.h"
 #include "screens/calendar/length_choice.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/bottom_sheet.h"
 #include "ui/cards/session_actions.h"
 #include "ui/cards/session_card.h"
@@ -130,11 +132,11 @@ void removeAddedSession(AppScope& scope, QWidget* window, const StudySession& se
   try {
     scope.state().removeSession(session.id);
   } catch (const std::exception& error) {
-    scope.showMessage(scope.i18n("Could not save: ") +
-                      QString::fromStdString(localizedError(error, scope.texts())));
+    scope.services().showMessage(scope.i18n("Could not save: ") +
+                                 QString::fromStdString(localizedError(error, scope.texts())));
     return;
   }
-  scope.reportChange(scope.i18n("Session removed"));
+  scope.services().reportChange(scope.i18n("Session removed"));
 }
 
 }  // namespace

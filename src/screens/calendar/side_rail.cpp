@@ -11,6 +11,7 @@
 #include "i18n/placeholders.h"
 #include "platform/utf8.h"
 #include "screens/calendar/calendar_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/course_colors.h"

@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "screens/courses/courses_rules.h"
 #include "screens/progress/exam_outlook_view.h"
+#include "state/app_state.h"
 #include "state/progress_pictures.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"

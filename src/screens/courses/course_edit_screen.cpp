@@ -29,6 +29,7 @@
 #include "screens/courses/topics_section.h"
 #include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/cards/card_parts.h"
 #include "ui/centered_page.h"
 #include "ui/confirm_dialog.h"
@@ -42,8 +43,8 @@ constexpr int kMaxFormWidth = 640;
 constexpr int kTermDays = 112;
 
 void showSaveFailure(const AppScope& scope, const std::exception& error) {
-  scope.showMessage(scope.i18n("Could not save: ") +
-                    QString::fromStdString(localizedError(error, scope.texts())));
+  scope.services().showMessage(scope.i18n("Could not save: ") +
+                               QString::fromStdString(localizedError(error, scope.texts())));
 }
 
 }  // namespace
@@ -232,7 +233,7 @@ void CourseEditScreen::save() {
   if (saving_) return;
   if (!validate()) return;
   if (term_->end()->day() < term_->start()->day()) {
-    scope_.showMessage(scope_.i18n("The end date is before the start date."));
+    scope_.services().showMessage(scope_.i18n("The end date is before the start date."));
     return;
   }
   const Course course = buildCourse();
@@ -252,9 +253,10 @@ void CourseEditScreen::save() {
     return;
   }
   if (!alive) return;
-  scope_.reportChange(draft_.edited ? scope_.i18n("Course updated. Regenerate the plan to apply changes.")
-                                    : scope_.i18n("Course added. Generate a plan from the Dashboard when "
-                                                  "you're done adding courses."));
+  scope_.services().reportChange(draft_.edited
+                                     ? scope_.i18n("Course updated. Regenerate the plan to apply changes.")
+                                     : scope_.i18n("Course added. Generate a plan from the Dashboard when "
+                                                   "you're done adding courses."));
   setSaving(false);
   closePage();
 }
@@ -275,7 +277,7 @@ void CourseEditScreen::saveAfterChangedElsewhere(const Course& course) {
     return;
   }
   if (!alive) return;
-  scope_.reportChange(
+  scope_.services().reportChange(
       scope_.i18n("Saved as a new course. Generate a plan from the Dashboard to include it."));
   setSaving(false);
   closePage();
@@ -293,11 +295,11 @@ void CourseEditScreen::confirmDelete() {
     scope_.state().deleteCourse(draft_.edited->id);
   } catch (const std::exception& error) {
     if (!alive) return;
-    scope_.showMessage(scope_.i18n("Could not delete: ") +
-                       QString::fromStdString(localizedError(error, scope_.texts())));
+    scope_.services().showMessage(scope_.i18n("Could not delete: ") +
+                                  QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
-  scope_.reportChange(scope_.i18n("Course deleted"));
+  scope_.services().reportChange(scope_.i18n("Course deleted"));
   if (alive) closePage();
 }
 
@@ -315,7 +317,7 @@ void CourseEditScreen::leave() {
 }
 
 void CourseEditScreen::closePage() {
-  if (!scope_.closePage(this)) deleteLater();
+  if (!scope_.services().closePage(this)) deleteLater();
 }
 
 void CourseEditScreen::editMeeting(std::optional<std::size_t> index) {

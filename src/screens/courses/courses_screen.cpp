@@ -7,7 +7,9 @@
 
 #include "screens/courses/course_card.h"
 #include "screens/courses/course_edit_screen.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/centered_page.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
@@ -78,7 +80,8 @@ CoursesScreen::CoursesScreen(AppScope& scope, QWidget* parent)
 }
 
 void CoursesScreen::openEditor(const Course* course) {
-  scope_.pushPage(new CourseEditScreen(scope_, course ? std::optional<Course>(*course) : std::nullopt));
+  scope_.services().pushPage(
+      new CourseEditScreen(scope_, course ? std::optional<Course>(*course) : std::nullopt));
 }
 
 void CoursesScreen::showEvent(QShowEvent* event) {

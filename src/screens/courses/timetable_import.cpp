@@ -11,7 +11,9 @@
 #include "i18n/localized_error.h"
 #include "screens/courses/course_draft.h"
 #include "screens/courses/timetable_import_dialog.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/file_dialogs.h"
 
 namespace orvane::screens {
@@ -28,7 +30,8 @@ std::optional<Timetable> readChosenFile(AppScope& scope, QWidget* context, const
   try {
     return readTimetable(QFile::encodeName(*path).toStdString(), calendar_texts::examWord(scope.texts()));
   } catch (const CalendarFileError& error) {
-    if (asker) scope.showMessage(QString::fromStdString(describeCalendarFileError(error, scope.texts())));
+    if (asker)
+      scope.services().showMessage(QString::fromStdString(describeCalendarFileError(error, scope.texts())));
   }
   return std::nullopt;
 }
@@ -92,14 +95,15 @@ bool importTimetableInto(AppScope& scope, QWidget* context, CourseDraft& draft, 
   try {
     if (!others.empty() || !otherExams.empty()) state.addTimetable(others, otherExams);
   } catch (const std::exception& error) {
-    scope.showMessage(scope.i18n("Could not add the classes: ") +
-                      QString::fromStdString(localizedError(error, scope.texts())));
+    scope.services().showMessage(scope.i18n("Could not add the classes: ") +
+                                 QString::fromStdString(localizedError(error, scope.texts())));
     return false;
   }
   draft.putMeetings(std::nullopt, mine);
   draft.exams.insert(draft.exams.end(), myExams.begin(), myExams.end());
-  scope.showMessage(scope.i18n("Imported %1 classes. Save the course to keep those of this course.")
-                        .arg(mine.size() + others.size()));
+  scope.services().showMessage(
+      scope.i18n("Imported %1 classes. Save the course to keep those of this course.")
+          .arg(mine.size() + others.size()));
   return true;
 }
 

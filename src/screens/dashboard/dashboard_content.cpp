@@ -18,6 +18,7 @@
 #include "screens/dashboard/timeline_card.h"
 #include "screens/dashboard/velocity_card.h"
 #include "screens/dashboard/weekly_goal_card.h"
+#include "state/app_state.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/plan_action.h"

@@ -7,6 +7,7 @@
 #include "screens/dashboard/dashboard_content.h"
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/welcome_panel.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 
 namespace orvane::screens::dashboard {

@@ -8,6 +8,7 @@
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/dashboard_rules.h"
 #include "screens/progress/exam_outlook_view.h"
+#include "state/app_state.h"
 #include "state/progress_pictures.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"

@@ -9,6 +9,7 @@
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/timeline_task_tile.h"
 #include "screens/dashboard/timeline_tile.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
 

@@ -9,6 +9,7 @@
 
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/tasks/task_editor_dialog.h"
+#include "state/app_state.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"

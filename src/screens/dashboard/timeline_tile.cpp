@@ -9,6 +9,7 @@
 #include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_moment.h"
 #include "screens/dashboard/dashboard_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/format_minute.h"
 #include "ui/cards/session_actions.h"

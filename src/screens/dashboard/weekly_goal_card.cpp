@@ -5,6 +5,7 @@
 
 #include "screens/dashboard/dashboard_card.h"
 #include "screens/dashboard/dashboard_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
 

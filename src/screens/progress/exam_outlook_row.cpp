@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "screens/progress/exam_outlook_view.h"
+#include "state/app_state.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/course_colors.h"

@@ -9,6 +9,7 @@
 #include "screens/progress/exam_outlook_row.h"
 #include "screens/progress/recall_chart.h"
 #include "screens/progress/study_heatmap_chart.h"
+#include "state/app_state.h"
 #include "state/progress_pictures.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
@@ -92,11 +93,8 @@ void ProgressScreen::refresh() {
   pageTitle_->setText(scope_.i18n("Progress"));
   ui::styleText(*pageTitle_, theme.text.headlineSmall, theme.scheme.onSurface);
   outlooksTitle_->setText(scope_.i18n("Exams ahead"));
-  const QString titles[] = {
-      scope_.i18n("Study minutes per day"),
-      scope_.i18n("Hours per course and week"),
-      scope_.i18n("Recall and review boxes per week"),
-      scope_.i18n("The next 14 days")};
+  const QString titles[] = {scope_.i18n("Study minutes per day"), scope_.i18n("Hours per course and week"),
+                            scope_.i18n("Recall and review boxes per week"), scope_.i18n("The next 14 days")};
   for (std::size_t i = 0; i < cardTitles_.size(); ++i) cardTitles_[i]->setText(titles[i]);
   for (QLabel* title : cardTitles_) ui::styleText(*title, theme.text.titleMedium, theme.scheme.onSurface);
   ui::styleText(*outlooksTitle_, theme.text.titleMedium, theme.scheme.onSurface);
@@ -109,8 +107,7 @@ void ProgressScreen::refresh() {
 
 void ProgressScreen::refreshOutlooks() {
   const std::vector<ExamOutlook> outlooks = examOutlooks(scope_.state());
-  noExams_->setText(
-      scope_.i18n("No exams ahead. Add them in a course to see whether your plan is enough."));
+  noExams_->setText(scope_.i18n("No exams ahead. Add them in a course to see whether your plan is enough."));
   ui::styleText(*noExams_, scope_.theme().text.bodyMedium, scope_.theme().scheme.onSurfaceVariant);
   noExams_->setVisible(outlooks.empty());
   while (outlookRows_.size() < outlooks.size()) {

@@ -13,6 +13,7 @@
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
 #include "screens/settings/theme_swatch.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
 #include "ui/style_sheet.h"

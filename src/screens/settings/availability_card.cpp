@@ -7,6 +7,7 @@
 #include "screens/settings/availability_row.h"
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
 

@@ -10,7 +10,9 @@
 #include "i18n/localized_error.h"
 #include "models/errors.h"
 #include "screens/settings/settings_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/confirm_dialog.h"
 #include "ui/file_dialogs.h"
 
@@ -26,11 +28,11 @@ QString errorText(AppScope& scope, const std::exception& error) {
 }
 
 void tell(AppScope& scope, const QPointer<QWidget>& context, const QString& message) {
-  if (context) scope.showMessage(message);
+  if (context) scope.services().showMessage(message);
 }
 
 void tellChange(AppScope& scope, const QPointer<QWidget>& context, const QString& message) {
-  if (context) scope.reportChange(message);
+  if (context) scope.services().reportChange(message);
 }
 
 }  // namespace

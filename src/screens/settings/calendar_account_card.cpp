@@ -10,6 +10,7 @@
 #include "screens/settings/settings_rows.h"
 #include "sync/calendar_sync_control.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/label_style.h"
 
 namespace orvane::screens {
@@ -55,10 +56,10 @@ CalendarAccountCard::CalendarAccountCard(AppScope& scope, QWidget* parent)
   connect(choose_, &QPushButton::clicked, this, &CalendarAccountCard::chooseCalendar);
   connect(password_, &QLineEdit::returnPressed, this, &CalendarAccountCard::connectAccount);
   connect(syncNow_, &QPushButton::clicked, this, [this] {
-    if (CalendarSyncControl* control = scope_.calendarSync()) control->syncNow();
+    if (CalendarSyncControl* control = scope_.services().calendarSync()) control->syncNow();
   });
   connect(disconnect_, &QPushButton::clicked, this, [this] {
-    if (CalendarSyncControl* control = scope_.calendarSync()) control->disconnectAccount();
+    if (CalendarSyncControl* control = scope_.services().calendarSync()) control->disconnectAccount();
   });
 
   auto* buttons = new QHBoxLayout;
@@ -82,7 +83,7 @@ CalendarAccountCard::CalendarAccountCard(AppScope& scope, QWidget* parent)
 }
 
 void CalendarAccountCard::connectAccount() {
-  CalendarSyncControl* control = scope_.calendarSync();
+  CalendarSyncControl* control = scope_.services().calendarSync();
   if (!control || control->status().busy) return;
   const std::string password = password_->text().toStdString();
   if (control->status().account)
@@ -95,7 +96,7 @@ void CalendarAccountCard::connectAccount() {
 }
 
 void CalendarAccountCard::chooseCalendar() {
-  CalendarSyncControl* control = scope_.calendarSync();
+  CalendarSyncControl* control = scope_.services().calendarSync();
   if (!control || !control->status().offeredCalendars) return;
   const QVariant offered = choice_->currentData();
   control->chooseCalendar(offered.isValid() ? std::optional(offered.value<std::size_t>()) : std::nullopt);
@@ -121,10 +122,8 @@ void CalendarAccountCard::refreshChoice(const std::vector<std::string>& offered)
 }
 
 QString CalendarAccountCard::statusText() const {
-  const CalendarSyncStatus& status = scope_.calendarSync()->status();
-  if (status.busy)
-    return status.account ? scope_.i18n("Syncing…")
-                          : scope_.i18n("Connecting…");
+  const CalendarSyncStatus& status = scope_.services().calendarSync()->status();
+  if (status.busy) return status.account ? scope_.i18n("Syncing…") : scope_.i18n("Connecting…");
   if (!status.account) return {};
   const SyncAccount& account = *status.account;
   QString text = scope_.i18n("\"%1\" on %2 as %3")
@@ -140,18 +139,17 @@ QString CalendarAccountCard::statusText() const {
     text += QLatin1Char('\n') + scope_.i18n("Not synced yet");
   }
   if (status.waiting > 0)
-    text += QLatin1Char('\n') +
-            (status.waiting == 1
-                 ? scope_.i18n("1 change waiting")
-                 : scope_.i18n("%1 changes waiting").arg(status.waiting));
+    text += QLatin1Char('\n') + (status.waiting == 1 ? scope_.i18n("1 change waiting")
+                                                     : scope_.i18n("%1 changes waiting").arg(status.waiting));
   if (status.noKeyring)
-    text += QLatin1Char('\n') + scope_.i18n("No keyring keeps the password on this computer, so it is asked once "
+    text += QLatin1Char('\n') + scope_.i18n(
+                                    "No keyring keeps the password on this computer, so it is asked once "
                                     "per start.");
   return text;
 }
 
 void CalendarAccountCard::refresh() {
-  CalendarSyncControl* control = scope_.calendarSync();
+  CalendarSyncControl* control = scope_.services().calendarSync();
   setVisible(control != nullptr);
   if (!control) return;
   const CalendarSyncStatus& status = control->status();
@@ -197,10 +195,9 @@ void CalendarAccountCard::refresh() {
   status_->setText(statusText());
   status_->setVisible(!status_->text().isEmpty());
   ui::styleText(*status_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
-  fault_->setText(status.fault
-                      ? QString::fromStdString(syncErrorText(status.fault->problem(), status.fault->detail(),
-                                                             scope_.texts()))
-                      : QString());
+  fault_->setText(status.fault ? QString::fromStdString(syncErrorText(status.fault->problem(),
+                                                                      status.fault->detail(), scope_.texts()))
+                               : QString());
   fault_->setVisible(status.fault.has_value());
   ui::styleText(*fault_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::error);
 }

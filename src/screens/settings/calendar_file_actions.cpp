@@ -7,7 +7,9 @@
 #include "calendar_files/calendar_file.h"
 #include "i18n/localized_error.h"
 #include "screens/settings/setting_change.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/file_dialogs.h"
 
 namespace orvane::screens {
@@ -27,14 +29,16 @@ void exportCalendarWithFeedback(AppScope& scope, QWidget* context) {
   if (!path || !asker) return;
   const AppState& state = scope.state();
   try {
-    writeCalendarFile(calendarContentOf(state), state.now(), scope.dataDirectory(), ui::toFilePath(*path));
+    writeCalendarFile(calendarContentOf(state), state.now(), scope.services().dataDirectory(),
+                      ui::toFilePath(*path));
   } catch (const std::exception& error) {
     if (asker)
-      scope.showMessage(scope.i18n("Could not export the calendar: ") +
-                        QString::fromStdString(localizedError(error, scope.texts())));
+      scope.services().showMessage(scope.i18n("Could not export the calendar: ") +
+                                   QString::fromStdString(localizedError(error, scope.texts())));
     return;
   }
-  if (asker) scope.showMessage(scope.i18n("Calendar exported. Open the file with your calendar app."));
+  if (asker)
+    scope.services().showMessage(scope.i18n("Calendar exported. Open the file with your calendar app."));
 }
 
 void chooseLiveCalendarFile(AppScope& scope, QWidget* context) {

@@ -7,7 +7,9 @@
 #include "screens/settings/calendar_file_actions.h"
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/switch_toggle.h"
 
 namespace orvane::screens {
@@ -54,7 +56,8 @@ void CalendarFileCard::refresh() {
   liveTitle_->applyTheme(scope_);
   live_->setAccessibleName(liveLabel);
   live_->setChecked(state.calendarFileEnabled());
-  const std::filesystem::path file = liveCalendarFile(scope_.dataDirectory(), state.calendarFilePath());
+  const std::filesystem::path file =
+      liveCalendarFile(scope_.services().dataDirectory(), state.calendarFilePath());
   place_->setTexts(scope_.i18n("Calendar file"), QString::fromStdString(file.string()));
   place_->setVisible(state.calendarFileEnabled());
   const QColor iconColor = scope_.theme().scheme.primary;

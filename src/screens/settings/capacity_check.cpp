@@ -7,6 +7,7 @@
 
 #include "screens/settings/settings_rows.h"
 #include "screens/settings/settings_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"

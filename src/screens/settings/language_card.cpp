@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
 

@@ -10,7 +10,9 @@
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
 #include "screens/settings/settings_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/embedded_assets.h"
 #include "ui/switch_toggle.h"
 
@@ -46,7 +48,7 @@ NotificationsCard::NotificationsCard(AppScope& scope, QWidget* parent)
   switchRow->addWidget(switchTitle_, 1);
   switchRow->addWidget(switch_, 0, Qt::AlignVCenter);
   connect(whileClosed_, &ui::SwitchToggle::clicked, this, [this](bool on) {
-    scope_.backgroundReminders()->setEnabled(on);
+    scope_.services().backgroundReminders()->setEnabled(on);
     refresh();
   });
   auto* whileClosedRow = new QHBoxLayout(whileClosedRow_);
@@ -77,7 +79,7 @@ void NotificationsCard::refresh() {
   switchTitle_->applyTheme(scope_);
   switch_->setAccessibleName(switchLabel);
   switch_->setChecked(state.notificationsEnabled());
-  unavailable_->setVisible(!scope_.notificationsAvailable());
+  unavailable_->setVisible(!scope_.services().notificationsAvailable());
   unavailableText_->setTexts(
       scope_.i18n("Desktop notifications are unavailable"),
       scope_.i18n("No notification service answered, so Orvane Study cannot show reminders."));
@@ -85,7 +87,7 @@ void NotificationsCard::refresh() {
   unavailableIcon_->setPixmap(
       ui::materialIcon(QStringLiteral("warning"), false, scope_.theme().scheme.error).pixmap(24, 24));
   // Only where a reminder agent can run: the desktop program with a notification service.
-  BackgroundReminders* background = scope_.backgroundReminders();
+  BackgroundReminders* background = scope_.services().backgroundReminders();
   whileClosedRow_->setVisible(background && state.notificationsEnabled());
   const QString whileClosedLabel = scope_.i18n("Remind me while Orvane Study is closed");
   whileClosedTitle_->setTexts(whileClosedLabel,

@@ -11,6 +11,7 @@
 #include "screens/settings/setting_change.h"
 #include "screens/settings/settings_rows.h"
 #include "screens/settings/settings_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/clock_time_picker.h"
 #include "ui/label_style.h"

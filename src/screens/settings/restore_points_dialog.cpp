@@ -10,7 +10,9 @@
 #include "i18n/app_localizations.h"
 #include "i18n/localized_error.h"
 #include "platform/utf8.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/confirm_dialog.h"
 
 namespace orvane::screens {
@@ -146,9 +148,10 @@ void RestorePointsDialog::restoreChosen() {
   if (!alive || !confirmed) return;
   try {
     scope_.state().restoreToPoint(name.toStdString());
-    scope_.reportChange(scope_.i18n("Restored the state of %1.").arg(moment));
+    scope_.services().reportChange(scope_.i18n("Restored the state of %1.").arg(moment));
   } catch (const std::exception& error) {
-    scope_.showMessage(scope_.i18n("Could not restore: ") + fromUtf8(localizedError(error, scope_.texts())));
+    scope_.services().showMessage(scope_.i18n("Could not restore: ") +
+                                  fromUtf8(localizedError(error, scope_.texts())));
   }
   accept();
 }

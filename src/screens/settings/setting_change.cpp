@@ -6,6 +6,7 @@
 
 #include "i18n/localized_error.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 
 namespace orvane::screens {
 
@@ -15,8 +16,8 @@ void changeSetting(AppScope& scope, QWidget* context, const std::function<void()
     change();
   } catch (const std::exception& error) {
     if (!asker) return;
-    scope.showMessage(scope.i18n("Could not save: ") +
-                      QString::fromStdString(localizedError(error, scope.texts())));
+    scope.services().showMessage(scope.i18n("Could not save: ") +
+                                 QString::fromStdString(localizedError(error, scope.texts())));
   }
 }
 

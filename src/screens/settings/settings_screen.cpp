@@ -15,6 +15,7 @@
 #include "screens/settings/notifications_card.h"
 #include "screens/settings/planner_card.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/centered_page.h"
 #include "ui/section_label.h"
 
@@ -58,12 +59,13 @@ SettingsScreen::SettingsScreen(AppScope& scope, QWidget* parent)
   connect(&scope_, &AppScope::changed, this, &SettingsScreen::onChanged);
   connect(&scope_, &AppScope::themeChanged, this, &SettingsScreen::onChanged);
   // The account's status changes while a round runs in the background: only its card follows.
-  connect(&scope_, &AppScope::calendarSyncChanged, this, &SettingsScreen::refreshCalendarAccount);
+  connect(&scope_.services(), &AppServices::calendarSyncChanged, this,
+          &SettingsScreen::refreshCalendarAccount);
 }
 
 void SettingsScreen::refreshCalendarAccount() {
   calendarAccount_->refresh();
-  calendarAccountLabel_->setVisible(scope_.calendarSync() != nullptr);
+  calendarAccountLabel_->setVisible(scope_.services().calendarSync() != nullptr);
 }
 
 QWidget* SettingsScreen::newColumn() {
@@ -110,8 +112,7 @@ void SettingsScreen::refresh() {
   stale_ = false;
   title_->setText(scope_.i18n("Settings"));
   title_->setFont(scope_.theme().text.headlineMedium.font);
-  for (const Section& section : sections_)
-    section.label->setLabel(scope_.i18n(section.english));
+  for (const Section& section : sections_) section.label->setLabel(scope_.i18n(section.english));
   language_->refresh();
   availability_->refresh();
   capacity_->refresh();

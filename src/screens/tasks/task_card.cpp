@@ -10,6 +10,7 @@
 #include "screens/tasks/done_toggle.h"
 #include "screens/tasks/flow_layout.h"
 #include "screens/tasks/tasks_rules.h"
+#include "state/app_state.h"
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
 #include "ui/colors.h"

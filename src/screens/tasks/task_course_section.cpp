@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "screens/tasks/tasks_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/course_colors.h"
 

@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 
 #include "screens/tasks/tasks_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/picker_field.h"
 

@@ -17,7 +17,9 @@
 #include "screens/tasks/task_notes_section.h"
 #include "screens/tasks/task_reminder_section.h"
 #include "screens/tasks/task_title_section.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/confirm_dialog.h"
 #include "ui/discard_changes.h"
 #include "ui/style_sheet.h"
@@ -142,7 +144,7 @@ void TaskEditorDialog::save() {
       scope_.state().addTask(edited());
   } catch (const std::exception& error) {
     buttons_->setSaving(false);
-    scope_.showMessage(QString::fromStdString(localizedError(error, scope_.texts())));
+    scope_.services().showMessage(QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
   accept();
@@ -156,10 +158,10 @@ void TaskEditorDialog::remove() {
   try {
     scope_.state().deleteTask(task_->id);
   } catch (const std::exception& error) {
-    scope_.showMessage(QString::fromStdString(localizedError(error, scope_.texts())));
+    scope_.services().showMessage(QString::fromStdString(localizedError(error, scope_.texts())));
     return;
   }
-  scope_.reportChange(scope_.i18n("Task deleted"));
+  scope_.services().reportChange(scope_.i18n("Task deleted"));
   accept();
 }
 

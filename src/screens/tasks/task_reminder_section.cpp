@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "screens/tasks/tasks_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 
 namespace orvane::screens {
 
@@ -49,9 +51,10 @@ void TaskReminderSection::fill(std::optional<std::int64_t> chosen) {
 }
 
 void TaskReminderSection::updateWarning() {
-  const ReminderWarning warning = reminderWarning(
-      minutesBefore(), due_,
-      {scope_.state().notificationsEnabled(), scope_.notificationsAvailable(), scope_.state().now()});
+  const ReminderWarning warning =
+      reminderWarning(minutesBefore(), due_,
+                      {scope_.state().notificationsEnabled(), scope_.services().notificationsAvailable(),
+                       scope_.state().now()});
   warning_->setText(QString::fromUtf8(reminderWarningText(scope_.texts(), warning)));
   warning_->setVisible(warning != ReminderWarning::none);
 }

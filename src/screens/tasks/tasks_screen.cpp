@@ -13,7 +13,9 @@
 #include "screens/tasks/task_card.h"
 #include "screens/tasks/task_editor_dialog.h"
 #include "screens/tasks/tasks_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/colors.h"
 #include "ui/confirm_dialog.h"
 #include "ui/embedded_assets.h"
@@ -252,17 +254,17 @@ void TasksScreen::confirmDelete(std::int64_t id) {
   try {
     scope_.state().deleteTask(id);
   } catch (const std::exception& error) {
-    scope_.showMessage(fromUtf8(localizedError(error, scope_.texts())));
+    scope_.services().showMessage(fromUtf8(localizedError(error, scope_.texts())));
     return;
   }
-  scope_.reportChange(scope_.i18n("Task deleted"));
+  scope_.services().reportChange(scope_.i18n("Task deleted"));
 }
 
 void TasksScreen::setCompleted(std::int64_t id, bool completed) {
   try {
     scope_.state().setTaskCompleted(id, completed);
   } catch (const std::exception& error) {
-    scope_.showMessage(fromUtf8(localizedError(error, scope_.texts())));
+    scope_.services().showMessage(fromUtf8(localizedError(error, scope_.texts())));
   }
 }
 

@@ -15,7 +15,9 @@
 #include "reminders/notification_service.h"
 #include "screens/timer/countdown_digits.h"
 #include "screens/timer/timer_rules.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/cards/card_parts.h"
 #include "ui/cards/pill_tag.h"
 #include "ui/cards/session_actions.h"
@@ -227,12 +229,12 @@ void StudyTimerScreen::notifyWarning() {
   const std::vector<StudySession> sameDay = state.sessionsOn(session_.date);
   const TimerWarning warning = timerWarning(scope_.texts(), found->name, minutesCeil(controller_.remaining()),
                                             nextCourseNameAfter(*state.courses(), session_, sameDay));
-  if (NotificationService* notifications = scope_.notifications()) {
+  if (NotificationService* notifications = scope_.services().notifications()) {
     const std::string paletteName(localizedLabel(state.themeFlavor(), scope_.texts()));
     notifications->showNow(warning.first, warning.second,
                            ui::notificationPaletteFromTheme(scope_.theme(), paletteName));
   }
-  if (onScreen()) scope_.showMessage(fromUtf8(warningMessage(warning)));
+  if (onScreen()) scope_.services().showMessage(fromUtf8(warningMessage(warning)));
 }
 
 void StudyTimerScreen::finish() {
@@ -242,7 +244,7 @@ void StudyTimerScreen::finish() {
   refreshControls();
   const AppState& state = scope_.state();
   const std::optional<Course> found = course();
-  NotificationService* notifications = scope_.notifications();
+  NotificationService* notifications = scope_.services().notifications();
   if (found && notifications) {
     const std::string paletteName(localizedLabel(state.themeFlavor(), scope_.texts()));
     notifications->showNow(completionTitle(scope_.texts()), completionBody(scope_.texts(), found->name),
@@ -307,7 +309,7 @@ bool StudyTimerScreen::confirmLeave() {
 
 void StudyTimerScreen::closePage() {
   ticker_->stop();
-  if (!scope_.closePage(this)) hide();
+  if (!scope_.services().closePage(this)) hide();
 }
 
 bool StudyTimerScreen::onScreen() const {
@@ -321,7 +323,7 @@ bool StudyTimerScreen::inFront() const {
 }
 
 void openStudyTimer(AppScope& scope, const StudySession& session) {
-  scope.pushPage(new StudyTimerScreen(scope, session));
+  scope.services().pushPage(new StudyTimerScreen(scope, session));
 }
 
 }  // namespace orvane::screens

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 
 namespace orvane::ui {
 
@@ -32,9 +33,9 @@ void openClassLink(AppScope& scope, QWidget* context, const QString& raw) {
   QGuiApplication::clipboard()->setText(link);
   if (!asker) return;
   if (openable)
-    scope.showMessage(scope.i18n("Could not open the link — copied it instead."));
+    scope.services().showMessage(scope.i18n("Could not open the link — copied it instead."));
   else
-    scope.showMessage(scope.i18n("Only web links open from here — copied the link instead."));
+    scope.services().showMessage(scope.i18n("Only web links open from here — copied the link instead."));
 }
 
 }  // namespace orvane::ui

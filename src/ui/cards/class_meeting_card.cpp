@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/cards/card_parts.h"
 #include "ui/cards/class_links.h"

@@ -6,7 +6,9 @@
 
 #include "i18n/app_localizations.h"
 #include "i18n/localized_error.h"
+#include "state/app_state.h"
 #include "ui/app_scope.h"
+#include "ui/app_services.h"
 #include "ui/cards/recall_dialog.h"
 
 namespace orvane::ui {
@@ -15,7 +17,8 @@ namespace {
 
 void reportFailure(AppScope& scope, const QPointer<QWidget>& asker, const QString& prefix,
                    const std::exception& error) {
-  if (asker) scope.showMessage(prefix + QString::fromStdString(localizedError(error, scope.texts())));
+  if (asker)
+    scope.services().showMessage(prefix + QString::fromStdString(localizedError(error, scope.texts())));
 }
 
 }  // namespace
@@ -32,7 +35,7 @@ bool markSessionDone(AppScope& scope, QWidget* context, const StudySession& sess
     reportFailure(scope, asker, scope.i18n("Could not save: "), error);
     return true;
   }
-  scope.reportChange(scope.i18n("Session marked done"));
+  scope.services().reportChange(scope.i18n("Session marked done"));
   return true;
 }
 
@@ -44,14 +47,14 @@ void skipSession(AppScope& scope, QWidget* context, const StudySession& session)
     reportFailure(scope, asker, scope.i18n("Could not skip: "), error);
     return;
   }
-  scope.reportChange(scope.i18n("Session skipped"));
+  scope.services().reportChange(scope.i18n("Session skipped"));
 }
 
 void reopenSession(AppScope& scope, QWidget* context, const StudySession& session) {
   const QPointer<QWidget> asker(context);
   try {
     const ReopenResult result = scope.state().reopenSession(session.id);
-    scope.reportChange(
+    scope.services().reportChange(
         QString::fromStdString(backToPlanned(scope.texts(), result == ReopenResult::topicKeptAsItIs)));
   } catch (const std::exception& error) {
     reportFailure(scope, asker, scope.i18n("Could not save: "), error);
@@ -66,7 +69,8 @@ void releaseSession(AppScope& scope, QWidget* context, const StudySession& sessi
     reportFailure(scope, asker, scope.i18n("Could not save: "), error);
     return;
   }
-  scope.reportChange(scope.i18n("The planner places this session again when you generate the plan"));
+  scope.services().reportChange(
+      scope.i18n("The planner places this session again when you generate the plan"));
 }
 
 }  // namespace orvane::ui

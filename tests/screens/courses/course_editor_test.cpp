@@ -19,6 +19,7 @@
 #include "support/records.h"
 #include "support/sql_file.h"
 #include "ui/announcement.h"
+#include "ui/app_services.h"
 #include "ui/dialog_seam.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
@@ -77,7 +78,7 @@ TEST(CourseEditor, AMessageNeverCoversSaveCourseScrolledIntoView) {
   for (const auto& [width, height] : {std::pair(1280, 800), std::pair(420, 860)}) {
     EditorFixture f(width, height);
     CourseEditScreen* editor = f.open();
-    f.scope->showMessage(QStringLiteral("Course added. Add its classes, exams and topics next."));
+    f.scope->services().showMessage(QStringLiteral("Course added. Add its classes, exams and topics next."));
     EditorFixture::settle();
     auto* save = f.find<QPushButton>("saveCourse");
     editor->findChild<QScrollArea*>()->ensureWidgetVisible(save);

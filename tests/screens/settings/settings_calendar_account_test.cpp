@@ -8,6 +8,7 @@
 
 #include "settings_fixture.h"
 #include "sync/calendar_sync_control.h"
+#include "ui/app_services.h"
 
 namespace orvane {
 namespace {
@@ -40,12 +41,12 @@ SyncAccount studentAccount() {
 
 struct AccountFixture : SettingsFixture {
   AccountFixture() {
-    scope->setCalendarSync(&control);
+    scope->services().setCalendarSync(&control);
     show();
   }
-  ~AccountFixture() { scope->setCalendarSync(nullptr); }
+  ~AccountFixture() { scope->services().setCalendarSync(nullptr); }
   void show() {
-    Q_EMIT scope->calendarSyncChanged();
+    Q_EMIT scope->services().calendarSyncChanged();
     QApplication::processEvents();
   }
   bool shown(const char* name) { return find<QWidget>(name)->isVisible(); }

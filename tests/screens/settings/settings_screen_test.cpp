@@ -13,6 +13,7 @@
 #include "screens/settings/capacity_check.h"
 #include "settings_fixture.h"
 #include "support/records.h"
+#include "ui/app_services.h"
 #include "ui/section_label.h"
 #include "ui/switch_toggle.h"
 
@@ -164,7 +165,7 @@ TEST(SettingsScreen, RemindWhileClosedRowTurnsTheReminderAgentOnAndOff) {
   SettingsFixture f;
   EXPECT_FALSE(f.find<QWidget>("remindWhileClosed")->isVisible()) << "no agent where none can run";
   FakeBackgroundReminders background;
-  f.scope->setBackgroundReminders(&background);
+  f.scope->services().setBackgroundReminders(&background);
   f.state().setLanguage("es");
   auto* row = f.find<ui::SwitchToggle>("remindWhileClosed");
   ASSERT_TRUE(row->isVisible());
@@ -183,7 +184,7 @@ TEST(SettingsScreen, RemindWhileClosedRowTurnsTheReminderAgentOnAndOff) {
 TEST(SettingsScreen, UnavailableNotificationsRowOnlyWithoutANotificationService) {
   SettingsFixture f;
   EXPECT_FALSE(f.find<QWidget>("notificationsUnavailable")->isVisible());
-  f.scope->setNotificationsAvailable(false);
+  f.scope->services().setNotificationsAvailable(false);
   f.state().setLanguage("es");
   EXPECT_TRUE(f.find<QWidget>("notificationsUnavailable")->isVisible());
 }

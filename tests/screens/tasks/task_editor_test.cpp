@@ -10,6 +10,7 @@
 #include "support/sql_file.h"
 #include "tasks_fixture.h"
 #include "ui/announcement.h"
+#include "ui/app_services.h"
 #include "ui/dialog_seam.h"
 #include "ui/picker_field.h"
 
@@ -175,7 +176,7 @@ TEST(TaskEditor, SaysWhenNoNotificationServiceAnswers) {
   testing::StateHarness harness(todayAt(16));
   harness.load();
   AppScope scope(*harness.state);
-  scope.setNotificationsAvailable(false);
+  scope.services().setNotificationsAvailable(false);
   screens::TaskEditorDialog editor(scope, std::nullopt);
   auto* warning = editor.findChild<QLabel*>(QStringLiteral("taskReminderWarning"));
   EXPECT_FALSE(warning->isHidden());

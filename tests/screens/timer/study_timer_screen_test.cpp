@@ -7,6 +7,7 @@
 
 #include "screens/timer/countdown_digits.h"
 #include "timer_fixture.h"
+#include "ui/app_services.h"
 
 namespace orvane {
 namespace {
@@ -79,7 +80,7 @@ TEST(StudyTimerScreen, WarningWithoutALaterSession) {
 
 TEST(StudyTimerScreen, WithoutANotificationServiceTheWarningBarStillShows) {
   TimerFixture t(6);
-  t.window.scope->setNotifications(nullptr);
+  t.window.scope->services().setNotifications(nullptr);
   t.open();
   t.advance(minutes{1});
   EXPECT_EQ(t.messageBarText(), QStringLiteral("5 min left"));

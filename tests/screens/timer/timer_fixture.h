@@ -8,6 +8,7 @@
 #include "reminders/recording_notifications.h"
 #include "screens/timer/study_timer_screen.h"
 #include "support/records.h"
+#include "ui/app_services.h"
 #include "ui/dialog_seam.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
@@ -25,7 +26,7 @@ struct TimerFixture {
     notifications = recording.get();
     service = std::make_unique<NotificationService>(
         std::move(recording), std::make_unique<RecordingArtwork>(), [this] { return state().now(); });
-    window.scope->setNotifications(service.get());
+    window.scope->services().setNotifications(service.get());
   }
 
   AppState& state() { return window.state(); }
