@@ -92,7 +92,7 @@ struct CommandRunner {
                                       [&](const StudySession& s) { return s.id == command.sessionId; });
     const bool ratingInRange = command.rating >= 1 && command.rating <= 5;
     if (ratingInRange && session != sessions.end() && session->status == SessionStatus::done)
-      throw StateError("Session " + std::to_string(command.sessionId) + " is already done");
+      throw SessionAlreadyDoneError(command.sessionId);
     state.markDone(command.sessionId, command.rating);
     return 0;
   }

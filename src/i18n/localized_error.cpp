@@ -64,6 +64,9 @@ std::string namedError(const std::exception& error, const Catalogue& texts) {
     return std::string(texts.i18n(recordTexts(gone->kind()).gone));
   if (const auto* usedUp = dynamic_cast<const IdsExhaustedError*>(&error))
     return std::string(texts.i18n(recordTexts(usedUp->kind()).idsUsedUp));
+  if (const auto* done = dynamic_cast<const SessionAlreadyDoneError*>(&error))
+    return filled(texts, N_("Session {id} is already done; its first rating is kept."), "id",
+                  std::to_string(done->sessionId()));
   if (const auto* newer = dynamic_cast<const NewerDatabaseError*>(&error))
     return filled(texts,
                   N_("The data in {file} was written by a newer version of Orvane Study. This version cannot "

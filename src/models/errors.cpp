@@ -39,6 +39,9 @@ StateError::StateError(const std::string& message) : AppError("Bad state: " + me
 
 ChangedElsewhereError::ChangedElsewhereError() : StateError("This course was changed elsewhere") {}
 
+SessionAlreadyDoneError::SessionAlreadyDoneError(std::int64_t sessionId)
+    : StateError("Session " + std::to_string(sessionId) + " is already done"), sessionId_(sessionId) {}
+
 FormatException::FormatException(const std::string& message) : AppError("FormatException: " + message) {}
 
 RecordNotFoundError::RecordNotFoundError(RecordKind kind, std::int64_t id)

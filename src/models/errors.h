@@ -46,6 +46,16 @@ class ChangedElsewhereError : public StateError {
   ChangedElsewhereError();
 };
 
+// "Bad state: Session 11 is already done": a second completion, which keeps the first rating.
+class SessionAlreadyDoneError : public StateError {
+ public:
+  explicit SessionAlreadyDoneError(std::int64_t sessionId);
+  std::int64_t sessionId() const { return sessionId_; }
+
+ private:
+  std::int64_t sessionId_;
+};
+
 // "FormatException: message" — malformed data.
 class FormatException : public AppError {
  public:

@@ -106,6 +106,8 @@ TEST_F(CliTest, RefusedOperationsExitWithOneAndTheErrorsTextForm) {
     EXPECT_EQ(result.out, "");
   }
   EXPECT_EQ(run({"export", "-"}, "2025-03-07T08:00").out, before) << "a refused operation changed the data";
+  EXPECT_EQ(run({"--lang", "es", "done", "11", "5"}).err,
+            "La sesión 11 ya está hecha; se conserva su primera valoración.\n");
 }
 
 TEST_F(CliTest, AMoveThatDoesNotFitTheDayIsARangeError) {

@@ -162,9 +162,8 @@ std::string recallAlternative(const std::vector<RecallWeek>& weeks, const Locali
 
 std::string comingDayValue(const ComingDay& day, const LocalizedFormatting& formatting) {
   const Catalogue& texts = formatting.texts();
-  const std::string reviews =
-      day.reviewsDue == 1 ? std::string(texts.i18n("1 review due"))
-                          : fillPlaceholders(texts.i18n("{n} reviews due"), {{"n", number(day.reviewsDue)}});
+  const std::string reviews = fillPlaceholders(
+      texts.i18np("{n} review due", "{n} reviews due", day.reviewsDue), {{"n", number(day.reviewsDue)}});
   return fillPlaceholders(
       texts.i18n("{day}: {minutes} min planned, {reviews}"),
       {{"day", dayText(day.day, formatting)}, {"minutes", number(day.plannedMinutes)}, {"reviews", reviews}});
@@ -180,7 +179,8 @@ std::string comingAlternative(const std::vector<ComingDay>& days, const Localize
     values.push_back(comingDayValue(day, formatting));
   }
   const std::string summary = fillPlaceholders(
-      formatting.texts().i18n("{hours} h planned and {reviews} reviews due in the next 14 days."),
+      formatting.texts().i18np("{hours} h planned and {reviews} review due in the next 14 days.",
+                               "{hours} h planned and {reviews} reviews due in the next 14 days.", reviews),
       {{"hours", hoursNumber(minutes, formatting)}, {"reviews", number(reviews)}});
   return summary + " " + joined(values, "; ") + ".";
 }

@@ -12,8 +12,8 @@ using namespace std::chrono;
 const CalendarDay kToday = local_days{2026y / 3 / 11};  // a Wednesday
 
 const LocalizedFormatting& formatting(const std::string& language) {
-  static const LocalizedFormatting en("en"), es("es");
-  return language == "es" ? es : en;
+  static const LocalizedFormatting en("en"), es("es"), fr("fr");
+  return language == "es" ? es : language == "fr" ? fr : en;
 }
 
 ExamOutlook outlook(ExamOutlookKind kind, std::int64_t planned, std::int64_t needed, std::int64_t covered,
@@ -100,6 +100,13 @@ TEST(ProgressRules, TextAlternativesGiveASummaryThenTheNumbers) {
             "1,7 h planificadas y 4 repasos pendientes en los próximos 14 días. mié, 11 mar: 100 min "
             "planificados, 1 "
             "repaso pendiente; jue, 12 mar: 0 min planificados, 3 repasos pendientes.");
+  // One review is one in the summary too, and French counts none as one.
+  const std::vector<ComingDay> oneReview{{kToday, 30, 1}, {kToday + days{1}, 0, 0}};
+  EXPECT_EQ(comingAlternative(oneReview, formatting("en")),
+            "0.5 h planned and 1 review due in the next 14 days. Wed, Mar 11: 30 min planned, 1 review due; "
+            "Thu, Mar 12: 0 min planned, 0 reviews due.");
+  EXPECT_THAT(comingAlternative(oneReview, formatting("fr")),
+              ::testing::EndsWith(": 0 min planifiées, 0 révision à faire."));
   RecallWeek week{local_days{2026y / 3 / 9}, 3.25, 4, {1, 2, 0, 3}};
   EXPECT_EQ(recallWeekValue(week, formatting("en")),
             "Week of Mar 9: average recall 3.3 of 5; topics in boxes 1 to 4: 1, 2, 0, 3");
