@@ -12,6 +12,8 @@ std::string kindCount(ReceivedKind kind, std::size_t n, const Catalogue& texts) 
   switch (kind) {
     case ReceivedKind::sessionMoved:
       return texts.i18np("{n} session moved", "{n} sessions moved", count);
+    case ReceivedKind::sessionResized:
+      return texts.i18np("{n} session resized", "{n} sessions resized", count);
     case ReceivedKind::sessionSkipped:
       return texts.i18np("{n} session skipped", "{n} sessions skipped", count);
     case ReceivedKind::taskDone:
@@ -36,13 +38,9 @@ std::string_view noteText(ReceivedNoteReason reason, const Catalogue& texts) {
       return texts.i18n("\"{what}\" is edited in the course editor: the planner's copy was put back.");
     case ReceivedNoteReason::pastMidnight:
       return texts.i18n(
-          "\"{what}\" was not moved: it would end after midnight. The planner's time was put back.");
+          "\"{what}\" was not changed: it would end after midnight. The planner's time was put back.");
     case ReceivedNoteReason::intoThePast:
-      return texts.i18n("\"{what}\" was not moved: that time has passed. The planner's time was put back.");
-    case ReceivedNoteReason::lengthChanged:
-      return texts.i18n(
-          "\"{what}\" keeps its length: a session's length is changed in the planner. The planner's copy "
-          "was put back.");
+      return texts.i18n("\"{what}\" was not changed: that time has passed. The planner's time was put back.");
     case ReceivedNoteReason::outOfRange:
       return texts.i18n(
           "\"{what}\" was not changed: a session lasts 15 to 240 minutes. The planner's copy was put back.");
@@ -53,6 +51,10 @@ std::string_view noteText(ReceivedNoteReason reason, const Catalogue& texts) {
       return texts.i18n(
           "\"{what}\" was moved here and on the phone: it stays at this computer's time (the phone "
           "had {detail}).");
+    case ReceivedNoteReason::resizedOnBoth:
+      return texts.i18n(
+          "\"{what}\" was resized here and on the phone: it keeps this computer's length (the phone "
+          "had {detail} minutes).");
     case ReceivedNoteReason::noTitle:
       return texts.i18n("A to-do without a title was not added.");
   }

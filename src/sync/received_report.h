@@ -15,6 +15,7 @@ namespace orvane {
 
 enum class ReceivedKind {
   sessionMoved,
+  sessionResized,
   sessionSkipped,
   taskDone,
   taskReopened,
@@ -22,18 +23,18 @@ enum class ReceivedKind {
   taskDeleted,
   taskAdded
 };
-inline constexpr std::size_t kReceivedKinds = 7;
+inline constexpr std::size_t kReceivedKinds = 8;
 
 enum class ReceivedNoteReason {
   unreadable,       // `detail`: the EntryProblem's text
   editedInPlanner,  // a class or exam changed or deleted there: ours put back
-  pastMidnight,     // a session moved where it would end on the next day
-  intoThePast,
-  lengthChanged,  // a session's length is changed here, not on the phone
-  outOfRange,     // a session's length outside 15 to 240 minutes
-  repeating,      // a recurrence added to a session
-  movedOnBoth,    // `detail`: where the phone had it
-  noTitle,        // a new to-do without a summary
+  pastMidnight,     // a session moved or made longer so that it would end on the next day
+  intoThePast,      // a session moved to a time gone by, or made to end before now
+  outOfRange,       // a session's length outside 15 to 240 minutes
+  resizedOnBoth,    // `detail`: the length the phone gave, in minutes
+  repeating,        // a recurrence added to a session
+  movedOnBoth,      // `detail`: where the phone had it
+  noTitle,          // a new to-do without a summary
 };
 
 struct ReceivedNote {
