@@ -4,11 +4,13 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "i18n/catalogue.h"
+#include "models/json_value.h"
 #include "sync/received_entry.h"
 
 namespace orvane {
@@ -52,6 +54,19 @@ struct ReceivedReport {
   void add(const ReceivedReport& other);
 };
 
+// A whole round: how many changes went to the calendar, and what came from it.
+struct RoundReport {
+  std::size_t sent = 0;
+  ReceivedReport received;
+};
+
+// Kept with the account, so that the last round's report is there after a restart; an unreadable
+// form reads as nothing.
+Json roundReportToJson(const RoundReport& report);
+std::optional<RoundReport> roundReportFromJson(const Json& json);
+
+// "Sent 12 changes, received 0."
+std::string roundSummary(const RoundReport& report, const Catalogue& texts);
 // "Received 3 changes: 1 session moved, 1 task done, 1 task added."; empty when nothing came.
 std::string receivedSummary(const ReceivedReport& report, const Catalogue& texts);
 // One line per note.

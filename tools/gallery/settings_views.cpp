@@ -65,7 +65,8 @@ void saveCalendarAccountViews(const GalleryShot& shot) {
                                         "https://cloud.example.org/cal/",
                                         "Orvane Study",
                                         toDateText(shot.scope.state().now() - std::chrono::minutes{20}),
-                                        false};
+                                        false,
+                                        std::nullopt};
   control.status_.waiting = 4;
   control.status_.fault = SyncError(SyncProblem::unreachable, "Could not connect to server");
   save(QStringLiteral("settings-calendar-account-waiting"));

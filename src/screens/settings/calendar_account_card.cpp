@@ -120,11 +120,20 @@ void CalendarAccountCard::refreshChoice(const std::vector<std::string>& offered)
   choice_->setCurrentIndex(preferred);
 }
 
+// The last round's report, kept with the account: what went, what came, and what was put back.
+QString CalendarAccountCard::reportText(const RoundReport& report) const {
+  const Catalogue& texts = scope_.texts();
+  QStringList lines{QString::fromStdString(roundSummary(report, texts))};
+  if (const std::string received = receivedSummary(report.received, texts); !received.empty())
+    lines.append(QString::fromStdString(received));
+  for (const std::string& note : receivedNotes(report.received, texts))
+    lines.append(QString::fromStdString(note));
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString CalendarAccountCard::statusText() const {
   const CalendarSyncStatus& status = scope_.calendarSync()->status();
-  if (status.busy)
-    return status.account ? scope_.i18n("Syncing…")
-                          : scope_.i18n("Connecting…");
+  if (status.busy) return status.account ? scope_.i18n("Syncing…") : scope_.i18n("Connecting…");
   if (!status.account) return {};
   const SyncAccount& account = *status.account;
   QString text = scope_.i18n("\"%1\" on %2 as %3")
@@ -136,16 +145,16 @@ QString CalendarAccountCard::statusText() const {
         QString::fromStdString(scope_.formatting().date(at, "MMMd")) + QStringLiteral(", ") +
         scope_.timeOfDay(static_cast<int>(minuteOfDay(at) / 60), static_cast<int>(minuteOfDay(at) % 60));
     text += QLatin1Char('\n') + scope_.i18n("Last synced %1").arg(time);
+    if (account.lastReport) text += QLatin1Char('\n') + reportText(*account.lastReport);
   } else {
     text += QLatin1Char('\n') + scope_.i18n("Not synced yet");
   }
   if (status.waiting > 0)
-    text += QLatin1Char('\n') +
-            (status.waiting == 1
-                 ? scope_.i18n("1 change waiting")
-                 : scope_.i18n("%1 changes waiting").arg(status.waiting));
+    text += QLatin1Char('\n') + (status.waiting == 1 ? scope_.i18n("1 change waiting")
+                                                     : scope_.i18n("%1 changes waiting").arg(status.waiting));
   if (status.noKeyring)
-    text += QLatin1Char('\n') + scope_.i18n("No keyring keeps the password on this computer, so it is asked once "
+    text += QLatin1Char('\n') + scope_.i18n(
+                                    "No keyring keeps the password on this computer, so it is asked once "
                                     "per start.");
   return text;
 }
@@ -197,10 +206,9 @@ void CalendarAccountCard::refresh() {
   status_->setText(statusText());
   status_->setVisible(!status_->text().isEmpty());
   ui::styleText(*status_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);
-  fault_->setText(status.fault
-                      ? QString::fromStdString(syncErrorText(status.fault->problem(), status.fault->detail(),
-                                                             scope_.texts()))
-                      : QString());
+  fault_->setText(status.fault ? QString::fromStdString(syncErrorText(status.fault->problem(),
+                                                                      status.fault->detail(), scope_.texts()))
+                               : QString());
   fault_->setVisible(status.fault.has_value());
   ui::styleText(*fault_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::error);
 }

@@ -33,9 +33,13 @@ class RecordingSyncControl : public CalendarSyncControl {
 };
 
 SyncAccount studentAccount() {
-  return SyncAccount{
-      "https://dav.example.org/", "student", "https://dav.example.org/student/study/", "Orvane Study",
-      "2026-03-05T15:40:00.000",  false};
+  return SyncAccount{"https://dav.example.org/",
+                     "student",
+                     "https://dav.example.org/student/study/",
+                     "Orvane Study",
+                     "2026-03-05T15:40:00.000",
+                     false,
+                     std::nullopt};
 }
 
 struct AccountFixture : SettingsFixture {
