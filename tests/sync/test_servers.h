@@ -50,10 +50,11 @@ class SelfSignedServer {
   std::unique_ptr<ChildProcess> process_;
 };
 
-// GNOME Keyring's Secret Service, unlocked, on a bus of its own.
+// GNOME Keyring's Secret Service, unlocked, on a bus of its own or on the given one (a desktop
+// session of the test's, with its other services).
 class PrivateKeyring {
  public:
-  PrivateKeyring();
+  explicit PrivateKeyring(const std::string& busAddress = {});
   ~PrivateKeyring();
   // DBUS_SESSION_BUS_ADDRESS=… for a program that should reach it.
   std::string environmentEntry() const;
@@ -61,7 +62,8 @@ class PrivateKeyring {
 
  private:
   TempDir folder_;
-  std::unique_ptr<ChildProcess> bus_;
+  std::string busAddress_;
+  std::unique_ptr<ChildProcess> bus_;  // none on a given bus
   std::unique_ptr<ChildProcess> keyring_;
 };
 
