@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "settings_fixture.h"
+#include "state/memory_preference_store.h"
 #include "sync/calendar_sync_control.h"
 
 namespace orvane {
@@ -115,6 +116,28 @@ TEST(SettingsCalendarAccount, AConnectedAccountShowsItsStatusAndSyncsOrDisconnec
   f.click("calendarSyncNow");
   f.click("calendarDisconnect");
   EXPECT_EQ(f.control.calls, (std::vector<std::string>{"sync", "disconnect"}));
+}
+
+TEST(SettingsCalendarAccount, TheLastReportIsKeptWithTheAccountAndShownAfterARestart) {
+  RoundReport report;
+  report.sent = 2;
+  report.received.count(ReceivedKind::sessionMoved);
+  report.received.count(ReceivedKind::sessionResized);
+  report.received.count(ReceivedKind::taskDone);
+  report.received.notes.push_back({ReceivedNoteReason::pastMidnight, "Algebra · Matrices", {}});
+  SyncAccount account = studentAccount();
+  account.lastReport = report;
+  MemoryPreferenceStore preferences;
+  saveSyncAccount(preferences, account);
+
+  AccountFixture f;
+  f.control.current.account = loadSyncAccount(preferences);
+  f.show();
+  EXPECT_TRUE(f.statusText().contains(QStringLiteral(
+      "Last synced Mar 5, 3:40 PM\nSent 2 changes, received 3.\nReceived 3 changes: 1 session "
+      "moved, 1 session resized, 1 task done.\n\"Algebra · Matrices\" was not changed: it would "
+      "end after midnight. The planner's time was put back.")))
+      << f.statusText().toStdString();
 }
 
 TEST(SettingsCalendarAccount, ARefusedPasswordIsAskedForAgain) {
