@@ -157,6 +157,33 @@ TEST_P(ReceiveTest, ASyncTokenTheServerNoLongerTakesFallsBackToTheWholeCalendar)
   EXPECT_NE(harness.db->loadSyncToken(calendar), expired);
 }
 
+TEST_P(ReceiveTest, WithoutTheSyncCollectionReportChangesAreFoundByListingEveryVersion) {
+  const ListingOnlyServer listingOnly(server());
+  const std::string direct = homeOf(server()) + home.path().filename().string() + "-listed/";
+  ASSERT_EQ(changeOnServer(server(), {"mkcalendar", direct, "Listed"}), 201);
+  calendar = listingOnly.urlOf(direct);
+  harness.db->forgetAllSyncResources();
+  ASSERT_EQ(round().sent, 8u);
+  const auto onDirect = [&](const std::string& kind, int id) {
+    const std::vector<ServerResource> resources = listCalendar(server(), direct);
+    return resourceOf(resources, uidOf(kind, id, kReceiveDataSet))->href;
+  };
+  phone({"move", onDirect("session", 5), "420"});
+  phone({"delete", onDirect("session", 6)});
+  listingOnly.forgetRequests();
+
+  EXPECT_EQ(receivedSummary(round().received, Catalogue("en")),
+            "Received 2 changes: 1 session moved, 1 session skipped.");
+  EXPECT_EQ(session(5).startMinute, 18 * 60);
+  EXPECT_EQ(session(6).status, SessionStatus::skipped);
+  EXPECT_THAT(listingOnly.requests(), AllOf(HasSubstr("REPORT sync-collection\n"), HasSubstr("PROPFIND\n"),
+                                            HasSubstr("REPORT other\n")));
+  EXPECT_TRUE(harness.db->loadSyncToken(calendar).empty());
+  const RoundReport again = round();
+  EXPECT_EQ(again.sent, 0u);
+  EXPECT_EQ(again.received.total(), 0u);
+}
+
 TEST_P(ReceiveTest, AnotherDataSetsToDoInTheSameCalendarIsLeftAlone) {
   const std::string other = uidOf("task", 1, "0123456789abcdef0123456789abcdef");
   phonePut(calendar + "other.ics", phoneTodo(other, "Someone else's"));

@@ -107,6 +107,36 @@ std::string SelfSignedServer::url() const {
   return "https://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
+ListingOnlyServer::ListingOnlyServer(const CalendarServer& behind) : port_(freePort()) {
+  process_ = std::make_unique<ChildProcess>(
+      // Beside the independent client.
+      ChildOptions{
+          {"python3",
+           (std::filesystem::path(ORVANE_CALDAV_PEEK).parent_path() / "listing_only_proxy.py").string(),
+           std::to_string(port_), behind.url(), (folder_.path() / "requests").string()},
+          {},
+          {},
+          folder_.path() / "proxy.log"});
+  if (!waitForPort(port_)) throw std::runtime_error("the listing-only proxy did not start");
+}
+
+std::string ListingOnlyServer::urlOf(const std::string& url) const {
+  const auto scheme = url.find("://");
+  const auto path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  return "http://127.0.0.1:" + std::to_string(port_) + (path == std::string::npos ? "/" : url.substr(path));
+}
+
+std::string ListingOnlyServer::requests() const {
+  std::ifstream in(folder_.path() / "requests");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void ListingOnlyServer::forgetRequests() const {
+  std::filesystem::remove(folder_.path() / "requests");
+}
+
 PrivateKeyring::PrivateKeyring(const std::string& busAddress) : busAddress_(busAddress) {
   const std::filesystem::path root = folder_.path();
   std::filesystem::create_directories(root / "home");

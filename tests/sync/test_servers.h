@@ -38,6 +38,23 @@ class CalendarServer {
   std::unique_ptr<ChildProcess> process_;
 };
 
+// A calendar server that offers no sync-collection report (a proxy on the loopback in front of a real
+// one, refusing that report as such servers do), so that what changed is found by listing versions.
+class ListingOnlyServer {
+ public:
+  explicit ListingOnlyServer(const CalendarServer& behind);
+  // The address on it of `url`, an address on the server behind it.
+  std::string urlOf(const std::string& url) const;
+  // The requests it was sent, one a line: the method, and for a REPORT its kind.
+  std::string requests() const;
+  void forgetRequests() const;
+
+ private:
+  TempDir folder_;
+  int port_;
+  std::unique_ptr<ChildProcess> process_;
+};
+
 // An https server on the loopback with a self-signed certificate.
 class SelfSignedServer {
  public:
