@@ -216,6 +216,63 @@ TEST_P(ReceiveTest, AnEditOnBothSidesLosesNeitherTextAndAFieldChangedOnOneSideTa
   EXPECT_EQ(round().received.total(), 0u);
 }
 
+TEST_P(ReceiveTest, ASessionChangedOnBothSidesKeepsThisComputersFieldAndTakesThePhonesOther) {
+  struct Case {
+    const char* name;
+    std::function<void(AppState&)> here;
+    std::vector<std::string> phoneDoes;  // the client's words after the address
+    ReceivedNoteReason reason;
+    std::string detail;
+    std::int64_t startMinute, durationMinutes;  // as the session ends
+  };
+  const std::vector<Case> cases{
+      {"moved on both",
+       [](AppState& s) { s.moveSession(5, LocalDateTime{kSyncDay + days{1}}, 15 * 60); },
+       {"move", "420"},
+       ReceivedNoteReason::movedOnBoth,
+       "2025-03-04 18:00",
+       15 * 60,
+       50},
+      {"resized on both",
+       [](AppState& s) { s.resizeSession(5, 60); },
+       {"set", "DTEND", "20250304T133000"},
+       ReceivedNoteReason::resizedOnBoth,
+       "150",
+       11 * 60,
+       60},
+      {"moved here, resized there",
+       [](AppState& s) { s.moveSession(5, LocalDateTime{kSyncDay + days{1}}, 16 * 60); },
+       {"set", "DTEND", "20250304T120500"},
+       ReceivedNoteReason{},
+       "",
+       16 * 60,
+       65},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.restoreBackup(syncTerm(kReceiveDataSet));
+    round();
+    c.here(state);
+    std::vector<std::string> words{c.phoneDoes.front(), hrefOf("session", 5)};
+    words.insert(words.end(), c.phoneDoes.begin() + 1, c.phoneDoes.end());
+    phone(words);
+
+    const RoundReport report = round();
+    EXPECT_EQ(session(5).startMinute, c.startMinute);
+    EXPECT_EQ(session(5).durationMinutes, c.durationMinutes);
+    if (c.detail.empty()) {
+      EXPECT_TRUE(report.received.notes.empty());
+    } else {
+      ASSERT_EQ(report.received.notes.size(), 1u);
+      EXPECT_EQ(report.received.notes[0].reason, c.reason);
+      EXPECT_EQ(report.received.notes[0].detail, c.detail);
+    }
+    // What this computer holds now is what the calendar holds.
+    EXPECT_EQ(round().received.total(), 0u);
+    EXPECT_THAT(dataOf("session", 5), HasSubstr(":20250304T" + std::to_string(c.startMinute / 60) + "0000"));
+  }
+}
+
 TEST_P(ReceiveTest, APhoneEditBetweenOurReadAndOurWriteEndsMergedNotInALoop) {
   SyncRound sync = newRound();
   sync.receive();
