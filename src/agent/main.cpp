@@ -1,12 +1,14 @@
 // The reminder agent: a headless program, started with the desktop session and by the window, that
-// shows the reminders of the data directory while the window is closed. It only reads the data, and
-// lives no longer than its session: it ends with the session's bus.
+// shows the reminders of the data directory while the window is closed. It reads the data and writes
+// only what the calendar sync brings (agent_sync.h), and lives no longer than its session: it ends with
+// the session's bus.
 
 #include <sys/stat.h>
 #include <QCoreApplication>
 #include <iostream>
 #include <string_view>
 
+#include "agent/agent_sync.h"
 #include "agent/reminder_agent.h"
 #include "i18n/localized_error.h"
 #include "platform/bus_end_watch.h"
@@ -108,11 +110,16 @@ int main(int argc, char* argv[]) {
   agent.watch();
   // Another session's program may have the reminders: this agent then takes over when that one ends.
   orvane::platform::ReminderDutyLock reminderDuty(dataDir, orvane::platform::ReminderDutyLock::Role::agent);
+  // The calendar sync goes with the reminders: while the window has them, the window syncs.
+  orvane::AgentSync sync(dataDir, orvane::platform::programClock());
   QObject::connect(&reminderDuty, &orvane::platform::ReminderDutyLock::tookOver, &agent,
                    &orvane::ReminderAgent::start);
-  if (reminderDuty.claim())
+  QObject::connect(&reminderDuty, &orvane::platform::ReminderDutyLock::tookOver, &sync,
+                   &orvane::AgentSync::start);
+  if (reminderDuty.claim()) {
     agent.start();
-  else
+    sync.start();
+  } else
     orvane::logNotif("Another session shows the reminders of " + dataDir.string() +
                      "; this agent takes over when it ends.");
   // For the benchmark: the time to a set schedule, without the wait for reminders.

@@ -49,6 +49,7 @@ SyncError unexpected(const std::exception& error) {
 struct CalendarSyncRunner::RoundResult {
   std::optional<SyncError> fault;
   std::size_t waiting = 0;
+  std::size_t sent = 0;
   LocalDateTime at;
   std::optional<ServerChanges> changes;
 };
@@ -147,8 +148,8 @@ void CalendarSyncRunner::chooseCalendar(std::optional<std::size_t> offered) {
           HttpClient http(offer.user, offer.password);
           const CalendarChoice calendar = offered ? offer.home.calendars[*offered]
                                                   : createCalendar(http, offer.home, kDefaultCalendarName);
-          choice.account =
-              SyncAccount{offer.serverUrl, offer.user, calendar.url, calendar.name, std::nullopt, false};
+          choice.account = SyncAccount{offer.serverUrl, offer.user, calendar.url, calendar.name,
+                                       std::nullopt,    false,      std::nullopt};
           if (calendar.url != earlierCalendar) AppDatabase::open(directory)->forgetAllSyncResources();
         } catch (const SyncError& error) {
           return Choice{std::nullopt, error, false};
@@ -244,10 +245,10 @@ void CalendarSyncRunner::runRound() {
   const std::filesystem::path directory = dataDir_;
   const LocalDateTime now = scope_.state().now();
   changedDuringRound_ = false;
-  received_ = ReceivedReport{};
+  report_ = RoundReport{};
   inBackground<RoundResult>(
       [=] {
-        RoundResult result{std::nullopt, 0, now, std::nullopt};
+        RoundResult result{std::nullopt, 0, 0, now, std::nullopt};
         try {
           const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
           HttpClient http(account.user, password);
@@ -270,8 +271,8 @@ void CalendarSyncRunner::received(RoundResult result, OnConflict onConflict) {
   status_.busy = true;
   changes_ = *result.changes;
   try {
-    received_.add(applyChanges(scope_.state(), *AppDatabase::open(dataDir_), status_.account->calendarUrl,
-                               *result.changes));
+    report_.received.add(applyChanges(scope_.state(), *AppDatabase::open(dataDir_),
+                                      status_.account->calendarUrl, *result.changes));
   } catch (const SyncError& error) {
     result.fault = error;
   } catch (const std::exception& error) {
@@ -292,7 +293,7 @@ void CalendarSyncRunner::send(OnConflict onConflict) {
   const ServerChanges changes = changes_;
   inBackground<RoundResult>(
       [=] {
-        RoundResult result{std::nullopt, 0, now, std::nullopt};
+        RoundResult result{std::nullopt, 0, 0, now, std::nullopt};
         try {
           const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
           HttpClient http(account.user, password);
@@ -300,7 +301,9 @@ void CalendarSyncRunner::send(OnConflict onConflict) {
           CalendarSync sync(*database, http, calendar);
           try {
             // Changed there since it was read: read again and merged here, then sent over it.
-            if (sync.run(content, now, onConflict).conflicts > 0)
+            const SyncReport sent = sync.run(content, now, onConflict);
+            result.sent = sent.sent;
+            if (sent.conflicts > 0)
               result.changes = fetchChanges(*database, http, calendar);
             else
               advanceSyncToken(*database, http, calendar, changes);
@@ -314,6 +317,7 @@ void CalendarSyncRunner::send(OnConflict onConflict) {
         return result;
       },
       [this](RoundResult result) {
+        report_.sent += result.sent;
         if (result.changes && !result.fault) return received(std::move(result), OnConflict::overwrite);
         roundEnded(result);
       });
@@ -325,8 +329,11 @@ void CalendarSyncRunner::roundEnded(const RoundResult& result) {
   status_.waiting = result.waiting;
   const std::optional<SyncProblem> problem =
       result.fault ? std::optional(result.fault->problem()) : std::nullopt;
-  if (!result.fault) status_.account->lastSyncedAt = toDateText(result.at);
-  if (const std::string summary = receivedSummary(received_, scope_.texts()); !summary.empty())
+  if (!result.fault) {
+    status_.account->lastSyncedAt = toDateText(result.at);
+    status_.account->lastReport = report_;
+  }
+  if (const std::string summary = receivedSummary(report_.received, scope_.texts()); !summary.empty())
     scope_.services().showMessage(QString::fromStdString(summary));
   if (problem == SyncProblem::wrongPassword) {
     status_.account->passwordRefused = true;

@@ -69,8 +69,8 @@ class CalendarSyncRunner : public QObject, public CalendarSyncControl {
   std::optional<Offer> offer_;
   SyncSchedule schedule_;
   bool changedDuringRound_ = false;
-  ReceivedReport received_;  // of the round under way
-  ServerChanges changes_;    // what it last read there
+  RoundReport report_;     // of the round under way
+  ServerChanges changes_;  // what it last read there
   QTimer timer_;
   // One job at a time; destroyed first, so that it waits for a job still running.
   QThreadPool pool_;

@@ -7,6 +7,7 @@
 #include "state/app_state.h"
 #include "storage/app_database.h"
 #include "sync/account_password.h"
+#include "sync/account_round.h"
 #include "sync/account_setup.h"
 #include "sync/calendar_sync.h"
 #include "sync/sync_account.h"
@@ -32,19 +33,6 @@ SyncAccount requireAccount(const SyncPlace& place) {
   std::optional<SyncAccount> account = loadSyncAccount(place.preferences);
   if (!account) throw SyncError(SyncProblem::noAccount);
   return *account;
-}
-
-// The password kept by the keyring, unless the server refused it last time.
-std::string keptPassword(const SyncAccount& account) {
-  if (account.passwordRefused) throw SyncError(SyncProblem::wrongPassword);
-  std::optional<std::string> password;
-  try {
-    password = lookupAccountPassword(account.serverUrl, account.user);
-  } catch (const SyncError&) {
-    throw SyncError(SyncProblem::noPassword);
-  }
-  if (!password) throw SyncError(SyncProblem::noPassword);
-  return *password;
 }
 
 // Kept when a keyring answers; without one the password is given to each sync instead.
@@ -115,27 +103,15 @@ int removeAccount(const SyncPlace& place) {
 
 int syncCalendar(const SyncPlace& place, const SyncCommand& command) {
   try {
-    SyncAccount account = requireAccount(place);
+    const SyncAccount account = requireAccount(place);
     const std::string password = command.passwordOnInput ? readPassword(place.input) : keptPassword(account);
-    HttpClient http(account.user, password);
-    const SyncedCalendar calendar{account.calendarUrl, account.calendarName};
-    try {
-      const RoundReport report = runSyncRound(place.state, place.database, http, calendar);
-      if (command.passwordOnInput && account.passwordRefused) keepPassword(place, account, password);
-      account.passwordRefused = false;
-      account.lastSyncedAt = toDateText(place.state.now());
-      saveSyncAccount(place.preferences, account);
-      std::cout << "Sent " << report.sent << (report.sent == 1 ? " change" : " changes") << ", received "
-                << report.received.total() << ".\n";
-      printReceived(place, report.received);
-      return 0;
-    } catch (const SyncError& error) {
-      if (error.problem() == SyncProblem::wrongPassword) {
-        account.passwordRefused = true;
-        saveSyncAccount(place.preferences, account);
-      }
-      throw;
-    }
+    const RoundReport report =
+        syncAccountRound(place.state, place.database, place.preferences, account, password);
+    // The password given after the server refused the kept one is the one to keep now.
+    if (command.passwordOnInput && account.passwordRefused) keepPassword(place, account, password);
+    std::cout << roundSummary(report, place.texts) << '\n';
+    printReceived(place, report.received);
+    return 0;
   } catch (const SyncError& error) {
     return failed(place, error);
   }

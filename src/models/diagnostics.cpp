@@ -14,6 +14,8 @@ std::string_view prefixOf(DiagnosticSource source) {
       return "[restore-points] ";
     case DiagnosticSource::state:
       return "[state] ";
+    case DiagnosticSource::sync:
+      return "[sync] ";
     case DiagnosticSource::window:
       return "[window] ";
   }

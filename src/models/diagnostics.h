@@ -12,6 +12,7 @@ enum class DiagnosticSource {
   notifications,  // "[notif] ": the reminder service and its agent
   restorePoints,  // "[restore-points] "
   state,          // "[state] ": the records' state and its listeners
+  sync,           // "[sync] ": the calendar sync where no window shows it (the reminder agent)
   window,         // "[window] ": the window's services
 };
 

@@ -132,6 +132,7 @@ void AppState::removeListener(ListenerId id) {
 }
 
 void AppState::notifyListeners() {
+  if (changingTogether_) return;
   // A listener may add or remove listeners: those added now wait for the next change, and one
   // removed before its turn is not called.
   std::vector<ListenerId> ids;

@@ -134,6 +134,10 @@ class AppState {
   void updateTask(const PlannerTask& task);
   void deleteTask(std::int64_t id);
   void setTaskCompleted(std::int64_t id, bool completed);
+  // Several of the changes above made as one (what a sync round took in): one transaction, reminders
+  // re-synchronised and listeners notified once at the end, one step of `kind` in the history. A
+  // failure anywhere in `changes` writes nothing and leaves the records as they were, then raises.
+  void changeTogether(ChangeKind kind, const std::function<void()>& changes);
 
   // Working through the plan. generatePlan replaces what is planned from today on, but for the
   // sessions the student placed, and returns the number of new sessions; history stays.
@@ -276,6 +280,7 @@ class AppState {
   std::string calendarFilePath_;
 
   ChangeHistory history_;
+  bool changingTogether_ = false;  // inside changeTogether: what each change does once is left to its end
   std::map<ListenerId, std::function<void()>> listeners_;
   ListenerId nextListenerId_ = 1;
 };

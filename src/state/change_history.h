@@ -34,6 +34,7 @@ enum class ChangeKind {
   backupImported,
   earlierStateRestored,
   allDataDeleted,
+  calendarChangesReceived,  // what one sync round took in from the calendar
 };
 
 // The availability and planner settings, which only a restore changes along with the records.

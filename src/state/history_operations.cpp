@@ -22,6 +22,7 @@ void AppState::setRecordLists(const RecordLists& lists) {
 }
 
 void AppState::remember(ChangeKind kind, const RecordLists& before) {
+  if (changingTogether_) return;
   RecordChangesBothWays changes = changesBetween(before, recordLists());
   if (changes.redo.empty()) return;
   RecordedChange change{kind, std::move(changes.undo), std::move(changes.redo), {}, {}};
@@ -39,6 +40,23 @@ void AppState::rememberWholeData(ChangeKind kind, const RecordLists& before, con
     change.redo.dataSetId = dataSetAfter;
   }
   history_.push(std::move(change));
+}
+
+void AppState::changeTogether(ChangeKind kind, const std::function<void()>& changes) {
+  if (changingTogether_) return changes();
+  const RecordLists before = recordLists();
+  changingTogether_ = true;
+  try {
+    database_.inOneTransaction(changes);
+  } catch (...) {
+    changingTogether_ = false;
+    setRecordLists(before);
+    throw;
+  }
+  changingTogether_ = false;
+  remember(kind, before);
+  syncReminders();
+  notifyListeners();
 }
 
 HistoryStep AppState::undo() {

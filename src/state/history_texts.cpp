@@ -32,6 +32,7 @@ constexpr KindText kKindTexts[] = {
     {ChangeKind::backupImported, N_("backup imported")},
     {ChangeKind::earlierStateRestored, N_("earlier state restored")},
     {ChangeKind::allDataDeleted, N_("all data deleted")},
+    {ChangeKind::calendarChangesReceived, N_("changes from the calendar")},
 };
 
 std::string_view kindText(ChangeKind kind, const Catalogue& texts) {

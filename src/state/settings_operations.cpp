@@ -61,7 +61,7 @@ void AppState::setLanguage(std::string_view code) {
 }
 
 void AppState::syncReminders() {
-  if (!reminders_) return;
+  if (!reminders_ || changingTogether_) return;
   try {
     reminders_->setLanguage(languageCode_);
     if (notificationsEnabled_)

@@ -14,10 +14,10 @@ SyncAccount discoverAccount(const std::string& serverUrl, const std::string& use
   const std::string name = calendarName ? trimmed(*calendarName) : std::string(kDefaultCalendarName);
   for (const CalendarChoice& calendar : home.calendars)
     if (foldedForMatching(trimmed(calendar.name)) == foldedForMatching(name))
-      return SyncAccount{serverUrl, user, calendar.url, calendar.name, std::nullopt, false};
+      return SyncAccount{serverUrl, user, calendar.url, calendar.name, std::nullopt, false, std::nullopt};
   if (calendarName) throw SyncError(SyncProblem::noCalendar, name);
   const CalendarChoice made = createCalendar(http, home, name);
-  return SyncAccount{serverUrl, user, made.url, made.name, std::nullopt, false};
+  return SyncAccount{serverUrl, user, made.url, made.name, std::nullopt, false, std::nullopt};
 }
 
 void keepAccount(PreferenceStore& preferences, AppDatabase& database, const SyncAccount& account) {

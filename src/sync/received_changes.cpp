@@ -219,9 +219,13 @@ void advanceSyncToken(AppDatabase& database, HttpClient& http, const SyncedCalen
 ReceivedReport applyChanges(AppState& state, AppDatabase& database, const std::string& calendarUrl,
                             const ServerChanges& changes) {
   Receiver receiver(state, changes.stored);
-  for (const ReadResource& resource : changes.read) receiver.changed(resource);
-  for (const SyncResource& last : changes.stored)
-    if (changes.gone.contains(last.href)) receiver.deleted(last);
+  // One write, one notification and one undo step for the whole round, however much came.
+  state.changeTogether(ChangeKind::calendarChangesReceived, [&] {
+    for (const ReadResource& resource : changes.read) receiver.changed(resource);
+    for (const SyncResource& last : changes.stored)
+      if (changes.gone.contains(last.href)) receiver.deleted(last);
+  });
+  // After the state's transaction: `database` may be another connection to the same file.
   database.keepSyncResources(calendarUrl, receiver.kept(), receiver.removed());
   return receiver.report();
 }

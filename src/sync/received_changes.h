@@ -40,7 +40,8 @@ ServerChanges fetchChanges(AppDatabase& database, HttpClient& http, const Synced
 void advanceSyncToken(AppDatabase& database, HttpClient& http, const SyncedCalendar& calendar,
                       const ServerChanges& changes);
 
-// Applies `changes` through the state, on its thread, and keeps the sync state of what was read.
+// Applies `changes` through the state, on its thread, as one change of it (undone as one step), and
+// keeps the sync state of what was read.
 ReceivedReport applyChanges(AppState& state, AppDatabase& database, const std::string& calendarUrl,
                             const ServerChanges& changes);
 

@@ -67,24 +67,39 @@ void ReceivedRecords::sessionChanged(std::int64_t id, const ReceivedEntry& entry
   // A done session's event is history: the next send puts it back as it was.
   if (!session || session->status != SessionStatus::planned) return;
   const LocalDateTime here = LocalDateTime{session->date} + minutes{session->startMinute};
+  const std::int64_t lengthHere = session->durationMinutes;
   const LocalDateTime baseStart = base && base->start ? toMinute(*base->start) : here;
-  const std::int64_t baseMinutes = base ? base->minutes : session->durationMinutes;
+  const std::int64_t baseLength = base ? base->minutes : lengthHere;
   const LocalDateTime there = toMinute(*entry.start);
   if (entry.recurring) return note(ReceivedNoteReason::repeating, entry.summary);
-  if (there == baseStart && entry.minutes == baseMinutes && !entry.allDay) return;
+  if (there == baseStart && entry.minutes == baseLength && !entry.allDay) return;
   if (entry.allDay || entry.minutes < kShortestSession || entry.minutes > kLongestSession)
     return note(ReceivedNoteReason::outOfRange, entry.summary);
-  if (entry.minutes != baseMinutes) return note(ReceivedNoteReason::lengthChanged, entry.summary);
-  if (here != baseStart) {
-    if (here != there) note(ReceivedNoteReason::movedOnBoth, entry.summary, shownTime(there));
-    return;
+  // Each of the two fields takes the phone's value unless it was changed here too.
+  LocalDateTime start = here;
+  if (there != baseStart && here == baseStart)
+    start = there;
+  else if (there != baseStart && here != there)
+    note(ReceivedNoteReason::movedOnBoth, entry.summary, shownTime(there));
+  std::int64_t length = lengthHere;
+  if (entry.minutes != baseLength && lengthHere == baseLength)
+    length = entry.minutes;
+  else if (entry.minutes != baseLength && lengthHere != entry.minutes)
+    note(ReceivedNoteReason::resizedOnBoth, entry.summary, std::to_string(entry.minutes));
+  if (start == here && length == lengthHere) return;
+  const std::int64_t minute = minuteOfDay(start);
+  if (minute + length > kMinutesPerDay) return note(ReceivedNoteReason::pastMidnight, entry.summary);
+  const LocalDateTime now = toMinute(state_.now());
+  if ((start != here && start < now) || start + minutes{length} < now)
+    return note(ReceivedNoteReason::intoThePast, entry.summary);
+  // Shorter first, then moved, then longer: each step on its own fits the day.
+  if (length < lengthHere) state_.resizeSession(id, length);
+  if (start != here) {
+    state_.moveSession(id, LocalDateTime{dateOnly(start)}, minute);
+    report_.count(ReceivedKind::sessionMoved);
   }
-  const std::int64_t minute = minuteOfDay(there);
-  if (minute + session->durationMinutes > kMinutesPerDay)
-    return note(ReceivedNoteReason::pastMidnight, entry.summary);
-  if (there < toMinute(state_.now())) return note(ReceivedNoteReason::intoThePast, entry.summary);
-  state_.moveSession(id, LocalDateTime{dateOnly(there)}, minute);
-  report_.count(ReceivedKind::sessionMoved);
+  if (length > lengthHere) state_.resizeSession(id, length);
+  if (length != lengthHere) report_.count(ReceivedKind::sessionResized);
 }
 
 void ReceivedRecords::taskChanged(std::int64_t id, const ReceivedEntry& entry,

@@ -4,17 +4,20 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "i18n/catalogue.h"
+#include "models/json_value.h"
 #include "sync/received_entry.h"
 
 namespace orvane {
 
 enum class ReceivedKind {
   sessionMoved,
+  sessionResized,
   sessionSkipped,
   taskDone,
   taskReopened,
@@ -22,18 +25,18 @@ enum class ReceivedKind {
   taskDeleted,
   taskAdded
 };
-inline constexpr std::size_t kReceivedKinds = 7;
+inline constexpr std::size_t kReceivedKinds = 8;
 
 enum class ReceivedNoteReason {
   unreadable,       // `detail`: the EntryProblem's text
   editedInPlanner,  // a class or exam changed or deleted there: ours put back
-  pastMidnight,     // a session moved where it would end on the next day
-  intoThePast,
-  lengthChanged,  // a session's length is changed here, not on the phone
-  outOfRange,     // a session's length outside 15 to 240 minutes
-  repeating,      // a recurrence added to a session
-  movedOnBoth,    // `detail`: where the phone had it
-  noTitle,        // a new to-do without a summary
+  pastMidnight,     // a session moved or made longer so that it would end on the next day
+  intoThePast,      // a session moved to a time gone by, or made to end before now
+  outOfRange,       // a session's length outside 15 to 240 minutes
+  resizedOnBoth,    // `detail`: the length the phone gave, in minutes
+  repeating,        // a recurrence added to a session
+  movedOnBoth,      // `detail`: where the phone had it
+  noTitle,          // a new to-do without a summary
 };
 
 struct ReceivedNote {
@@ -51,6 +54,19 @@ struct ReceivedReport {
   void add(const ReceivedReport& other);
 };
 
+// A whole round: how many changes went to the calendar, and what came from it.
+struct RoundReport {
+  std::size_t sent = 0;
+  ReceivedReport received;
+};
+
+// Kept with the account, so that the last round's report is there after a restart; an unreadable
+// form reads as nothing.
+Json roundReportToJson(const RoundReport& report);
+std::optional<RoundReport> roundReportFromJson(const Json& json);
+
+// "Sent 12 changes, received 0."
+std::string roundSummary(const RoundReport& report, const Catalogue& texts);
 // "Received 3 changes: 1 session moved, 1 task done, 1 task added."; empty when nothing came.
 std::string receivedSummary(const ReceivedReport& report, const Catalogue& texts);
 // One line per note.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/preference_store.h"
+#include "sync/received_report.h"
 
 namespace orvane {
 
@@ -20,6 +21,8 @@ struct SyncAccount {
   std::optional<std::string> lastSyncedAt;  // the local time of the last round that ended well
   // The server refused the password: no round tries again until it is given anew.
   bool passwordRefused = false;
+  // What the last round that ended well sent and took in.
+  std::optional<RoundReport> lastReport;
 };
 
 // None when no account is set.

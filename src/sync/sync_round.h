@@ -11,11 +11,6 @@
 
 namespace orvane {
 
-struct RoundReport {
-  std::size_t sent = 0;
-  ReceivedReport received;
-};
-
 class SyncRound {
  public:
   SyncRound(AppState& state, AppDatabase& database, HttpClient& http, SyncedCalendar calendar);

@@ -56,6 +56,8 @@ class AgentTest : public ::testing::Test {
   std::unique_ptr<ProgramRun> startAgent(const Session& on) const { return start(ORVANE_REMINDERS_PATH, on); }
   std::unique_ptr<ProgramRun> startWindow(const Session& on) const { return start(ORVANE_STUDY_PATH, on); }
 
+  // The programs' clock now.
+  std::chrono::local_time<std::chrono::microseconds> now() const { return now_; }
   // Moves the programs' clock on; what waits for a moment looks again.
   void advanceClock(std::chrono::milliseconds by);
   // A task due `dueIn` from the test's now, reminded at its due moment.

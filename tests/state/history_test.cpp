@@ -142,6 +142,15 @@ const std::vector<Operation> kOperations = {
      [](auto&, AppState& s) { s.generatePlan(); }},
     {"backup imported", ChangeKind::backupImported, [](auto&, AppState& s) { s.restoreBackup(otherTerm()); }},
     {"all data deleted", ChangeKind::allDataDeleted, [](auto&, AppState& s) { s.deleteAllData(); }},
+    {"changes made together", ChangeKind::calendarChangesReceived,
+     [](auto&, AppState& s) {
+       s.changeTogether(ChangeKind::calendarChangesReceived, [&] {
+         s.moveSession(2, LocalDateTime{kToday + days{3}}, 600);
+         s.resizeSession(2, 80);
+         s.markSkipped(1);
+         s.deleteTask(1);
+       });
+     }},
 };
 
 TEST_F(HistoryTest, UndoGivesBackExactlyTheDataBeforeAndRedoTheDataAfter) {
@@ -174,6 +183,33 @@ TEST_F(HistoryTest, UndoGivesBackExactlyTheDataBeforeAndRedoTheDataAfter) {
     EXPECT_EQ(state().undo().result, HistoryStepResult::done);
     ASSERT_EQ(memory(), before);
   }
+}
+
+TEST_F(HistoryTest, ChangesMadeTogetherAreWrittenAndToldOnceAndAFailureAmongThemChangesNothing) {
+  const std::string before = memory();
+  const std::size_t syncs = reminders.syncs.size();
+  state().changeTogether(ChangeKind::calendarChangesReceived, [&] {
+    state().markSkipped(1);
+    state().markSkipped(2);
+    EXPECT_EQ(notifications, 0);
+  });
+  EXPECT_EQ(notifications, 1);
+  EXPECT_EQ(reminders.syncs.size(), syncs + 1);
+  state().undo();
+  ASSERT_EQ(memory(), before);
+
+  notifications = 0;
+  EXPECT_THROW(state().changeTogether(ChangeKind::calendarChangesReceived,
+                                      [&] {
+                                        state().markSkipped(1);
+                                        state().markSkipped(99);
+                                      }),
+               RecordNotFoundError);
+  EXPECT_EQ(memory(), before);
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(notifications, 0);
+  // Nothing was kept to undo: the step back is the one before.
+  EXPECT_EQ(state().redo().kind, ChangeKind::calendarChangesReceived);
 }
 
 TEST_F(HistoryTest, ARestoreToAnEarlierPointIsUndoneLikeAnImport) {

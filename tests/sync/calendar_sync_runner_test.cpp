@@ -104,6 +104,11 @@ TEST(CalendarSyncRunnerTest, ATaskTickedOffOnThePhoneIsDoneHereAndTheMessageBarS
   ASSERT_TRUE(testing::waitUntil([&] { return !messages.shown.empty(); }, 20'000));
   EXPECT_EQ(messages.shown, std::vector<std::string>{"Received 1 change: 1 task done."});
   EXPECT_TRUE(f.harness.state->tasks()->front().completedAt);
+  // Kept with the account, for the card after the next start.
+  ASSERT_TRUE(f.settled());
+  const std::optional<SyncAccount> kept = loadSyncAccount(f.harness.preferences);
+  ASSERT_TRUE(kept && kept->lastReport);
+  EXPECT_EQ(receivedSummary(kept->lastReport->received, Catalogue("en")), "Received 1 change: 1 task done.");
   f.scope.services().setWindowServices(nullptr);
 }
 

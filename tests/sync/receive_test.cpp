@@ -89,8 +89,9 @@ class ReceiveTest : public SyncTest, public ::testing::WithParamInterface<Server
   std::string calendar;
 };
 
-TEST_P(ReceiveTest, AMoveADeletionACompletedAndANewToDoOnThePhoneComeBack) {
+TEST_P(ReceiveTest, AMoveAResizeADeletionACompletedAndANewToDoOnThePhoneComeBack) {
   phone({"move", hrefOf("session", 5), "420"});
+  phone({"set", hrefOf("session", 4), "DTEND", "20250303T113000"});
   phone({"delete", hrefOf("session", 6)});
   const std::string todo = hrefOf("task", 9);
   phone({"set", todo, "STATUS", "COMPLETED"});
@@ -99,9 +100,12 @@ TEST_P(ReceiveTest, AMoveADeletionACompletedAndANewToDoOnThePhoneComeBack) {
 
   const RoundReport report = round();
   EXPECT_EQ(receivedSummary(report.received, Catalogue("en")),
-            "Received 4 changes: 1 session moved, 1 session skipped, 1 task done, 1 task added.");
+            "Received 5 changes: 1 session moved, 1 session resized, 1 session skipped, 1 task done, 1 task "
+            "added.");
   EXPECT_EQ(session(5).date, kSyncDay + days{1});
   EXPECT_EQ(session(5).startMinute, 18 * 60);
+  EXPECT_EQ(session(4).durationMinutes, 90);
+  EXPECT_EQ(session(4).startMinute, 10 * 60);
   EXPECT_EQ(session(6).status, SessionStatus::skipped);
   const PlannerTask* done = task("Hand in sheet");
   ASSERT_NE(done, nullptr);
@@ -117,14 +121,28 @@ TEST_P(ReceiveTest, AMoveADeletionACompletedAndANewToDoOnThePhoneComeBack) {
   EXPECT_FALSE(uids.contains("phone-todo-1"));
   EXPECT_FALSE(uids.contains(uidOf("session", 6, kReceiveDataSet)));
   EXPECT_THAT(dataOf("session", 5), HasSubstr("DTSTART:20250304T180000"));
+  EXPECT_THAT(dataOf("session", 4), HasSubstr("DTEND:20250303T113000"));
   const RoundReport again = round();
   EXPECT_EQ(again.sent, 0u);
   EXPECT_EQ(again.received.total(), 0u);
 
-  // Moved on the phone is placed by hand: a new plan leaves it where it is.
+  // Moved or resized on the phone is placed by hand: a new plan leaves it as it is.
   state.generatePlan();
   EXPECT_EQ(session(5).date, kSyncDay + days{1});
   EXPECT_EQ(session(5).startMinute, 18 * 60);
+  EXPECT_EQ(session(4).durationMinutes, 90);
+}
+
+TEST_P(ReceiveTest, WhatARoundTookInIsUndoneAsOneStep) {
+  phone({"move", hrefOf("session", 5), "420"});
+  phone({"delete", hrefOf("session", 6)});
+  const Json sessions = jsonOf(*state.sessions());
+  ASSERT_EQ(round().received.total(), 2u);
+
+  const HistoryStep undone = state.undo();
+  EXPECT_EQ(undone.result, HistoryStepResult::done);
+  EXPECT_EQ(undone.kind, ChangeKind::calendarChangesReceived);
+  EXPECT_EQ(jsonOf(*state.sessions()), sessions);
 }
 
 TEST_P(ReceiveTest, ASyncTokenTheServerNoLongerTakesFallsBackToTheWholeCalendar) {
@@ -137,6 +155,33 @@ TEST_P(ReceiveTest, ASyncTokenTheServerNoLongerTakesFallsBackToTheWholeCalendar)
   EXPECT_EQ(round().received.total(), 1u);
   EXPECT_EQ(session(6).status, SessionStatus::skipped);
   EXPECT_NE(harness.db->loadSyncToken(calendar), expired);
+}
+
+TEST_P(ReceiveTest, WithoutTheSyncCollectionReportChangesAreFoundByListingEveryVersion) {
+  const ListingOnlyServer listingOnly(server());
+  const std::string direct = homeOf(server()) + home.path().filename().string() + "-listed/";
+  ASSERT_EQ(changeOnServer(server(), {"mkcalendar", direct, "Listed"}), 201);
+  calendar = listingOnly.urlOf(direct);
+  harness.db->forgetAllSyncResources();
+  ASSERT_EQ(round().sent, 8u);
+  const auto onDirect = [&](const std::string& kind, int id) {
+    const std::vector<ServerResource> resources = listCalendar(server(), direct);
+    return resourceOf(resources, uidOf(kind, id, kReceiveDataSet))->href;
+  };
+  phone({"move", onDirect("session", 5), "420"});
+  phone({"delete", onDirect("session", 6)});
+  listingOnly.forgetRequests();
+
+  EXPECT_EQ(receivedSummary(round().received, Catalogue("en")),
+            "Received 2 changes: 1 session moved, 1 session skipped.");
+  EXPECT_EQ(session(5).startMinute, 18 * 60);
+  EXPECT_EQ(session(6).status, SessionStatus::skipped);
+  EXPECT_THAT(listingOnly.requests(), AllOf(HasSubstr("REPORT sync-collection\n"), HasSubstr("PROPFIND\n"),
+                                            HasSubstr("REPORT other\n")));
+  EXPECT_TRUE(harness.db->loadSyncToken(calendar).empty());
+  const RoundReport again = round();
+  EXPECT_EQ(again.sent, 0u);
+  EXPECT_EQ(again.received.total(), 0u);
 }
 
 TEST_P(ReceiveTest, AnotherDataSetsToDoInTheSameCalendarIsLeftAlone) {
@@ -169,6 +214,63 @@ TEST_P(ReceiveTest, AnEditOnBothSidesLosesNeitherTextAndAFieldChangedOnOneSideTa
   EXPECT_THAT(sent, AllOf(HasSubstr("SUMMARY:Hand in sheet three"), HasSubstr("bring the stapler"),
                           HasSubstr("DUE:20250307T110000")));
   EXPECT_EQ(round().received.total(), 0u);
+}
+
+TEST_P(ReceiveTest, ASessionChangedOnBothSidesKeepsThisComputersFieldAndTakesThePhonesOther) {
+  struct Case {
+    const char* name;
+    std::function<void(AppState&)> here;
+    std::vector<std::string> phoneDoes;  // the client's words after the address
+    ReceivedNoteReason reason;
+    std::string detail;
+    std::int64_t startMinute, durationMinutes;  // as the session ends
+  };
+  const std::vector<Case> cases{
+      {"moved on both",
+       [](AppState& s) { s.moveSession(5, LocalDateTime{kSyncDay + days{1}}, 15 * 60); },
+       {"move", "420"},
+       ReceivedNoteReason::movedOnBoth,
+       "2025-03-04 18:00",
+       15 * 60,
+       50},
+      {"resized on both",
+       [](AppState& s) { s.resizeSession(5, 60); },
+       {"set", "DTEND", "20250304T133000"},
+       ReceivedNoteReason::resizedOnBoth,
+       "150",
+       11 * 60,
+       60},
+      {"moved here, resized there",
+       [](AppState& s) { s.moveSession(5, LocalDateTime{kSyncDay + days{1}}, 16 * 60); },
+       {"set", "DTEND", "20250304T120500"},
+       ReceivedNoteReason{},
+       "",
+       16 * 60,
+       65},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.restoreBackup(syncTerm(kReceiveDataSet));
+    round();
+    c.here(state);
+    std::vector<std::string> words{c.phoneDoes.front(), hrefOf("session", 5)};
+    words.insert(words.end(), c.phoneDoes.begin() + 1, c.phoneDoes.end());
+    phone(words);
+
+    const RoundReport report = round();
+    EXPECT_EQ(session(5).startMinute, c.startMinute);
+    EXPECT_EQ(session(5).durationMinutes, c.durationMinutes);
+    if (c.detail.empty()) {
+      EXPECT_TRUE(report.received.notes.empty());
+    } else {
+      ASSERT_EQ(report.received.notes.size(), 1u);
+      EXPECT_EQ(report.received.notes[0].reason, c.reason);
+      EXPECT_EQ(report.received.notes[0].detail, c.detail);
+    }
+    // What this computer holds now is what the calendar holds.
+    EXPECT_EQ(round().received.total(), 0u);
+    EXPECT_THAT(dataOf("session", 5), HasSubstr(":20250304T" + std::to_string(c.startMinute / 60) + "0000"));
+  }
 }
 
 TEST_P(ReceiveTest, APhoneEditBetweenOurReadAndOurWriteEndsMergedNotInALoop) {
@@ -216,31 +318,53 @@ TEST_P(ReceiveTest, WhatThePhoneAddedSurvivesWhenOursIsSentOverIt) {
   EXPECT_EQ(sent.find(ours, sent.find(ours) + 1), std::string::npos);
 }
 
-// What the phone does to one resource: the client's command and its words after the address.
+// What the phone does to one resource, step by step: the client's command and its words after the
+// address; and how late it is here when the round runs.
 struct PutBackCase {
   const char* name;
   std::string kind;
   int id;
-  std::vector<std::string> phoneDoes;
+  std::vector<std::vector<std::string>> phoneDoes;
   ReceivedNoteReason reason;
+  minutes laterHere{0};
 };
 
 TEST_P(ReceiveTest, WhatThePlannerCannotTakeIsPutBackWithItsReason) {
   const std::vector<PutBackCase> cases{
-      {"a class moved", "class", 7, {"move", "60"}, ReceivedNoteReason::editedInPlanner},
-      {"past midnight", "session", 5, {"move", "760"}, ReceivedNoteReason::pastMidnight},
-      {"into the past", "session", 4, {"move", "-180"}, ReceivedNoteReason::intoThePast},
-      {"resized", "session", 6, {"set", "DTEND", "20250311T123000"}, ReceivedNoteReason::lengthChanged},
-      {"too long", "session", 6, {"set", "DTEND", "20250311T230000"}, ReceivedNoteReason::outOfRange},
-      {"made to repeat", "session", 6, {"set", "RRULE", "FREQ=DAILY;COUNT=3"}, ReceivedNoteReason::repeating},
+      {"a class moved", "class", 7, {{"move", "60"}}, ReceivedNoteReason::editedInPlanner},
+      {"past midnight", "session", 5, {{"move", "760"}}, ReceivedNoteReason::pastMidnight},
+      {"into the past", "session", 4, {{"move", "-180"}}, ReceivedNoteReason::intoThePast},
+      {"too long", "session", 6, {{"set", "DTEND", "20250311T230000"}}, ReceivedNoteReason::outOfRange},
+      {"too short", "session", 6, {{"set", "DTEND", "20250311T121000"}}, ReceivedNoteReason::outOfRange},
+      {"made longer past midnight",
+       "session",
+       6,
+       {{"move", "600"}, {"set", "DTEND", "20250312T003000"}},
+       ReceivedNoteReason::pastMidnight},
+      {"made to repeat",
+       "session",
+       6,
+       {{"set", "RRULE", "FREQ=DAILY;COUNT=3"}},
+       ReceivedNoteReason::repeating},
+      // Under way here since ten: the phone cuts it to a quarter of an hour, which ended at 10:15.
+      {"made to end before now",
+       "session",
+       4,
+       {{"set", "DTEND", "20250303T101500"}},
+       ReceivedNoteReason::intoThePast,
+       minutes{150}},
   };
+  const LocalDateTime start = harness.now;
   for (const PutBackCase& c : cases) {
     SCOPED_TRACE(c.name);
+    harness.now = start + c.laterHere;
     const std::string before = timesOf(dataOf(c.kind, c.id));
     const Json sessions = jsonOf(*state.sessions());
-    std::vector<std::string> words{c.phoneDoes.front(), hrefOf(c.kind, c.id)};
-    words.insert(words.end(), c.phoneDoes.begin() + 1, c.phoneDoes.end());
-    phone(words);
+    for (const std::vector<std::string>& step : c.phoneDoes) {
+      std::vector<std::string> words{step.front(), hrefOf(c.kind, c.id)};
+      words.insert(words.end(), step.begin() + 1, step.end());
+      phone(words);
+    }
     const RoundReport report = round();
     EXPECT_EQ(report.received.total(), 0u);
     ASSERT_EQ(report.received.notes.size(), 1u);

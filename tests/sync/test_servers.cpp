@@ -107,19 +107,52 @@ std::string SelfSignedServer::url() const {
   return "https://127.0.0.1:" + std::to_string(port_) + "/";
 }
 
-PrivateKeyring::PrivateKeyring() {
+ListingOnlyServer::ListingOnlyServer(const CalendarServer& behind) : port_(freePort()) {
+  process_ = std::make_unique<ChildProcess>(
+      // Beside the independent client.
+      ChildOptions{
+          {"python3",
+           (std::filesystem::path(ORVANE_CALDAV_PEEK).parent_path() / "listing_only_proxy.py").string(),
+           std::to_string(port_), behind.url(), (folder_.path() / "requests").string()},
+          {},
+          {},
+          folder_.path() / "proxy.log"});
+  if (!waitForPort(port_)) throw std::runtime_error("the listing-only proxy did not start");
+}
+
+std::string ListingOnlyServer::urlOf(const std::string& url) const {
+  const auto scheme = url.find("://");
+  const auto path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+  return "http://127.0.0.1:" + std::to_string(port_) + (path == std::string::npos ? "/" : url.substr(path));
+}
+
+std::string ListingOnlyServer::requests() const {
+  std::ifstream in(folder_.path() / "requests");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void ListingOnlyServer::forgetRequests() const {
+  std::filesystem::remove(folder_.path() / "requests");
+}
+
+PrivateKeyring::PrivateKeyring(const std::string& busAddress) : busAddress_(busAddress) {
   const std::filesystem::path root = folder_.path();
-  std::ofstream(root / "bus.conf") << sessionBusConfig("unix:path=" + (root / "bus").string());
   std::filesystem::create_directories(root / "home");
   std::filesystem::create_directories(root / "run");
   std::filesystem::permissions(root / "run", std::filesystem::perms::owner_all);
-  bus_ = std::make_unique<ChildProcess>(
-      ChildOptions{{"dbus-daemon", "--config-file=" + (root / "bus.conf").string(), "--nofork"},
-                   {},
-                   {},
-                   root / "bus.log"});
-  for (int attempt = 0; attempt < 500 && !std::filesystem::exists(root / "bus"); ++attempt)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  if (busAddress_.empty()) {
+    busAddress_ = "unix:path=" + (root / "bus").string();
+    std::ofstream(root / "bus.conf") << sessionBusConfig(busAddress_);
+    bus_ = std::make_unique<ChildProcess>(
+        ChildOptions{{"dbus-daemon", "--config-file=" + (root / "bus.conf").string(), "--nofork"},
+                     {},
+                     {},
+                     root / "bus.log"});
+    for (int attempt = 0; attempt < 500 && !std::filesystem::exists(root / "bus"); ++attempt)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
   // The keyring is made on first start with this password, and unlocked by it.
   keyring_ = std::make_unique<ChildProcess>(ChildOptions{
       {"gnome-keyring-daemon", "--foreground", "--unlock", "--components=secrets"},
@@ -140,7 +173,7 @@ PrivateKeyring::~PrivateKeyring() {
 }
 
 std::string PrivateKeyring::environmentEntry() const {
-  return "DBUS_SESSION_BUS_ADDRESS=unix:path=" + (folder_.path() / "bus").string();
+  return "DBUS_SESSION_BUS_ADDRESS=" + busAddress_;
 }
 
 std::vector<ServerResource> listCalendar(const CalendarServer& server, const std::string& calendarUrl) {

@@ -38,6 +38,23 @@ class CalendarServer {
   std::unique_ptr<ChildProcess> process_;
 };
 
+// A calendar server that offers no sync-collection report (a proxy on the loopback in front of a real
+// one, refusing that report as such servers do), so that what changed is found by listing versions.
+class ListingOnlyServer {
+ public:
+  explicit ListingOnlyServer(const CalendarServer& behind);
+  // The address on it of `url`, an address on the server behind it.
+  std::string urlOf(const std::string& url) const;
+  // The requests it was sent, one a line: the method, and for a REPORT its kind.
+  std::string requests() const;
+  void forgetRequests() const;
+
+ private:
+  TempDir folder_;
+  int port_;
+  std::unique_ptr<ChildProcess> process_;
+};
+
 // An https server on the loopback with a self-signed certificate.
 class SelfSignedServer {
  public:
@@ -50,10 +67,11 @@ class SelfSignedServer {
   std::unique_ptr<ChildProcess> process_;
 };
 
-// GNOME Keyring's Secret Service, unlocked, on a bus of its own.
+// GNOME Keyring's Secret Service, unlocked, on a bus of its own or on the given one (a desktop
+// session of the test's, with its other services).
 class PrivateKeyring {
  public:
-  PrivateKeyring();
+  explicit PrivateKeyring(const std::string& busAddress = {});
   ~PrivateKeyring();
   // DBUS_SESSION_BUS_ADDRESS=… for a program that should reach it.
   std::string environmentEntry() const;
@@ -61,7 +79,8 @@ class PrivateKeyring {
 
  private:
   TempDir folder_;
-  std::unique_ptr<ChildProcess> bus_;
+  std::string busAddress_;
+  std::unique_ptr<ChildProcess> bus_;  // none on a given bus
   std::unique_ptr<ChildProcess> keyring_;
 };
 

@@ -50,11 +50,11 @@ void saveCalendarAccountViews(const GalleryShot& shot) {
   ShownCalendarSync control;
   shot.scope.services().setCalendarSync(&control);
   shot.window.shell()->select(ui::Destination::settings);
-  const auto save = [&](const QString& view) {
+  const auto save = [&](const QString& view, const WindowSize& size = kWindowSizes[0]) {
     Q_EMIT shot.scope.services().calendarSyncChanged();
     GalleryShot::settle();
     QWidget* card = shot.window.findChild<QWidget*>(QStringLiteral("calendarConnect"))->parentWidget();
-    shot.save(*card, shot.fileName(view, kWindowSizes[0].name));
+    shot.save(*card, shot.fileName(view, size.name));
   };
   shot.resize(kWindowSizes[0]);
   save(QStringLiteral("settings-calendar-account-new"));
@@ -66,10 +66,25 @@ void saveCalendarAccountViews(const GalleryShot& shot) {
                                         "https://cloud.example.org/cal/",
                                         "Orvane Study",
                                         toDateText(shot.scope.state().now() - std::chrono::minutes{20}),
-                                        false};
+                                        false,
+                                        std::nullopt};
   control.status_.waiting = 4;
   control.status_.fault = SyncError(SyncProblem::unreachable, "Could not connect to server");
   save(QStringLiteral("settings-calendar-account-waiting"));
+  // After a round that took in what the phone changed, as the card shows it after a restart too.
+  RoundReport report;
+  report.sent = 3;
+  report.received.count(ReceivedKind::sessionMoved);
+  report.received.count(ReceivedKind::sessionResized);
+  report.received.count(ReceivedKind::taskDone);
+  report.received.notes.push_back({ReceivedNoteReason::intoThePast, "Biology · Cells", {}});
+  control.status_.account->lastReport = report;
+  control.status_.waiting = 0;
+  control.status_.fault.reset();
+  save(QStringLiteral("settings-calendar-account-report"));
+  shot.resize(kWindowSizes[1]);
+  save(QStringLiteral("settings-calendar-account-report"), kWindowSizes[1]);
+  shot.resize(kWindowSizes[0]);
   shot.scope.services().setCalendarSync(nullptr);
   Q_EMIT shot.scope.services().calendarSyncChanged();
 }

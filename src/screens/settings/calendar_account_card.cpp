@@ -121,6 +121,17 @@ void CalendarAccountCard::refreshChoice(const std::vector<std::string>& offered)
   choice_->setCurrentIndex(preferred);
 }
 
+// The last round's report, kept with the account: what went, what came, and what was put back.
+QString CalendarAccountCard::reportText(const RoundReport& report) const {
+  const Catalogue& texts = scope_.texts();
+  QStringList lines{QString::fromStdString(roundSummary(report, texts))};
+  if (const std::string received = receivedSummary(report.received, texts); !received.empty())
+    lines.append(QString::fromStdString(received));
+  for (const std::string& note : receivedNotes(report.received, texts))
+    lines.append(QString::fromStdString(note));
+  return lines.join(QLatin1Char('\n'));
+}
+
 QString CalendarAccountCard::statusText() const {
   const CalendarSyncStatus& status = scope_.services().calendarSync()->status();
   if (status.busy) return status.account ? scope_.i18n("Syncing…") : scope_.i18n("Connecting…");
@@ -135,6 +146,7 @@ QString CalendarAccountCard::statusText() const {
         QString::fromStdString(scope_.formatting().date(at, "MMMd")) + QStringLiteral(", ") +
         scope_.timeOfDay(static_cast<int>(minuteOfDay(at) / 60), static_cast<int>(minuteOfDay(at) % 60));
     text += QLatin1Char('\n') + scope_.i18n("Last synced %1").arg(time);
+    if (account.lastReport) text += QLatin1Char('\n') + reportText(*account.lastReport);
   } else {
     text += QLatin1Char('\n') + scope_.i18n("Not synced yet");
   }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "sync/received_report.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +34,7 @@ class CalendarAccountCard : public QFrame {
   void chooseCalendar();
   void refreshChoice(const std::vector<std::string>& offered);
   QString statusText() const;
+  QString reportText(const RoundReport& report) const;
 
   AppScope& scope_;
   TitledText* heading_;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 
 #include "settings_fixture.h"
+#include "state/memory_preference_store.h"
 #include "sync/calendar_sync_control.h"
 #include "ui/app_services.h"
 
@@ -34,9 +35,13 @@ class RecordingSyncControl : public CalendarSyncControl {
 };
 
 SyncAccount studentAccount() {
-  return SyncAccount{
-      "https://dav.example.org/", "student", "https://dav.example.org/student/study/", "Orvane Study",
-      "2026-03-05T15:40:00.000",  false};
+  return SyncAccount{"https://dav.example.org/",
+                     "student",
+                     "https://dav.example.org/student/study/",
+                     "Orvane Study",
+                     "2026-03-05T15:40:00.000",
+                     false,
+                     std::nullopt};
 }
 
 struct AccountFixture : SettingsFixture {
@@ -112,6 +117,28 @@ TEST(SettingsCalendarAccount, AConnectedAccountShowsItsStatusAndSyncsOrDisconnec
   f.click("calendarSyncNow");
   f.click("calendarDisconnect");
   EXPECT_EQ(f.control.calls, (std::vector<std::string>{"sync", "disconnect"}));
+}
+
+TEST(SettingsCalendarAccount, TheLastReportIsKeptWithTheAccountAndShownAfterARestart) {
+  RoundReport report;
+  report.sent = 2;
+  report.received.count(ReceivedKind::sessionMoved);
+  report.received.count(ReceivedKind::sessionResized);
+  report.received.count(ReceivedKind::taskDone);
+  report.received.notes.push_back({ReceivedNoteReason::pastMidnight, "Algebra · Matrices", {}});
+  SyncAccount account = studentAccount();
+  account.lastReport = report;
+  MemoryPreferenceStore preferences;
+  saveSyncAccount(preferences, account);
+
+  AccountFixture f;
+  f.control.current.account = loadSyncAccount(preferences);
+  f.show();
+  EXPECT_TRUE(f.statusText().contains(QStringLiteral(
+      "Last synced Mar 5, 3:40 PM\nSent 2 changes, received 3.\nReceived 3 changes: 1 session "
+      "moved, 1 session resized, 1 task done.\n\"Algebra · Matrices\" was not changed: it would "
+      "end after midnight. The planner's time was put back.")))
+      << f.statusText().toStdString();
 }
 
 TEST(SettingsCalendarAccount, ARefusedPasswordIsAskedForAgain) {
