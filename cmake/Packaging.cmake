@@ -1,5 +1,7 @@
 # The Debian package of the installed tree: `cmake --build --preset release --target package`.
-# Its runtime dependencies are read from the programs by dpkg-shlibdeps.
+# Its runtime dependencies are read from the programs by dpkg-shlibdeps, but for the libraries that
+# calendar sync opens when first needed, which no program links: those are named here, at the versions
+# the build requires.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME orvane-study)
 set(CPACK_PACKAGE_CONTACT "Orvane Study maintainers <maintainers@users.noreply.c-seed-928a9b7d.example>")
@@ -9,6 +11,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libcurl4 (>= ${ORVANE_CURL_MINIMUM}), libsecret-1-0 (>= ${ORVANE_LIBSECRET_MINIMUM})")
 # Without it Qt draws through XWayland on a Wayland desktop, which works but looks blurred when scaled.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

@@ -1,7 +1,6 @@
 #include "sync/account_password.h"
 
-#include <libsecret/secret.h>
-
+#include "sync/secret_library.h"
 #include "sync/sync_error.h"
 
 namespace orvane {
@@ -28,7 +27,7 @@ const SecretSchema* accountSchema() {
 void raiseOn(GError* error) {
   if (!error) return;
   const std::string message = error->message ? error->message : "";
-  g_error_free(error);
+  secretLibrary().error_free(error);
   throw SyncError(SyncProblem::noKeyring, message);
 }
 
@@ -36,27 +35,30 @@ void raiseOn(GError* error) {
 
 void storeAccountPassword(const std::string& serverUrl, const std::string& user,
                           const std::string& password) {
+  const SecretLibrary& secret = secretLibrary();
   GError* error = nullptr;
   const std::string label = "Orvane Study: " + user + " at " + serverUrl;
-  secret_password_store_sync(accountSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(),
+  secret.password_store_sync(accountSchema(), SECRET_COLLECTION_DEFAULT, label.c_str(), password.c_str(),
                              nullptr, &error, "server", serverUrl.c_str(), "user", user.c_str(), nullptr);
   raiseOn(error);
 }
 
 std::optional<std::string> lookupAccountPassword(const std::string& serverUrl, const std::string& user) {
+  const SecretLibrary& secret = secretLibrary();
   GError* error = nullptr;
-  gchar* found = secret_password_lookup_sync(accountSchema(), nullptr, &error, "server", serverUrl.c_str(),
+  gchar* found = secret.password_lookup_sync(accountSchema(), nullptr, &error, "server", serverUrl.c_str(),
                                              "user", user.c_str(), nullptr);
   raiseOn(error);
   if (!found) return std::nullopt;
   std::string password(found);
-  secret_password_free(found);
+  secret.password_free(found);
   return password;
 }
 
 void clearAccountPassword(const std::string& serverUrl, const std::string& user) {
+  const SecretLibrary& secret = secretLibrary();
   GError* error = nullptr;
-  secret_password_clear_sync(accountSchema(), nullptr, &error, "server", serverUrl.c_str(), "user",
+  secret.password_clear_sync(accountSchema(), nullptr, &error, "server", serverUrl.c_str(), "user",
                              user.c_str(), nullptr);
   raiseOn(error);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The calendar account's password in the desktop's keyring, through the Secret Service API (GNOME
-// Keyring, KWallet). Each raises SyncError noKeyring when no keyring answers.
+// Keyring, KWallet). Each raises SyncError noKeyring when no keyring answers, and libraryMissing when
+// libsecret cannot be opened.
 
 #include <optional>
 #include <string>

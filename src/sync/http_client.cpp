@@ -1,32 +1,29 @@
 #include "sync/http_client.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 
 #include <algorithm>
 #include <cctype>
 #include <string_view>
 
+#include "sync/curl_library.h"
+
 namespace orvane {
 namespace {
 
-struct GlobalCurl {
-  GlobalCurl() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-  ~GlobalCurl() { curl_global_cleanup(); }
-};
-
-void initCurlOnce() {
-  static const GlobalCurl global;
-}
-
 struct UrlHandle {
-  CURLU* handle = curl_url();
-  ~UrlHandle() { curl_url_cleanup(handle); }
+  const CurlLibrary& curl = curlLibrary();
+  CURLU* handle = curl.url();
+  ~UrlHandle() { curl.url_cleanup(handle); }
+  // `url` read as a whole, or against the one read before when it is a reference.
+  bool read(const std::string& url) {
+    return curl.url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK;
+  }
   std::string part(CURLUPart which) const {
     char* text = nullptr;
-    if (curl_url_get(handle, which, &text, 0) != CURLUE_OK) return {};
+    if (curl.url_get(handle, which, &text, 0) != CURLUE_OK) return {};
     std::string value(text);
-    curl_free(text);
+    curl.free(text);
     return value;
   }
 };
@@ -82,9 +79,11 @@ struct HttpClient::Transfer {
   std::size_t largest = 0;
   bool tooLarge = false;
 
+  // Only a prepared transfer holds anything of curl's.
   ~Transfer() {
-    curl_slist_free_all(headers);
-    curl_easy_cleanup(easy);
+    if (!easy) return;
+    curlLibrary().slist_free_all(headers);
+    curlLibrary().easy_cleanup(easy);
   }
 
   static std::size_t onBody(char* data, std::size_t size, std::size_t count, void* self) {
@@ -115,12 +114,12 @@ struct HttpClient::Transfer {
 
   void finish(CURLcode code) {
     if (code == CURLE_OK) {
-      curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
+      curlLibrary().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &response.status);
       return;
     }
     const std::string detail = tooLarge   ? "an answer larger than " + std::to_string(largest >> 20) + " MB"
                                : error[0] ? std::string(error)
-                                          : std::string(curl_easy_strerror(code));
+                                          : std::string(curlLibrary().easy_strerror(code));
     response = HttpResponse{};
     response.failure = SyncError(tooLarge ? SyncProblem::badAnswer : problemOf(code), detail);
   }
@@ -128,50 +127,51 @@ struct HttpClient::Transfer {
 
 HttpClient::HttpClient(std::string user, std::string password, HttpLimits limits)
     : user_(std::move(user)), password_(std::move(password)), limits_(limits) {
-  initCurlOnce();
-  multi_ = curl_multi_init();
-  curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, limits_.parallelConnections);
-  curl_multi_setopt(multi_, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
+  const CurlLibrary& curl = curlLibrary();
+  multi_ = curl.multi_init();
+  curl.multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, limits_.parallelConnections);
+  curl.multi_setopt(multi_, CURLMOPT_PIPELINING, CURLPIPE_MULTIPLEX);
 }
 
 HttpClient::~HttpClient() {
-  curl_multi_cleanup(multi_);
+  curlLibrary().multi_cleanup(multi_);
 }
 
 void HttpClient::prepare(Transfer& transfer) {
   const HttpRequest& request = *transfer.request;
-  CURL* easy = transfer.easy = curl_easy_init();
+  const CurlLibrary& curl = curlLibrary();
+  CURL* easy = transfer.easy = curl.easy_init();
   transfer.largest = limits_.largestAnswer;
-  curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
+  curl.easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+  curl.easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl.easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+  curl.easy_setopt(easy, CURLOPT_CUSTOMREQUEST, request.method.c_str());
   if (request.method != "GET" && request.method != "DELETE") {
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
-    curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());
+    curl.easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
   }
   // Waiting for "100 Continue" costs a round trip per request; the bodies are small.
-  transfer.headers = curl_slist_append(transfer.headers, "Expect:");
+  transfer.headers = curl.slist_append(transfer.headers, "Expect:");
   for (const std::string& header : request.headers)
-    transfer.headers = curl_slist_append(transfer.headers, header.c_str());
-  curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
+    transfer.headers = curl.slist_append(transfer.headers, header.c_str());
+  curl.easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headers);
   if (!user_.empty()) {
-    curl_easy_setopt(easy, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
-    curl_easy_setopt(easy, CURLOPT_USERNAME, user_.c_str());
-    curl_easy_setopt(easy, CURLOPT_PASSWORD, password_.c_str());
+    curl.easy_setopt(easy, CURLOPT_HTTPAUTH, CURLAUTH_BASIC);
+    curl.easy_setopt(easy, CURLOPT_USERNAME, user_.c_str());
+    curl.easy_setopt(easy, CURLOPT_PASSWORD, password_.c_str());
   }
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.requestTimeout.count()));
-  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
-  curl_easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
-  curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "Orvane Study");
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl.easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl.easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connectTimeout.count()));
+  curl.easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.requestTimeout.count()));
+  curl.easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl.easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.error);
+  curl.easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::onBody);
+  curl.easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
+  curl.easy_setopt(easy, CURLOPT_HEADERFUNCTION, &Transfer::onHeader);
+  curl.easy_setopt(easy, CURLOPT_HEADERDATA, &transfer);
+  curl.easy_setopt(easy, CURLOPT_PRIVATE, &transfer);
+  curl.easy_setopt(easy, CURLOPT_USERAGENT, "Orvane Study");
 }
 
 HttpResponse HttpClient::send(const HttpRequest& request) {
@@ -181,6 +181,7 @@ HttpResponse HttpClient::send(const HttpRequest& request) {
 }
 
 std::vector<HttpResponse> HttpClient::sendAll(const std::vector<HttpRequest>& requests) {
+  const CurlLibrary& curl = curlLibrary();
   std::vector<std::unique_ptr<Transfer>> transfers;
   std::vector<Transfer*> waiting;
   for (const HttpRequest& request : requests) {
@@ -201,24 +202,24 @@ std::vector<HttpResponse> HttpClient::sendAll(const std::vector<HttpRequest>& re
     for (; active < limits_.parallelConnections && started < waiting.size(); ++active) {
       Transfer& transfer = *waiting[started++];
       prepare(transfer);
-      curl_multi_add_handle(multi_, transfer.easy);
+      curl.multi_add_handle(multi_, transfer.easy);
     }
   };
   startMore();
   while (active > 0) {
     int running = 0;
-    curl_multi_perform(multi_, &running);
+    curl.multi_perform(multi_, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+    while (CURLMsg* message = curl.multi_info_read(multi_, &left)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* transfer = nullptr;
-      curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+      curl.easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
       transfer->finish(message->data.result);
-      curl_multi_remove_handle(multi_, message->easy_handle);
+      curl.multi_remove_handle(multi_, message->easy_handle);
       --active;
     }
     startMore();
-    if (active > 0) curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    if (active > 0) curl.multi_poll(multi_, nullptr, 0, 1000, nullptr);
   }
   std::vector<HttpResponse> responses;
   responses.reserve(transfers.size());
@@ -228,8 +229,7 @@ std::vector<HttpResponse> HttpClient::sendAll(const std::vector<HttpRequest>& re
 
 void requireSafeAddress(const std::string& url) {
   UrlHandle parsed;
-  if (curl_url_set(parsed.handle, CURLUPART_URL, url.c_str(), 0) != CURLUE_OK)
-    throw SyncError(SyncProblem::plainAddress);
+  if (!parsed.read(url)) throw SyncError(SyncProblem::plainAddress);
   if (!parsed.part(CURLUPART_PASSWORD).empty()) throw SyncError(SyncProblem::secretInAddress);
   const std::string scheme = lowered(parsed.part(CURLUPART_SCHEME));
   if (scheme == "https") return;
@@ -239,8 +239,7 @@ void requireSafeAddress(const std::string& url) {
 
 std::string resolvedUrl(const std::string& base, const std::string& reference) {
   UrlHandle parsed;
-  if (curl_url_set(parsed.handle, CURLUPART_URL, base.c_str(), 0) != CURLUE_OK ||
-      curl_url_set(parsed.handle, CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK)
+  if (!parsed.read(base) || !parsed.read(reference))
     throw SyncError(SyncProblem::badAnswer, "the address " + reference);
   return parsed.part(CURLUPART_URL);
 }

@@ -46,6 +46,8 @@ std::string_view pattern(SyncProblem problem, const Catalogue& texts) {
       return texts.i18n("The password of the calendar account is needed: no keyring holds it.");
     case SyncProblem::noAccount:
       return texts.i18n("No calendar account is set.");
+    case SyncProblem::libraryMissing:
+      return texts.i18n("Calendar sync needs the system library {detail}, which is missing or too old.");
   }
   return {};
 }

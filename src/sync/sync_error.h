@@ -24,6 +24,7 @@ enum class SyncProblem {
   noKeyring,        // no Secret Service to keep the password in
   noPassword,       // neither the keyring nor the caller has the password
   noAccount,        // no calendar account is set
+  libraryMissing,   // a system library that sync needs could not be opened; the detail names it
 };
 
 class SyncError : public std::runtime_error {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package of the build and checks what apt will read from it: its name and version,
-# the libraries it depends on (computed from the programs), and that it holds the installed tree.
+# the libraries it depends on (computed from the programs, and those opened at run time), and that it
+# holds the installed tree.
 # Usage: debian_package_test.sh CPACK BUILD_DIR PROJECT_VERSION
 set -uo pipefail
 cpack=$1 build=$2 version=$3
@@ -30,7 +31,9 @@ field() { dpkg-deb --field "$package" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
 [[ $(field Section) == education ]] || fail "Section: $(field Section)"
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
-for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libsqlite3-0 libicu libc6; do
+# libcurl and libsecret are opened when calendar sync first needs them: no program's links name them.
+for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libsqlite3-0 libicu libc6 "libcurl4 (>= 7.85)" \
+  "libsecret-1-0 (>= 0.20)"; do
   [[ $(field Depends) == *"$library"* ]] || fail "Depends has no $library: $(field Depends)"
 done
 
