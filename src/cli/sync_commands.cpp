@@ -4,6 +4,8 @@
 #include <string>
 
 #include "calendar_files/calendar_content.h"
+#include "i18n/catalogue.h"
+#include "i18n/placeholders.h"
 #include "state/app_state.h"
 #include "storage/app_database.h"
 #include "sync/account_password.h"
@@ -41,7 +43,7 @@ void keepPassword(const SyncPlace& place, const SyncAccount& account, const std:
     storeAccountPassword(account.serverUrl, account.user, password);
   } catch (const SyncError& error) {
     std::cerr << syncErrorText(error.problem(), error.detail(), place.texts) << '\n'
-              << "Give the password to each sync with --password-stdin.\n";
+              << place.texts.i18n("Give the password to each sync with --password-stdin.") << '\n';
   }
 }
 
@@ -65,8 +67,9 @@ int setAccount(const SyncPlace& place, const AccountSetCommand& command) {
     const SyncAccount account = discoverAccount(command.serverUrl, command.user, password, command.calendar);
     keepAccount(place.preferences, place.database, account);
     keepPassword(place, account, password);
-    std::cout << "Connected to the calendar \"" << account.calendarName << "\" at " << account.calendarUrl
-              << ".\n";
+    std::cout << fillPlaceholders(place.texts.i18n("Connected to the calendar \"{calendar}\" at {url}."),
+                                  {{"calendar", account.calendarName}, {"url", account.calendarUrl}})
+              << '\n';
     return 0;
   } catch (const SyncError& error) {
     return failed(place, error);
@@ -78,12 +81,21 @@ int showAccount(const SyncPlace& place) {
     const SyncAccount account = requireAccount(place);
     HttpClient offline({}, {});
     CalendarSync sync(place.database, offline, SyncedCalendar{account.calendarUrl, account.calendarName});
-    std::cout << "Server: " << account.serverUrl << "\nUser: " << account.user
-              << "\nCalendar: " << account.calendarName << " (" << account.calendarUrl
-              << ")\nLast synced: " << (account.lastSyncedAt ? shownTime(*account.lastSyncedAt) : "never")
-              << "\nChanges waiting: "
-              << sync.waitingChanges(calendarContentOf(place.state), place.state.now()) << '\n';
-    if (account.passwordRefused) std::cout << "The server refused the password: give it again.\n";
+    const Catalogue& texts = place.texts;
+    const std::string waiting =
+        std::to_string(sync.waitingChanges(calendarContentOf(place.state), place.state.now()));
+    std::cout << fillPlaceholders(texts.i18n("Server: {server}\nUser: {user}\nCalendar: {calendar} ({url})\n"
+                                             "Last synced: {synced}\nChanges waiting: {waiting}"),
+                                  {{"server", account.serverUrl},
+                                   {"user", account.user},
+                                   {"calendar", account.calendarName},
+                                   {"url", account.calendarUrl},
+                                   {"synced", account.lastSyncedAt ? shownTime(*account.lastSyncedAt)
+                                                                   : std::string(texts.i18n("never"))},
+                                   {"waiting", waiting}})
+              << '\n';
+    if (account.passwordRefused)
+      std::cout << texts.i18n("The server refused the password: give it again.") << '\n';
     return 0;
   } catch (const SyncError& error) {
     return failed(place, error);
@@ -94,7 +106,9 @@ int removeAccount(const SyncPlace& place) {
   try {
     requireAccount(place);
     forgetAccount(place.preferences, place.database);
-    std::cout << "The calendar account is removed; the calendar on the server is left as it is.\n";
+    std::cout << place.texts.i18n(
+                     "The calendar account is removed; the calendar on the server is left as it is.")
+              << '\n';
     return 0;
   } catch (const SyncError& error) {
     return failed(place, error);

@@ -141,6 +141,7 @@ TEST_P(PublishTest, WithoutACalendarNameOrvaneStudyIsMadeOnceAndChosenAfterwards
   EXPECT_THAT(shown.out, HasSubstr("Calendar: Orvane Study ("));
   EXPECT_THAT(shown.out, HasSubstr("Last synced: never"));
   EXPECT_THAT(shown.out, Not(HasSubstr(server().password())));
+  EXPECT_THAT(run({"--lang", "fr", "account"}).out, HasSubstr("Dernière synchronisation : jamais"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, PublishTest, ::testing::Values(ServerKind::radicale, ServerKind::xandikos),
