@@ -12,8 +12,9 @@ namespace orvane::ui {
 
 QPalette paletteFor(const Theme& theme);
 
-// Component styles by object name and the "variant" property: cards ("card"), filled, outlined and
-// text buttons, fields, dialogs, dividers and sliders.
+// The application's one style sheet (the resource look.qss) with the theme's colours filled in: cards,
+// filled, outlined and text buttons, fields, dialogs, dividers and sliders by object name and the
+// "variant" property. Set after the theme's palette, which it reads.
 QString styleSheetFor(const Theme& theme);
 
 // "rgba(r, g, b, a)" for a style sheet, with `opacity` applied to the colour's own alpha.
