@@ -7,9 +7,11 @@
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QWidget>
 
 #include "ui/colors.h"
+#include "ui/course_colors.h"
 #include "ui/embedded_assets.h"
 
 namespace orvane::ui {
@@ -38,8 +40,13 @@ QString dropDownArrowFile(const QColor& color) {
 
 }  // namespace
 
-void setStyleSheetIfChanged(QWidget& widget, const QString& sheet) {
-  if (widget.styleSheet() != sheet) widget.setStyleSheet(sheet);
+void setSheetProperty(QWidget& widget, const char* name, const QVariant& value) {
+  if (widget.property(name) == value) return;
+  widget.setProperty(name, value);
+  // Not polished yet, it will be with the property as it is now.
+  if (!widget.testAttribute(Qt::WA_WState_Polished)) return;
+  widget.style()->unpolish(&widget);
+  widget.style()->polish(&widget);
 }
 
 QPalette paletteFor(const Theme& theme) {
@@ -72,9 +79,10 @@ namespace {
 QHash<QString, QString> sheetColors(const Theme& theme) {
   const ColorScheme& s = theme.scheme;
   const AppAccents& a = theme.accents;
-  return {
+  QHash<QString, QString> colors{
       {QStringLiteral("textFamily"), QString::fromLatin1(kTextFamily)},
       {QStringLiteral("displayFamily"), QString::fromLatin1(kDisplayFamily)},
+      {QStringLiteral("primary"), cssColor(s.primary)},
       {QStringLiteral("primaryHover"), cssColor(lerpColor(s.primary, s.onPrimary, 0.08))},
       {QStringLiteral("primaryChecked"), cssColor(s.primary, theme.isDark() ? 0.20 : 0.15)},
       {QStringLiteral("primarySelection"), cssColor(s.primary, 0.18)},
@@ -89,7 +97,24 @@ QHash<QString, QString> sheetColors(const Theme& theme) {
       {QStringLiteral("hover"), cssColor(s.onSurface, 0.08)},
       {QStringLiteral("scrollHandle"), cssColor(s.outline, 0.6)},
       {QStringLiteral("dropDownArrow"), dropDownArrowFile(s.onSurfaceVariant)},
+      {QStringLiteral("surfaceContainerLow"), cssColor(s.surfaceContainerLow)},
+      {QStringLiteral("error"), cssColor(s.error)},
+      {QStringLiteral("onError"), cssColor(s.onError)},
+      {QStringLiteral("onSurfaceVariant"), cssColor(s.onSurfaceVariant)},
+      {QStringLiteral("onSurfaceVariantFaint"), cssColor(s.onSurfaceVariant, 0.12)},
+      {QStringLiteral("accentFaint"), cssColor(a.accent, 0.12)},
+      {QStringLiteral("secondaryContainer"), cssColor(s.secondaryContainer)},
+      {QStringLiteral("onSecondaryContainer"), cssColor(s.onSecondaryContainer)},
+      {QStringLiteral("onSecondaryContainerFaint"), cssColor(s.onSecondaryContainer, 0.12)},
+      {QStringLiteral("messageAction"), cssColor(theme.isDark() ? s.primaryContainer : a.accent)},
   };
+  // "course3" and its faint edge "course3Edge", for the rules of widgets whose "course" property is 3.
+  for (int slot = 0; slot < kCourseColorCount; ++slot) {
+    const QColor color = courseColor(slot);
+    colors.insert(QStringLiteral("course%1").arg(slot), cssColor(color));
+    colors.insert(QStringLiteral("course%1Edge").arg(slot), cssColor(withOpacity(color, 0.35)));
+  }
+  return colors;
 }
 
 }  // namespace
@@ -100,7 +125,7 @@ QString styleSheetFor(const Theme& theme) {
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }();
   const QHash<QString, QString> colors = sheetColors(theme);
-  static const QRegularExpression name(QStringLiteral("@([A-Za-z]+)"));
+  static const QRegularExpression name(QStringLiteral("@([A-Za-z][A-Za-z0-9]*)"));
   QString result;
   qsizetype from = 0;
   for (const QRegularExpressionMatch& match : name.globalMatch(sheet)) {
