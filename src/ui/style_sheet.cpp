@@ -1,18 +1,14 @@
 #include "ui/style_sheet.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QPixmap>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QWidget>
 
 #include "ui/colors.h"
 #include "ui/course_colors.h"
-#include "ui/embedded_assets.h"
+#include "ui/sheet_icons.h"
 
 namespace orvane::ui {
 
@@ -23,22 +19,6 @@ QString cssColor(const QColor& color, double opacity) {
       .arg(color.blue())
       .arg(color.alphaF() * opacity, 0, 'f', 3);
 }
-
-namespace {
-
-// Style sheets take images only from files: the drop-down arrow in `color` is drawn once into the
-// user's own runtime folder and named by its colour. Not the shared temporary folder, where another
-// user could have put a file, or a link to one, at that name first.
-QString dropDownArrowFile(const QColor& color) {
-  const QString path =
-      QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
-          .filePath(QStringLiteral("orvane-study-arrow-%1.png").arg(color.name(QColor::HexArgb).mid(1)));
-  if (!QFileInfo::exists(path))
-    materialIcon(QStringLiteral("expand_more"), false, color, 18).pixmap(18, 18).save(path);
-  return path;
-}
-
-}  // namespace
 
 void setSheetProperty(QWidget& widget, const char* name, const QVariant& value) {
   if (widget.property(name) == value) return;
@@ -96,7 +76,7 @@ QHash<QString, QString> sheetColors(const Theme& theme) {
        cssColor(lerpColor(s.surfaceContainer, a.action, theme.isDark() ? 0.16 : 0.08))},
       {QStringLiteral("hover"), cssColor(s.onSurface, 0.08)},
       {QStringLiteral("scrollHandle"), cssColor(s.outline, 0.6)},
-      {QStringLiteral("dropDownArrow"), dropDownArrowFile(s.onSurfaceVariant)},
+      {QStringLiteral("dropDownArrow"), sheetIconName(QStringLiteral("expand_more"), s.onSurfaceVariant, 18)},
       {QStringLiteral("surfaceContainerLow"), cssColor(s.surfaceContainerLow)},
       {QStringLiteral("error"), cssColor(s.error)},
       {QStringLiteral("onError"), cssColor(s.onError)},
