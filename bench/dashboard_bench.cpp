@@ -22,6 +22,7 @@
 #include "stored_term.h"
 #include "ui/app_scope.h"
 #include "ui/embedded_assets.h"
+#include "ui/look_style.h"
 #include "ui/style_sheet.h"
 
 namespace orvane::bench {
@@ -69,6 +70,7 @@ void changeWithDashboard(benchmark::State& run, bool paint) {
   PlannedTerm term;
   AppScope scope(term.state);
   scope.setTheme(ui::buildAppTheme(ui::Brightness::light, AppThemeFlavor::emerald));
+  ui::installLookStyle();
   qApp->setPalette(ui::paletteFor(scope.theme()));
   qApp->setStyleSheet(ui::styleSheetFor(scope.theme()));
   screens::dashboard::DashboardScreen dashboard(scope);
@@ -96,6 +98,7 @@ void changeWithProgressPage(benchmark::State& run, bool paint) {
   PlannedTerm term;
   AppScope scope(term.state);
   scope.setTheme(ui::buildAppTheme(ui::Brightness::light, AppThemeFlavor::emerald));
+  ui::installLookStyle();
   qApp->setPalette(ui::paletteFor(scope.theme()));
   qApp->setStyleSheet(ui::styleSheetFor(scope.theme()));
   screens::progress::ProgressScreen page(scope);

@@ -19,6 +19,7 @@
 #include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/app_services.h"
+#include "ui/look_style.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
 #include "ui/style_sheet.h"
@@ -29,6 +30,7 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
     : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme) {
   setWindowTitle(fromUtf8(kProductName));
   setMinimumSize(360, 480);
+  ui::installLookStyle();
   // Palette, font and theme first, so that the screens are built in their final look; the style sheet
   // once they are built, before they are shown and polished. Under an application style sheet every
   // widget put into a parent restyles its whole subtree, which building the screens would do for

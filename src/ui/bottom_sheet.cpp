@@ -10,7 +10,6 @@
 
 #include "ui/accessible_role.h"
 #include "ui/app_scope.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 
@@ -66,11 +65,6 @@ BottomSheet::BottomSheet(AppScope& scope, QWidget* host)
   panel_->setObjectName(QStringLiteral("bottomSheetPanel"));
   panel_->setFocusPolicy(Qt::StrongFocus);
   setAccessibleRole(*panel_, QAccessible::Dialog);
-  const ColorScheme& s = scope.theme().scheme;
-  panel_->setStyleSheet(
-      QStringLiteral("QFrame#bottomSheetPanel { background: %1; border-top-left-radius: 28px;"
-                     " border-top-right-radius: 28px; }")
-          .arg(cssColor(s.surfaceContainerLow)));
   content_->setContentsMargins(24, 28, 24, 24);
   content_->setSpacing(12);
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

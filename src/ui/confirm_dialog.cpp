@@ -9,7 +9,6 @@
 
 #include "ui/app_scope.h"
 #include "ui/dialog_seam.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 
@@ -33,10 +32,8 @@ QVBoxLayout& questionLayout(QDialog& dialog) {
   return *static_cast<QVBoxLayout*>(dialog.layout());
 }
 
-void styleDestructiveAnswer(QPushButton& button, const AppScope& scope) {
-  const ColorScheme& s = scope.theme().scheme;
-  button.setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; }")
-                           .arg(cssColor(s.error), cssColor(s.onError)));
+void styleDestructiveAnswer(QPushButton& button) {
+  button.setProperty("variant", QStringLiteral("destructive"));
 }
 
 bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, const QString& text,
@@ -48,7 +45,7 @@ bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, 
   auto* cancel = buttons->addButton(no.isEmpty() ? scope.i18n("Cancel") : no, QDialogButtonBox::RejectRole);
   cancel->setProperty("variant", QStringLiteral("text"));
   auto* confirm = buttons->addButton(yes, QDialogButtonBox::AcceptRole);
-  styleDestructiveAnswer(*confirm, scope);
+  styleDestructiveAnswer(*confirm);
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   questionLayout(*dialog).addWidget(buttons);

@@ -24,6 +24,6 @@ bool confirmDestructive(AppScope& scope, QWidget* parent, const QString& title, 
 QDialog* makeQuestionDialog(QWidget* parent, const QString& title, const QString& text);
 QVBoxLayout& questionLayout(QDialog& dialog);
 // An answer that destroys something: filled in the error colour.
-void styleDestructiveAnswer(QPushButton& button, const AppScope& scope);
+void styleDestructiveAnswer(QPushButton& button);
 
 }  // namespace orvane::ui

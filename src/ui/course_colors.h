@@ -9,7 +9,9 @@
 
 namespace orvane::ui {
 
-// The colour of a course's `colorIndex`, taken modulo 8 with a non-negative remainder.
+// Which of the eight colours a course's `colorIndex` has: modulo 8, with a non-negative remainder.
+int courseColorSlot(std::int64_t colorIndex);
+// The colour of a course's `colorIndex`.
 QColor courseColor(std::int64_t colorIndex);
 
 inline constexpr int kCourseColorCount = static_cast<int>(orvane::kCourseColorCount);

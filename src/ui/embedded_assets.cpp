@@ -2,11 +2,10 @@
 
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QResource>
 #include <QSvgRenderer>
-#include <optional>
 
 namespace orvane::ui {
 
@@ -35,23 +34,18 @@ QPixmap renderIcon(QSvgRenderer& renderer, const QColor& color, int size, int sc
 }  // namespace
 
 QIcon materialIcon(const QString& name, bool filled, const QColor& color, int size) {
+  // Views ask again on every refresh and repaint: each look is drawn from its SVG once, and handed out
+  // as the same icon, so a widget can tell by the icon's cache key that it has it already.
+  static QHash<QString, QIcon> drawn;
   const QString path = QStringLiteral(":/icons/%1/%2.svg")
                            .arg(filled ? QStringLiteral("filled") : QStringLiteral("outlined"), name);
+  const QString key = QStringLiteral("%1|%2|%3").arg(path).arg(color.rgba()).arg(size);
+  if (const auto found = drawn.constFind(key); found != drawn.constEnd()) return *found;
+  QSvgRenderer renderer(path);
+  if (!renderer.isValid()) return {};
   QIcon icon;
-  // Read once for both scales, and only when a scale is not drawn yet.
-  std::optional<QSvgRenderer> renderer;
-  for (const int scale : {1, 2}) {
-    // Views ask again on every repaint: each look is drawn from its SVG once.
-    const QString key = QStringLiteral("%1|%2|%3|%4").arg(path).arg(color.rgba()).arg(size).arg(scale);
-    QPixmap pixmap;
-    if (!QPixmapCache::find(key, &pixmap)) {
-      if (!renderer) renderer.emplace(path);
-      if (!renderer->isValid()) return {};
-      pixmap = renderIcon(*renderer, color, size, scale);
-      QPixmapCache::insert(key, pixmap);
-    }
-    icon.addPixmap(pixmap);
-  }
+  for (const int scale : {1, 2}) icon.addPixmap(renderIcon(renderer, color, size, scale));
+  drawn.insert(key, icon);
   return icon;
 }
 

@@ -12,7 +12,6 @@
 
 #include "ui/announcement.h"
 #include "ui/app_scope.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 namespace {
@@ -121,17 +120,10 @@ void MessageBar::hideEvent(QHideEvent* event) {
 }
 
 void MessageBar::applyTheme() {
-  const Theme& theme = scope_.theme();
   close_->setText(scope_.i18n("Close"));
   close_->setAccessibleName(close_->text());
   undo_->setText(scope_.i18n("Undo"));
   undo_->setAccessibleName(undo_->text());
-  // An inverted surface, as message bars are, so it stands out from the page under it.
-  setStyleSheet(QStringLiteral("QFrame#messageBar { background: %1; border-radius: 12px; }"
-                               "QLabel#messageBarText { color: %2; background: transparent; }"
-                               "QPushButton { color: %3; }")
-                    .arg(cssColor(theme.scheme.onSurface), cssColor(theme.scheme.surface),
-                         cssColor(theme.isDark() ? theme.scheme.primaryContainer : theme.accents.accent)));
   if (isVisible()) place();
 }
 

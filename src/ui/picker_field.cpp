@@ -11,7 +11,6 @@
 #include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 
@@ -35,6 +34,7 @@ PickerField::PickerField(AppScope& scope, const QString& label, const QString& i
       label_(new QLabel(label)),
       value_(new QLabel) {
   setAccessibleName(label);
+  setProperty("variant", QStringLiteral("picker"));
   setCursor(Qt::PointingHandCursor);
   setMinimumHeight(60);
   auto* text = new QVBoxLayout;
@@ -68,11 +68,6 @@ void PickerField::setValueText(const QString& text) {
 void PickerField::applyTheme() {
   const ui::Theme& theme = scope_.theme();
   const ui::ColorScheme& s = theme.scheme;
-  setStyleSheet(
-      QStringLiteral("PickerField, QPushButton { background: %1; border: 1px solid %2; "
-                     "border-radius: 14px; padding: 0; text-align: left; }"
-                     "QPushButton:focus { border: 2px solid %3; }")
-          .arg(ui::cssColor(s.surfaceContainer), ui::cssColor(s.outlineVariant), ui::cssColor(s.primary)));
   iconLabel_->setPixmap(ui::materialIcon(icon_, false, s.onSurfaceVariant, 20).pixmap(20, 20));
   styleText(*label_, theme.text.bodySmall, theme, TextRole::muted);
   styleText(*value_, theme.text.bodyLarge, theme, TextRole::plain);

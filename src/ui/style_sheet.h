@@ -3,6 +3,7 @@
 
 #include <QPalette>
 #include <QString>
+#include <QVariant>
 
 #include "ui/theme.h"
 
@@ -12,15 +13,17 @@ namespace orvane::ui {
 
 QPalette paletteFor(const Theme& theme);
 
-// Component styles by object name and the "variant" property: cards ("card"), filled, outlined and
-// text buttons, fields, dialogs, dividers and sliders.
+// The application's one style sheet (the resource look.qss) with the theme's colours filled in: cards,
+// filled, outlined and text buttons, fields, dialogs, dividers and sliders by object name and the
+// "variant" property. Set after the theme's palette, which it reads.
 QString styleSheetFor(const Theme& theme);
 
 // "rgba(r, g, b, a)" for a style sheet, with `opacity` applied to the colour's own alpha.
 QString cssColor(const QColor& color, double opacity = 1.0);
 
-// Gives `widget` the style sheet `sheet` unless it has it already: applying one costs a style
-// resolution of the widget and its children, which refreshes of long lists cannot afford.
-void setStyleSheetIfChanged(QWidget& widget, const QString& sheet);
+// Sets a property the application's style sheet selects on, and styles `widget` again when it changed:
+// a sheet reads properties at polish only. Unchanged, it costs nothing, which refreshes of long lists
+// need. Styled again, a widget gets back the font it had at its first polish: set fonts after this.
+void setSheetProperty(QWidget& widget, const char* name, const QVariant& value);
 
 }  // namespace orvane::ui

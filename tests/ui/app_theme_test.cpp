@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <QFileInfo>
 #include <QFrame>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QStandardPaths>
 
 #include "ui/colors.h"
+#include "ui/embedded_assets.h"
 #include "ui/style_sheet.h"
 #include "window_fixture.h"
 
@@ -39,15 +41,23 @@ TEST(AppTheme, DividersTakeOnePixelEitherWay) {
   EXPECT_EQ(down.maximumWidth(), 1);
 }
 
-TEST(AppTheme, TheDropDownArrowIsDrawnIntoTheUsersOwnFolder) {
+TEST(AppTheme, TheDropDownArrowIsDrawnByTheProgramWithNoFileWritten) {
   WindowFixture f;
-  const QString sheet = ui::styleSheetFor(f.scope->theme());
-  const QRegularExpressionMatch arrow =
-      QRegularExpression(QStringLiteral("url\\(\"([^\"]+)\"\\)")).match(sheet);
-  ASSERT_TRUE(arrow.hasMatch());
-  const QFileInfo file(arrow.captured(1));
-  EXPECT_EQ(file.absolutePath(), QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
-  EXPECT_TRUE(file.exists());
+  for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
+    f.state().setThemeMode(mode);
+    const QString sheet = ui::styleSheetFor(f.scope->theme());
+    const QRegularExpressionMatch arrow =
+        QRegularExpression(QStringLiteral("down-arrow \\{ image: url\\(\"([^\"]+)\"\\)")).match(sheet);
+    ASSERT_TRUE(arrow.hasMatch());
+    EXPECT_FALSE(QFileInfo::exists(arrow.captured(1)));
+    const QImage drawn = QIcon(arrow.captured(1)).pixmap(18, 18).toImage();
+    const QImage expected =
+        ui::materialIcon(QStringLiteral("expand_more"), false, f.scope->theme().scheme.onSurfaceVariant, 18)
+            .pixmap(18, 18)
+            .toImage();
+    ASSERT_FALSE(expected.isNull());
+    EXPECT_EQ(drawn, expected);
+  }
 }
 
 }  // namespace

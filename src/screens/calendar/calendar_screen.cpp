@@ -29,7 +29,6 @@
 #include "ui/cards/format_minute.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -350,14 +349,6 @@ void CalendarScreen::refreshHeader() {
   next_->setIcon(ui::materialIcon(QStringLiteral("chevron_right"), false, ink, 22));
   next_->setToolTip(scope_.i18n("Next"));
   next_->setAccessibleName(next_->toolTip());
-  const QString round = QStringLiteral(
-                            "QToolButton { background: %1; border: none; border-radius: %2px; }"
-                            " QToolButton:focus { border: 2px solid %3; }")
-                            .arg(ui::cssColor(theme.scheme.surfaceContainerHigh))
-                            .arg(kRoundButton / 2)
-                            .arg(ui::cssColor(theme.accents.accent));
-  previous_->setStyleSheet(round);
-  next_->setStyleSheet(round);
   const QString labels[] = {scope_.i18n("3 days"), scope_.i18n("Week"), scope_.i18n("Month")};
   for (int i = 0; i < 3; ++i) {
     views_->button(i)->setText(labels[i]);

@@ -23,7 +23,6 @@
 #include "ui/date_picker.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -163,8 +162,6 @@ ui::BottomSheet* showSessionSheet(AppScope& scope, QWidget* context, const Study
       removeButton->setObjectName(QStringLiteral("removeSessionButton"));
       removeButton->setAccessibleName(removeButton->text());
       removeButton->setProperty("variant", QStringLiteral("text"));
-      removeButton->setStyleSheet(
-          QStringLiteral("QPushButton { color: %1; }").arg(ui::cssColor(scope.theme().scheme.error)));
       removeButton->setIcon(
           ui::materialIcon(QStringLiteral("delete_outline"), false, scope.theme().scheme.error, 18));
       sheet->content()->addWidget(removeButton);

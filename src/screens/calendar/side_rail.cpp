@@ -16,7 +16,6 @@
 #include "ui/cards/format_minute.h"
 #include "ui/course_colors.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -94,6 +93,7 @@ SideRail::SideRail(AppScope& scope, QWidget* parent)
   change_->setObjectName(QStringLiteral("weekChange"));
   nextStarts_->setObjectName(QStringLiteral("nextSessionStarts"));
   nextCourse_->setObjectName(QStringLiteral("nextSessionCourse"));
+  progress_->setObjectName(QStringLiteral("weekProgress"));
   progress_->setTextVisible(false);
   progress_->setFixedHeight(6);
   progress_->setRange(0, kProgressSteps);
@@ -195,10 +195,6 @@ void SideRail::refreshSummary() {
   progress_->setValue(static_cast<int>(fraction * kProgressSteps));
   // A screen reader reads the bar's value as it changes: its name says what the percentage is of.
   progress_->setAccessibleName(scope_.i18n("Focus time this week"));
-  progress_->setStyleSheet(
-      QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 3px; }"
-                     " QProgressBar::chunk { background: %2; border-radius: 3px; }")
-          .arg(ui::cssColor(theme.scheme.surfaceContainerHighest), ui::cssColor(theme.accents.accent)));
 }
 
 void SideRail::refreshNextSession() {

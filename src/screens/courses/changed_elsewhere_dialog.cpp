@@ -41,7 +41,7 @@ ChangedElsewhereChoice askChangedElsewhere(AppScope& scope, QWidget* parent) {
   choiceButton(*dialog, *buttons, scope.i18n("Save as new course"), ChangedElsewhereChoice::saveAsNew)
       ->setProperty("variant", QStringLiteral("filled"));
   ui::styleDestructiveAnswer(
-      *choiceButton(*dialog, *buttons, scope.i18n("Discard"), ChangedElsewhereChoice::discard), scope);
+      *choiceButton(*dialog, *buttons, scope.i18n("Discard"), ChangedElsewhereChoice::discard));
   QPushButton* keep =
       choiceButton(*dialog, *buttons, scope.i18n("Keep editing"), ChangedElsewhereChoice::keepEditing);
   keep->setProperty("variant", QStringLiteral("text"));

@@ -19,7 +19,6 @@
 #include "ui/dialog_seam.h"
 #include "ui/label_style.h"
 #include "ui/picker_field.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 namespace {
@@ -71,13 +70,11 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   auto* days = new QHBoxLayout;
   days->setSpacing(4);
   // Seven chips share 380 pixels: the outlined button's roomy padding would cut their names.
-  const QString chipStyle =
-      QStringLiteral("QPushButton { padding: 8px 2px; font-size: 13px; min-width: 0; }");
   for (int weekday = 1; weekday <= 7; ++weekday) {
     const QString name =
         QString::fromStdString(scope.formatting().date(LocalDateTime(referenceDayForWeekday(weekday)), "E"));
     chips_[static_cast<std::size_t>(weekday - 1)] = chip(name, QStringLiteral("weekday%1").arg(weekday));
-    chips_[static_cast<std::size_t>(weekday - 1)]->setStyleSheet(chipStyle);
+    chips_[static_cast<std::size_t>(weekday - 1)]->setProperty("compact", true);
     days->addWidget(chips_[static_cast<std::size_t>(weekday - 1)]);
     connect(chips_[static_cast<std::size_t>(weekday - 1)], &QPushButton::clicked, this,
             [this, weekday] { toggleWeekday(weekday); });
@@ -106,7 +103,6 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   form->addWidget(error_);
   form->addStretch(1);
   content->setObjectName(QStringLiteral("meetingForm"));
-  content->setStyleSheet(QStringLiteral("QWidget#meetingForm { background: transparent; }"));
   content->setFixedWidth(380);
   auto* scroll = new QScrollArea;
   // Tab goes to the controls inside, which scroll into view; the area itself is no stop.
@@ -117,7 +113,7 @@ ClassMeetingDialog::ClassMeetingDialog(AppScope& scope, std::optional<ClassMeeti
   scroll->setWidget(content);
   scroll->setMinimumWidth(380 + 12);
   scroll->viewport()->setAutoFillBackground(false);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+  scroll->setObjectName(QStringLiteral("meetingScroll"));
   scroll->setMinimumHeight(std::min(content->sizeHint().height(), 420));
 
   auto* buttons = new QDialogButtonBox;

@@ -16,7 +16,7 @@
 #include "ui/course_colors.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 
 namespace orvane::screens {
 
@@ -95,14 +95,14 @@ void CourseCard::refresh() {
   for (const Topic& topic : *state.topics()) topicCount += topic.courseId == course_.id ? 1 : 0;
 
   badge_->setText(fromUtf8(courseBadge(course_.name)));
-  badge_->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: %3px; font-weight: 800;")
-                            .arg(ui::cssColor(color, 0.18), ui::cssColor(color))
-                            .arg(kBadgeSize / 2));
-  badge_->setFont(theme.text.titleMedium.font);
+  ui::styleFill(*badge_, color, 0.18, kBadgeSize / 2);
+  QFont initials = theme.text.titleMedium.font;
+  initials.setWeight(QFont::ExtraBold);
+  ui::styleText(*badge_, initials, color);
   name_->setText(name);
   QFont bold = theme.text.titleMedium.font;
   bold.setBold(true);
-  name_->setFont(bold);
+  ui::styleText(*name_, bold, ui::roleColor(theme, ui::TextRole::plain));
   details_->setText(fromUtf8(courseDetails(course_, topicCount, scope_.formatting())));
   ui::styleText(*details_, theme.text.bodyMedium, theme, ui::TextRole::muted);
   const std::optional<Exam> exam = state.nextExamFor(course_.id);
@@ -120,10 +120,6 @@ void CourseCard::refresh() {
   if (outlook) outlook_->setOutlook(*outlook);
   chevron_->setPixmap(
       ui::materialIcon(QStringLiteral("chevron_right"), false, s.onSurfaceVariant).pixmap(24, 24));
-  setStyleSheet(
-      QStringLiteral("QFrame#courseCard { background: %1; border: 1px solid %2; border-radius: 20px; }"
-                     "QFrame#courseCard:focus { border: 2px solid %3; }")
-          .arg(ui::cssColor(s.surfaceContainer), ui::cssColor(s.outlineVariant), ui::cssColor(s.primary)));
   QStringList spoken{name, details_->text()};
   if (exam) spoken << exam_->text();
   if (outlook) spoken << outlook_->accessibleName();

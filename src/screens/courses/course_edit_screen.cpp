@@ -34,6 +34,7 @@
 #include "ui/centered_page.h"
 #include "ui/confirm_dialog.h"
 #include "ui/discard_changes.h"
+#include "ui/label_style.h"
 #include "ui/picker_field.h"
 
 namespace orvane::screens {
@@ -124,7 +125,7 @@ QWidget* CourseEditScreen::buildHeader() {
   connect(back_, &QToolButton::clicked, this, &CourseEditScreen::leave);
   auto* title = new QLabel(draft_.edited ? scope_.i18n("Edit course") : scope_.i18n("Add course"));
   title->setObjectName(QStringLiteral("editorTitle"));
-  title->setFont(scope_.theme().text.titleLarge.font);
+  ui::styleText(*title, scope_.theme().text.titleLarge, scope_.theme(), ui::TextRole::plain);
   row->addWidget(back_);
   row->addWidget(title, 1);
   if (draft_.edited) {

@@ -13,7 +13,6 @@
 #include "ui/centered_page.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -131,13 +130,12 @@ void CoursesScreen::refresh() {
 void CoursesScreen::applyTheme() {
   const ui::Theme& theme = scope_.theme();
   const ui::ColorScheme& s = theme.scheme;
-  title_->setFont(theme.text.headlineMedium.font);
-  emptyTitle_->setFont(theme.text.titleLarge.font);
+  ui::styleText(*title_, theme.text.headlineMedium, theme, ui::TextRole::plain);
+  ui::styleText(*emptyTitle_, theme.text.titleLarge, theme, ui::TextRole::plain);
   ui::styleText(*emptyGuide_, theme.text.bodyMedium, theme, ui::TextRole::muted);
   emptyIcon_->setPixmap(
       ui::materialIcon(QStringLiteral("school"), false, s.onSurfaceVariant, 72).pixmap(72, 72));
   add_->setIcon(ui::materialIcon(QStringLiteral("add"), false, s.onPrimary, 20));
-  add_->setStyleSheet(QStringLiteral("QPushButton { border-radius: 16px; padding: 14px 20px; }"));
   add_->adjustSize();
   placeAddButton();
 }

@@ -12,7 +12,6 @@
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -28,7 +27,7 @@ EditorRow::EditorRow(AppScope& scope, const QString& icon, const QString& title,
   const ui::ColorScheme& s = theme.scheme;
   auto* iconLabel = new QLabel;
   iconLabel->setPixmap(ui::materialIcon(icon, false, s.onSurfaceVariant, 22).pixmap(22, 22));
-  title_->setFont(theme.text.bodyLarge.font);
+  ui::styleText(*title_, theme.text.bodyLarge, theme, ui::TextRole::plain);
   title_->setWordWrap(true);
   subtitle_->setText(subtitle);
   ui::styleText(*subtitle_, theme.text.bodySmall, theme, ui::TextRole::muted);
@@ -51,9 +50,6 @@ EditorRow::EditorRow(AppScope& scope, const QString& icon, const QString& title,
     setCursor(Qt::PointingHandCursor);
     ui::setAccessibleRole(*this, QAccessible::Button);
   }
-  setStyleSheet(QStringLiteral("QFrame#editorRow { border-radius: 12px; border: 1px solid transparent; }"
-                               "QFrame#editorRow:focus { border: 2px solid %1; }")
-                    .arg(ui::cssColor(s.primary)));
   setAccessibleName(subtitle.isEmpty() ? title : title + QStringLiteral(", ") + subtitle);
   remove_->setAccessibleDescription(accessibleName());
   connect(remove_, &QToolButton::clicked, this, &EditorRow::removeRequested);

@@ -55,8 +55,7 @@ void FormField::setError(const QString& message) {
   error_->setAccessibleName(message);
   error_->setVisible(!message.isEmpty());
   edit_->setAccessibleDescription(message);
-  edit_->setProperty("invalid", !message.isEmpty());
-  applyTheme();
+  ui::setSheetProperty(*edit_, "error", !message.isEmpty());
   // Heard without moving the focus, as the message bar is.
   if (appears) ui::announce(*error_);
 }
@@ -71,10 +70,6 @@ void FormField::applyTheme() {
   ui::styleText(*label_, theme.text.labelLarge, theme, ui::TextRole::muted);
   ui::styleText(*suffix_, suffix_->font(), s.onSurfaceVariant);
   ui::styleText(*error_, theme.text.bodySmall, theme, ui::TextRole::error);
-  edit_->setStyleSheet(edit_->property("invalid").toBool()
-                           ? QStringLiteral("QLineEdit { border: 1.5px solid %1; padding: 7px 11px; }")
-                                 .arg(ui::cssColor(s.error))
-                           : QString());
 }
 
 }  // namespace orvane::screens

@@ -10,32 +10,20 @@
 
 namespace orvane::screens::dashboard {
 
-namespace {
-
-// What an icon was drawn from, kept on the widget so the same icon is not drawn again.
-bool iconChanged(QWidget& widget, const QString& name, bool filled, const QColor& color, int size) {
-  const QString key = QStringLiteral("%1/%2/%3/%4").arg(name).arg(filled).arg(color.rgba()).arg(size);
-  if (widget.property("iconKey").toString() == key) return false;
-  widget.setProperty("iconKey", key);
-  return true;
-}
-
-}  // namespace
-
 void setWidgetFont(QWidget& widget, const QFont& font) {
   if (widget.font() != font) widget.setFont(font);
 }
 
 void setMaterialIcon(QAbstractButton& button, const QString& name, bool filled, const QColor& color,
                      int size) {
-  if (!iconChanged(button, name, filled, color, size)) return;
-  button.setIcon(ui::materialIcon(name, filled, color, size));
-  button.setIconSize(QSize(size, size));
+  const QIcon icon = ui::materialIcon(name, filled, color, size);
+  if (button.icon().cacheKey() != icon.cacheKey()) button.setIcon(icon);
+  if (button.iconSize() != QSize(size, size)) button.setIconSize(QSize(size, size));
 }
 
 void setMaterialPixmap(QLabel& label, const QString& name, bool filled, const QColor& color, int size) {
-  if (iconChanged(label, name, filled, color, size))
-    label.setPixmap(ui::materialIcon(name, filled, color, size).pixmap(size));
+  const QPixmap pixmap = ui::materialIcon(name, filled, color, size).pixmap(size);
+  if (label.pixmap().cacheKey() != pixmap.cacheKey()) label.setPixmap(pixmap);
 }
 
 void styleCard(QFrame& card) {

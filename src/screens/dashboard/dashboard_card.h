@@ -30,8 +30,8 @@ void styleTintedCard(QFrame& card);
 // A card caption: small bold upper-case letters, spaced, in `color`.
 void styleCaption(QLabel& label, const ui::Theme& theme, const QColor& color);
 
-// Fonts and icons are set only when they differ from what the widget has (as style sheets are, with
-// `ui::setStyleSheetIfChanged`): a refresh after every change of the state must not pay for them.
+// Fonts and icons are set only when they differ from what the widget has: a refresh after every change
+// of the state must not pay for them.
 void setWidgetFont(QWidget& widget, const QFont& font);
 void setMaterialIcon(QAbstractButton& button, const QString& name, bool filled, const QColor& color,
                      int size);

@@ -86,18 +86,14 @@ class TimelineMarker : public QWidget {
 
 namespace {
 
+// `tone` names the colour in the style sheet ("accent", "muted", "current"), as `color` is for the icon.
 void styleTinyAction(QToolButton& button, const QString& icon, const QString& label, const QColor& color,
-                     const ui::Theme& theme) {
+                     const QString& tone, const ui::Theme& theme) {
   button.setText(label);
   button.setAccessibleName(label);
   setMaterialIcon(button, icon, false, color, 16);
-  setWidgetFont(button, theme.text.labelMedium.font);
-  ui::setStyleSheetIfChanged(
-      button,
-      QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
-                     "border-radius: 8px; padding: 2px 6px; }"
-                     "QToolButton:hover { background: %2; } QToolButton:focus { border: 1px solid %1; }")
-          .arg(ui::cssColor(color), ui::cssColor(color, 0.12)));
+  ui::setSheetProperty(button, "tone", tone);
+  ui::styleText(button, theme.text.labelMedium.font, color);
 }
 
 QToolButton* makeTinyAction(const char* name) {
@@ -189,13 +185,12 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   detail_->setText(QString::fromStdString(timelineDetail(session, topic, language)));
   ui::styleText(*detail_, theme.text.bodySmall, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
 
-  ui::setStyleSheetIfChanged(
-      *this, current ? QStringLiteral("QFrame#timelineTile { background: %1; border-radius: 14px; }")
-                           .arg(ui::cssColor(scheme.secondaryContainer))
-                     : QStringLiteral("QFrame#timelineTile { background: transparent; border: none; }"));
+  ui::setSheetProperty(*this, "current", current);
   actions_->setVisible(session.status == SessionStatus::planned);
-  styleTinyAction(*done_, QStringLiteral("check"), scope_.i18n("Done"), theme.accents.accent, theme);
-  styleTinyAction(*skip_, QStringLiteral("close"), scope_.i18n("Skip"), muted, theme);
+  styleTinyAction(*done_, QStringLiteral("check"), scope_.i18n("Done"), theme.accents.accent,
+                  QStringLiteral("accent"), theme);
+  styleTinyAction(*skip_, QStringLiteral("close"), scope_.i18n("Skip"), muted,
+                  current ? QStringLiteral("current") : QStringLiteral("muted"), theme);
   const QString described = time_->text() + QStringLiteral(", ") + course_->text();
   // The tile reads as one entry of the day: when, what, and how it stands.
   QStringList spoken{described, detail_->text()};

@@ -46,13 +46,9 @@ void ExamOutlookRow::setOutlook(const ExamOutlook& outlook) {
   detail_->setText(course ? QString::fromStdString(course->name) + QStringLiteral(" · ") + day : day);
   ui::styleText(*detail_, theme.text.bodySmall, theme.scheme.onSurfaceVariant);
   view_->setOutlook(outlook);
-  const QColor color = course ? ui::courseColor(course->colorIndex) : theme.accents.accent;
-  ui::setStyleSheetIfChanged(
-      *this, QStringLiteral(
-                 "QFrame#examOutlookRow { background: %1; border-left: 3px solid %2; border-radius: 10px; }"
-                 " QFrame#examOutlookRow:focus { border: 2px solid %3; }")
-                 .arg(ui::cssColor(theme.scheme.surfaceContainerHigh), ui::cssColor(color),
-                      ui::cssColor(theme.accents.accent)));
+  // Edged in the course's colour; in the accent without a course.
+  ui::setSheetProperty(*this, "course",
+                       course ? QVariant(ui::courseColorSlot(course->colorIndex)) : QVariant());
   setAccessibleName(
       QStringList{title_->text(), detail_->text(), view_->accessibleName()}.join(QStringLiteral(", ")));
 }

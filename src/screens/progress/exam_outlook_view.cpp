@@ -9,7 +9,7 @@
 #include "ui/colors.h"
 #include "ui/elided_label.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 
 namespace orvane::screens::progress {
 
@@ -56,9 +56,8 @@ void ExamOutlookView::setOutlook(const ExamOutlook& outlook) {
   QFont bold = theme.text.labelMedium.font;
   bold.setBold(true);
   ui::styleText(*word_, bold, tone);
-  ui::setStyleSheetIfChanged(
-      *word_, QStringLiteral("QLabel { color: %1; background: %2; border-radius: 8px; padding: 1px 8px; }")
-                  .arg(ui::cssColor(tone), ui::cssColor(tone, 0.16)));
+  ui::styleFill(*word_, tone, 0.16, 8);
+  ui::padLabel(*word_, 1, 8);
   numbers_->setText(QString::fromStdString(outlookNumbers(outlook, formatting)));
   ui::styleText(*numbers_, theme.text.bodySmall, theme.scheme.onSurfaceVariant);
   const auto advice = outlookAdvice(outlook, formatting);

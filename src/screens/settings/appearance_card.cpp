@@ -16,7 +16,6 @@
 #include "state/app_state.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 namespace {
@@ -71,11 +70,9 @@ QWidget* AppearanceCard::newModeChoice() {
     button->setCheckable(true);
     button->setCursor(Qt::PointingHandCursor);
     // Joined into one segmented control: only the outer corners are rounded.
-    const QString corners =
-        i == 0   ? QStringLiteral("border-top-right-radius: 0; border-bottom-right-radius: 0;")
-        : i == 2 ? QStringLiteral("border-top-left-radius: 0; border-bottom-left-radius: 0;")
-                 : QStringLiteral("border-radius: 0;");
-    button->setStyleSheet(QStringLiteral("QPushButton { %1 }").arg(corners));
+    button->setProperty("segment", i == 0                   ? QStringLiteral("first")
+                                   : i + 1 == kModes.size() ? QStringLiteral("last")
+                                                            : QStringLiteral("middle"));
     connect(button, &QPushButton::clicked, this, [this, mode = kModes[i]] {
       if (mode != scope_.state().themeMode())
         changeSetting(scope_, this, [this, mode] { scope_.state().setThemeMode(mode); });
@@ -116,18 +113,8 @@ QWidget* AppearanceCard::newPaletteRow(int index) {
 void AppearanceCard::refresh() {
   const ui::Theme& theme = scope_.theme();
   const Catalogue& language = scope_.texts();
-  // The radio circles in the theme's colours; the desktop's own are too faint on a dark card. Set first:
-  // a new style sheet re-polishes the card's labels and drops fonts set before it.
-  setStyleSheet(
-      QStringLiteral("QRadioButton::indicator { width: 14px; height: 14px; border-radius: 9px;"
-                     " border: 2px solid %1; background: transparent; }"
-                     "QRadioButton::indicator:checked { border-color: %2; background: qradialgradient("
-                     "cx: 0.5, cy: 0.5, radius: 0.5, fx: 0.5, fy: 0.5, stop: 0 %2, stop: 0.55 %2,"
-                     " stop: 0.6 transparent); }"
-                     "QRadioButton:focus { color: %2; }")
-          .arg(ui::cssColor(theme.scheme.onSurfaceVariant), ui::cssColor(theme.scheme.primary)));
   themeLabel_->setText(scope_.i18n("Theme"));
-  themeLabel_->setFont(theme.text.titleSmall.font);
+  ui::styleText(*themeLabel_, theme.text.titleSmall, theme, ui::TextRole::plain);
   const std::array<QString, 3> modeTexts{scope_.i18n("Auto"), scope_.i18n("Light"), scope_.i18n("Dark")};
   for (std::size_t i = 0; i < kModes.size(); ++i) {
     modes_[i]->setText(modeTexts[i]);
@@ -135,7 +122,7 @@ void AppearanceCard::refresh() {
     modes_[i]->setChecked(kModes[i] == scope_.state().themeMode());
   }
   paletteLabel_->setText(scope_.i18n("Color theme"));
-  paletteLabel_->setFont(theme.text.titleSmall.font);
+  ui::styleText(*paletteLabel_, theme.text.titleSmall, theme, ui::TextRole::plain);
   for (std::size_t i = 0; i < kFlavors.size(); ++i) {
     const PaletteRow& palette = palettes_[i];
     const QString label = fromUtf8(localizedLabel(kFlavors[i], language));

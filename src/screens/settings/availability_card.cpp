@@ -46,7 +46,7 @@ void AvailabilityCard::refresh() {
       scope_.formatting().number(static_cast<double>(availability.weeklyMinutes()) / 60.0);
   total_->setText(
       QString::fromStdString(fillPlaceholder(scope_.texts().i18n("Total: {hours} h/week"), "hours", hours)));
-  total_->setFont(scope_.theme().text.labelLarge.font);
+  ui::styleText(*total_, scope_.theme().text.labelLarge, scope_.theme(), ui::TextRole::plain);
 }
 
 void AvailabilityCard::setMinutes(int weekday, std::int64_t minutes) {

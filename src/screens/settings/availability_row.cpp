@@ -93,7 +93,7 @@ AvailabilityRow::AvailabilityRow(AppScope& scope, std::function<void(std::int64_
 
 void AvailabilityRow::refresh(const QString& weekdayName, std::int64_t minutes) {
   weekday_->setText(weekdayName);
-  weekday_->setFont(scope_.theme().text.bodyLarge.font);
+  ui::styleText(*weekday_, scope_.theme().text.bodyLarge, scope_.theme(), ui::TextRole::plain);
   slider_->setAccessibleName(weekdayName);
   // A drag in progress keeps its place; the value it leaves is stored when it ends.
   if (slider_->isSliderDown()) return;

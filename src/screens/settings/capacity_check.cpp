@@ -12,7 +12,6 @@
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -82,13 +81,11 @@ void CapacityCheckView::refresh() {
   if (!check.shown) return;
   const ui::Theme& theme = scope_.theme();
   const QColor color = check.over ? theme.scheme.error : theme.scheme.primary;
-  card_->setStyleSheet(QStringLiteral("QFrame#capacityCheck { background: %1; border-radius: 20px; }")
-                           .arg(ui::cssColor(theme.scheme.surfaceContainerLow)));
   icon_->setPixmap(
       ui::materialIcon(check.over ? QStringLiteral("warning") : QStringLiteral("check_circle"), false, color)
           .pixmap(22, 22));
   title_->setText(QString::fromStdString(check.title));
-  title_->setFont(theme.text.titleSmall.font);
+  ui::styleText(*title_, theme.text.titleSmall, theme, ui::TextRole::plain);
   bar_->setFill(check.fill, color, ui::withOpacity(color, 0.18));
   text_->setText(QString::fromStdString(check.text));
   ui::styleText(*text_, scope_.theme().text.bodyMedium, scope_.theme(), ui::TextRole::muted);

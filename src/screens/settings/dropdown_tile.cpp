@@ -8,6 +8,7 @@
 #include "platform/utf8.h"
 #include "screens/settings/settings_rules.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::screens {
 
@@ -31,7 +32,7 @@ DropdownTile::DropdownTile(std::span<const std::int64_t> options, std::function<
 
 void DropdownTile::refresh(AppScope& scope, const QString& label, std::int64_t value) {
   label_->setText(label);
-  label_->setFont(scope.theme().text.titleSmall.font);
+  ui::styleText(*label_, scope.theme().text.titleSmall, scope.theme(), ui::TextRole::plain);
   combo_->setAccessibleName(label);
   for (int i = 0; i < combo_->count(); ++i)
     combo_->setItemText(i, fromUtf8(minutesText(options_[static_cast<std::size_t>(i)], scope.texts())));

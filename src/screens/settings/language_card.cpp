@@ -38,7 +38,7 @@ LanguageCard::LanguageCard(AppScope& scope, QWidget* parent)
 void LanguageCard::refresh() {
   const QString label = scope_.i18n("Language");
   label_->setText(label);
-  label_->setFont(scope_.theme().text.titleSmall.font);
+  ui::styleText(*label_, scope_.theme().text.titleSmall, scope_.theme(), ui::TextRole::plain);
   combo_->setAccessibleName(label);
   hint_->setText(scope_.i18n("Choose the language used throughout the app."));
   combo_->setAccessibleDescription(hint_->text());

@@ -17,6 +17,7 @@
 #include "ui/app_scope.h"
 #include "ui/app_services.h"
 #include "ui/centered_page.h"
+#include "ui/label_style.h"
 #include "ui/section_label.h"
 
 namespace orvane::screens {
@@ -111,7 +112,7 @@ void SettingsScreen::showEvent(QShowEvent* event) {
 void SettingsScreen::refresh() {
   stale_ = false;
   title_->setText(scope_.i18n("Settings"));
-  title_->setFont(scope_.theme().text.headlineMedium.font);
+  ui::styleText(*title_, scope_.theme().text.headlineMedium, scope_.theme(), ui::TextRole::plain);
   for (const Section& section : sections_) section.label->setLabel(scope_.i18n(section.english));
   language_->refresh();
   availability_->refresh();

@@ -17,7 +17,6 @@
 #include "ui/course_colors.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -138,11 +137,6 @@ void TaskCard::applyTheme(bool overdue) {
   ui::styleText(*courseName_, theme.text.labelMedium, theme, ui::TextRole::muted);
   const QIcon bell = ui::materialIcon(QStringLiteral("notifications"), false, s.onSurfaceVariant, 16);
   bell_->setPixmap(bell.pixmap(16, 16));
-  setStyleSheet(
-      QStringLiteral("QFrame#taskCard { background: %1; border: 1px solid %2; border-radius: 20px; }"
-                     "QFrame#taskCard:focus { border: 2px solid %3; }")
-          .arg(ui::cssColor(s.surfaceContainer), ui::cssColor(s.outlineVariant),
-               ui::cssColor(theme.accents.accent)));
 }
 
 void TaskCard::elideNotes() {

@@ -22,7 +22,6 @@
 #include "ui/app_services.h"
 #include "ui/confirm_dialog.h"
 #include "ui/discard_changes.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -54,7 +53,6 @@ TaskEditorDialog::TaskEditorDialog(AppScope& scope, std::optional<PlannerTask> t
   layout->addWidget(heading);
   layout->addWidget(scroll, 1);
   layout->addWidget(buttons_);
-  applyTheme();
   opened_ = edited();
 
   connect(due_, &TaskDueSection::dueChanged, this, [this] { reminder_->setDueAt(dueAt()); });
@@ -86,15 +84,6 @@ QScrollArea* TaskEditorDialog::buildScroll() {
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   scroll->setWidget(fields);
   return scroll;
-}
-
-void TaskEditorDialog::applyTheme() {
-  setStyleSheet(
-      QStringLiteral("QScrollArea#taskEditorScroll, QWidget#taskEditorFields { background: transparent; }"
-                     "QLineEdit[error=\"true\"] { border: 1.5px solid %1; padding: 7px 11px; }"
-                     "QPushButton#taskDeleteButton { color: %1; }"
-                     "QPushButton#taskDeleteButton:focus { border: 2px solid %1; }")
-          .arg(ui::cssColor(scope_.theme().scheme.error)));
 }
 
 void TaskEditorDialog::fitHeight(QScrollArea& scroll) {

@@ -43,7 +43,6 @@ class TaskEditorDialog : public QDialog {
 
  private:
   QScrollArea* buildScroll();
-  void applyTheme();
   void fitHeight(QScrollArea& scroll);
   void save();
   void remove();

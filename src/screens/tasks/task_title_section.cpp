@@ -6,6 +6,7 @@
 
 #include "ui/announcement.h"
 #include "ui/app_scope.h"
+#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 
@@ -33,10 +34,7 @@ bool TaskTitleSection::check() {
 void TaskTitleSection::setError(bool shown) {
   if (error_->isHidden() != shown) return;
   error_->setVisible(shown);
-  // The editor's style sheet draws a field with this property in the error colour.
-  edit_->setProperty("error", shown);
-  edit_->style()->unpolish(edit_);
-  edit_->style()->polish(edit_);
+  ui::setSheetProperty(*edit_, "error", shown);
   edit_->setAccessibleDescription(shown ? error_->text() : QString());
   error_->setAccessibleName(error_->text());
   if (shown) ui::announce(*error_);

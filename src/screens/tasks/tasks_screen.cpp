@@ -68,10 +68,6 @@ TasksScreen::TasksScreen(AppScope& scope, QWidget* parent)
   add_->setObjectName(QStringLiteral("addTaskButton"));
   add_->setCursor(Qt::PointingHandCursor);
   add_->setProperty("variant", QStringLiteral("action"));
-  // Larger than the other buttons, floating at the corner; its colours and ring are the action variant's.
-  add_->setStyleSheet(
-      QStringLiteral("QPushButton { border-radius: 16px; padding: 16px 22px 16px 18px; }"
-                     "QPushButton:focus { padding: 10px 16px 10px 12px; }"));
   add_->raise();
 
   regroup_.setObjectName(QStringLiteral("regroupTimer"));
@@ -216,12 +212,12 @@ void TasksScreen::applyTheme() {
   const ui::Theme& theme = scope_.theme();
   const ui::ColorScheme& s = theme.scheme;
   title_->setText(scope_.i18n("Tasks"));
-  title_->setFont(theme.text.headlineMedium.font);
+  ui::styleText(*title_, theme.text.headlineMedium, theme, ui::TextRole::plain);
   emptyIcon_->setPixmap(
       ui::materialIcon(QStringLiteral("checklist"), false, ui::withOpacity(s.primary, 0.5), 72)
           .pixmap(72, 72));
   emptyHeading_->setText(scope_.i18n("No tasks yet"));
-  emptyHeading_->setFont(theme.text.titleLarge.font);
+  ui::styleText(*emptyHeading_, theme.text.titleLarge, theme, ui::TextRole::plain);
   emptyText_->setText(scope_.i18n(
       "Jot down assignments, forms and errands with a due time. Orvane can remind you before they're due. "
       "Tasks never change your study plan."));

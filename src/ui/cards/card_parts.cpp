@@ -11,7 +11,7 @@
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 #include "ui/theme.h"
 
 namespace orvane::ui {
@@ -52,23 +52,15 @@ void buildEntryCard(QFrame& card, QWidget& content, QFrame& bar, ElidedLabel& co
   for (QToolButton* button : buttons) row->addWidget(button);
 }
 
-void styleEntryCard(QFrame& card, const Theme& theme, const QColor& border) {
-  setStyleSheetIfChanged(
-      card, QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 16px; }")
-                .arg(card.objectName(), cssColor(theme.scheme.surfaceContainerHigh), cssColor(border)));
-}
-
 void styleEntryBar(QFrame& bar, ElidedLabel& course, QLabel& clock, ElidedLabel& details, const Theme& theme,
                    const QColor& courseColor, const QString& courseName) {
-  setStyleSheetIfChanged(
-      bar, QStringLiteral("background: %1; border: none; border-radius: 2px;").arg(cssColor(courseColor)));
+  styleFill(bar, courseColor, 1.0, 2);
   QFont title = theme.text.titleSmall.font;
   title.setBold(true);
   styleText(course, title, courseColor);
   course.setText(courseName);
   const QColor muted = theme.scheme.onSurfaceVariant;
   clock.setPixmap(materialIcon(QStringLiteral("schedule"), false, muted, kSmallIcon).pixmap(kSmallIcon));
-  setStyleSheetIfChanged(clock, QStringLiteral("background: transparent; border: none;"));
   styleText(details, theme.text.labelSmall.font, muted);
 }
 

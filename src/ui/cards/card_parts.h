@@ -23,8 +23,6 @@ void buildEntryCard(QFrame& card, QWidget& content, QFrame& bar, ElidedLabel& co
                     QLabel& clock, ElidedLabel& details, std::initializer_list<QToolButton*> buttons,
                     QWidget* extra = nullptr, QWidget* mark = nullptr);
 
-// Rounded corners on the high surface container, with a border of `border`.
-void styleEntryCard(QFrame& card, const Theme& theme, const QColor& border);
 // The bar and the course name in the course colour, the clock icon and the time line.
 void styleEntryBar(QFrame& bar, ElidedLabel& course, QLabel& clock, ElidedLabel& details, const Theme& theme,
                    const QColor& courseColor, const QString& courseName);

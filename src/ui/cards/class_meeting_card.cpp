@@ -65,15 +65,14 @@ QString ClassMeetingCard::whereLine() const {
 void ClassMeetingCard::refresh() {
   const std::optional<Course> course = scope_.state().courseById(meeting_.courseId);
   content_->setVisible(course.has_value());
+  setSheetProperty(*this, "empty", !course);
   if (!course) {
-    setStyleSheetIfChanged(
-        *this, QStringLiteral("QFrame#classMeetingCard { background: transparent; border: none; }"));
     setAccessibleName({});
     return;
   }
   const Theme& theme = scope_.theme();
   const QColor color = courseColor(course->colorIndex);
-  styleEntryCard(*this, theme, withOpacity(color, 0.35));
+  setSheetProperty(*this, "course", courseColorSlot(course->colorIndex));
   styleEntryBar(*bar_, *course_, *clock_, *details_, theme, color, QString::fromStdString(course->name));
   tag_->setTag(scope_.i18n("CLASS"), color, theme.text.labelSmall.font);
 
@@ -94,7 +93,6 @@ void ClassMeetingCard::refresh() {
   whereIcon_->setPixmap(
       materialIcon(hasLink ? QStringLiteral("videocam") : QStringLiteral("place"), false, muted, 14)
           .pixmap(14));
-  setStyleSheetIfChanged(*whereIcon_, QStringLiteral("background: transparent; border: none;"));
   whereText_->setText(hasLink ? link : location);
   styleText(*whereText_, theme.text.bodySmall.font, muted);
   styleIconButton(*join_, QStringLiteral("open_in_new"), false, theme.accents.accent,

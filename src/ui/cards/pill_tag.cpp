@@ -1,6 +1,7 @@
 #include "ui/cards/pill_tag.h"
 
-#include "ui/style_sheet.h"
+#include "ui/label_style.h"
+#include "ui/look_style.h"
 
 namespace orvane::ui {
 
@@ -14,14 +15,10 @@ void PillTag::setTag(const QString& text, const QColor& color, const QFont& font
   if (text.isEmpty()) return;
   QFont bold = font;
   bold.setBold(true);
-  // Fully rounded: the radius is half of the label's height. The sheet goes before the font, which a
-  // widget's first style sheet would reset.
-  const int radius = (QFontMetrics(bold).height() + 4) / 2;
-  setStyleSheetIfChanged(
-      *this, QStringLiteral("QLabel { color: %1; background: %2; border-radius: %3px; padding: 2px 8px; }")
-                 .arg(cssColor(color), cssColor(color, 0.14))
-                 .arg(radius));
-  setFont(bold);
+  // Fully rounded: the radius is half of the label's height.
+  styleFill(*this, color, 0.14, (QFontMetrics(bold).height() + 4) / 2);
+  styleText(*this, bold, color);
+  padLabel(*this, 2, 8);
   setText(text);
 }
 

@@ -10,7 +10,6 @@
 #include "ui/app_scope.h"
 #include "ui/dialog_seam.h"
 #include "ui/embedded_assets.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 
@@ -62,11 +61,7 @@ RecallDialog::RecallDialog(AppScope& scope, QWidget* parent) : QDialog(parent) {
     option->setObjectName(QStringLiteral("recall%1").arg(choice.value));
     option->setAccessibleName(option->text());
     option->setIconSize(QSize(kStarSize * kMaxRating, kStarSize));
-    setStyleSheetIfChanged(
-        *option, QStringLiteral("QPushButton { text-align: left; background: transparent; border: none;"
-                                " font-size: 15px; font-weight: 600; color: %1; padding: 10px 8px; }"
-                                "QPushButton:hover, QPushButton:focus { background: %2; }")
-                     .arg(cssColor(theme.scheme.onSurface), cssColor(theme.scheme.onSurface, 0.08)));
+    option->setProperty("variant", QStringLiteral("choice"));
     connect(option, &QPushButton::clicked, this, [this, value = choice.value] { done(value); });
     layout->addWidget(option);
   }

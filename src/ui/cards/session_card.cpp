@@ -56,16 +56,13 @@ QString SessionCard::detailLine() const {
 void SessionCard::refresh() {
   const std::optional<Course> course = scope_.state().courseById(session_.courseId);
   content_->setVisible(course.has_value());
-  setProperty("empty", !course);
+  setSheetProperty(*this, "empty", !course);
   if (!course) {
-    setStyleSheetIfChanged(*this,
-                           QStringLiteral("QFrame#sessionCard { background: transparent; border: none; }"));
     setAccessibleName({});
     return;
   }
   const Theme& theme = scope_.theme();
   const QColor color = courseColor(course->colorIndex);
-  styleEntryCard(*this, theme, theme.scheme.outlineVariant);
   styleEntryBar(*bar_, *course_, *clock_, *details_, theme, color, QString::fromStdString(course->name));
 
   QStringList parts;

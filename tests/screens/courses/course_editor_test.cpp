@@ -24,7 +24,6 @@
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
 #include "ui/picker_field.h"
-#include "ui/style_sheet.h"
 #include "ui/window_fixture.h"
 
 namespace orvane::screens {
@@ -555,7 +554,7 @@ TEST(CourseEditor, TheDiscardQuestionHasTheFocusOnKeepEditingAndDiscardInTheErro
     f.type("courseName", QStringLiteral("Algebra"));
     QStringList buttons;
     QString focused;
-    QString discardSheet;
+    QColor discardFill;
     // The real dialog: read it, then press the button that has the focus.
     QTimer poll;
     poll.setInterval(10);
@@ -566,7 +565,7 @@ TEST(CourseEditor, TheDiscardQuestionHasTheFocusOnKeepEditingAndDiscardInTheErro
       for (auto* button : dialog->findChildren<QPushButton*>()) {
         buttons << button->text();
         if (button->text() == QStringLiteral("Discard") || button->text() == QStringLiteral("Descartar"))
-          discardSheet = button->styleSheet();
+          discardFill = button->palette().color(QPalette::Button);
       }
       auto* safe = qobject_cast<QPushButton*>(dialog->focusWidget());
       ASSERT_NE(safe, nullptr);
@@ -585,8 +584,8 @@ TEST(CourseEditor, TheDiscardQuestionHasTheFocusOnKeepEditingAndDiscardInTheErro
       EXPECT_EQ(buttons, (QStringList{QStringLiteral("Discard"), QStringLiteral("Keep editing")}));
       EXPECT_EQ(focused, QStringLiteral("Keep editing"));
     }
-    EXPECT_TRUE(discardSheet.contains(ui::cssColor(f.scope->theme().scheme.error)))
-        << discardSheet.toStdString();
+    // The style sheet fills a button with its palette's button colour.
+    EXPECT_EQ(discardFill.rgba(), f.scope->theme().scheme.error.rgba());
     EXPECT_TRUE(f.editorOpen());
   }
 }
