@@ -65,43 +65,17 @@ void BM_StateChangeAlone(benchmark::State& run) {
     if (!term.skipNext()) run.SkipWithError("the plan is used up");
 }
 
-// `paint` adds drawing the whole dashboard, as the next frame does.
-void changeWithDashboard(benchmark::State& run, bool paint) {
+// A state change with `Page` shown in the look the window gives it: the page reads the state again
+// and is laid out and, with `paint`, drawn, as the next frame does.
+template <typename Page>
+void changeWithPage(benchmark::State& run, bool paint) {
   PlannedTerm term;
   AppScope scope(term.state);
   scope.setTheme(ui::buildAppTheme(ui::Brightness::light, AppThemeFlavor::emerald));
   ui::installLookStyle();
   qApp->setPalette(ui::paletteFor(scope.theme()));
   qApp->setStyleSheet(ui::styleSheetFor(scope.theme()));
-  screens::dashboard::DashboardScreen dashboard(scope);
-  dashboard.resize(1040, 800);
-  dashboard.show();
-  QApplication::processEvents();
-  for (auto _ : run) {
-    if (!term.skipNext()) run.SkipWithError("the plan is used up");
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    if (paint) benchmark::DoNotOptimize(dashboard.grab());
-  }
-}
-
-void BM_ChangeWithDashboard(benchmark::State& run) {
-  changeWithDashboard(run, false);
-}
-
-void BM_ChangeWithDashboardPainted(benchmark::State& run) {
-  changeWithDashboard(run, true);
-}
-
-// The same change with the Progress page shown: its outlooks and four pictures read again, laid out
-// and, with `paint`, drawn.
-void changeWithProgressPage(benchmark::State& run, bool paint) {
-  PlannedTerm term;
-  AppScope scope(term.state);
-  scope.setTheme(ui::buildAppTheme(ui::Brightness::light, AppThemeFlavor::emerald));
-  ui::installLookStyle();
-  qApp->setPalette(ui::paletteFor(scope.theme()));
-  qApp->setStyleSheet(ui::styleSheetFor(scope.theme()));
-  screens::progress::ProgressScreen page(scope);
+  Page page(scope);
   page.resize(1040, 800);
   page.show();
   QApplication::processEvents();
@@ -112,12 +86,21 @@ void changeWithProgressPage(benchmark::State& run, bool paint) {
   }
 }
 
+void BM_ChangeWithDashboard(benchmark::State& run) {
+  changeWithPage<screens::dashboard::DashboardScreen>(run, false);
+}
+
+void BM_ChangeWithDashboardPainted(benchmark::State& run) {
+  changeWithPage<screens::dashboard::DashboardScreen>(run, true);
+}
+
+// The Progress page reads its outlooks and four pictures again.
 void BM_ChangeWithProgressPage(benchmark::State& run) {
-  changeWithProgressPage(run, false);
+  changeWithPage<screens::progress::ProgressScreen>(run, false);
 }
 
 void BM_ChangeWithProgressPagePainted(benchmark::State& run) {
-  changeWithProgressPage(run, true);
+  changeWithPage<screens::progress::ProgressScreen>(run, true);
 }
 
 void BM_MomentAlone(benchmark::State& run) {
