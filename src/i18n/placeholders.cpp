@@ -4,17 +4,6 @@
 
 namespace orvane {
 
-std::string fillPlaceholder(std::string_view text, std::string_view name, std::string_view value) {
-  const std::string marker = "{" + std::string(name) + "}";
-  std::string result;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(marker); at != std::string_view::npos; at = text.find(marker, from)) {
-    result.append(text.substr(from, at - from)).append(value);
-    from = at + marker.size();
-  }
-  return result.append(text.substr(from));
-}
-
 std::string fillPlaceholders(std::string_view text,
                              std::initializer_list<std::pair<std::string_view, std::string_view>> values) {
   std::string result;
@@ -31,6 +20,10 @@ std::string fillPlaceholders(std::string_view text,
     open = close;
   }
   return result.append(text.substr(from));
+}
+
+std::string fillPlaceholder(std::string_view text, std::string_view name, std::string_view value) {
+  return fillPlaceholders(text, {{name, value}});
 }
 
 std::set<std::string, std::less<>> placeholderNames(std::string_view text) {
