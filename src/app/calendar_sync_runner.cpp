@@ -37,9 +37,17 @@ struct Choice {
   bool noKeyring = false;
 };
 
-// A fault of another kind than the network's or the server's, in the same form.
-SyncError unexpected(const std::exception& error) {
-  return SyncError(SyncProblem::badAnswer, error.what());
+// What `step` raised, as a fault of the sync: one of another kind than the network's or the server's in
+// the same form. Empty when it ended well.
+std::optional<SyncError> faultOf(const std::function<void()>& step) {
+  try {
+    step();
+    return std::nullopt;
+  } catch (const SyncError& error) {
+    return error;
+  } catch (const std::exception& error) {
+    return SyncError(SyncProblem::badAnswer, error.what());
+  }
 }
 
 }  // namespace
@@ -116,14 +124,12 @@ void CalendarSyncRunner::connectAccount(const std::string& serverUrl, const std:
   status_.offeredCalendars.reset();
   inBackground<Connection>(
       [=] {
-        try {
+        Connection connection;
+        connection.fault = faultOf([&] {
           HttpClient http(user, password);
-          return Connection{discoverCalendars(http, serverUrl), std::nullopt};
-        } catch (const SyncError& error) {
-          return Connection{std::nullopt, error};
-        } catch (const std::exception& error) {
-          return Connection{std::nullopt, unexpected(error)};
-        }
+          connection.home = discoverCalendars(http, serverUrl);
+        });
+        return connection;
       },
       [this, serverUrl, user, password](Connection connection) {
         status_.fault = connection.fault;
@@ -144,18 +150,15 @@ void CalendarSyncRunner::chooseCalendar(std::optional<std::size_t> offered) {
   inBackground<Choice>(
       [=] {
         Choice choice;
-        try {
+        choice.fault = faultOf([&] {
           HttpClient http(offer.user, offer.password);
           const CalendarChoice calendar = offered ? offer.home.calendars[*offered]
                                                   : createCalendar(http, offer.home, kDefaultCalendarName);
+          if (calendar.url != earlierCalendar) AppDatabase::open(directory)->forgetAllSyncResources();
           choice.account = SyncAccount{offer.serverUrl, offer.user, calendar.url, calendar.name,
                                        std::nullopt,    false,      std::nullopt};
-          if (calendar.url != earlierCalendar) AppDatabase::open(directory)->forgetAllSyncResources();
-        } catch (const SyncError& error) {
-          return Choice{std::nullopt, error, false};
-        } catch (const std::exception& error) {
-          return Choice{std::nullopt, unexpected(error), false};
-        }
+        });
+        if (choice.fault) return choice;
         try {
           storeAccountPassword(offer.serverUrl, offer.user, offer.password);
         } catch (const SyncError&) {
@@ -249,16 +252,12 @@ void CalendarSyncRunner::runRound() {
   inBackground<RoundResult>(
       [=] {
         RoundResult result{std::nullopt, 0, 0, now, std::nullopt};
-        try {
+        result.fault = faultOf([&] {
           const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
           HttpClient http(account.user, password);
           result.changes =
               fetchChanges(*database, http, SyncedCalendar{account.calendarUrl, account.calendarName});
-        } catch (const SyncError& error) {
-          result.fault = error;
-        } catch (const std::exception& error) {
-          result.fault = unexpected(error);
-        }
+        });
         return result;
       },
       [this](RoundResult result) { received(std::move(result), OnConflict::leave); });
@@ -270,14 +269,10 @@ void CalendarSyncRunner::received(RoundResult result, OnConflict onConflict) {
   // The state is this thread's: what came is applied here, with a connection of this thread's own.
   status_.busy = true;
   changes_ = *result.changes;
-  try {
+  result.fault = faultOf([&] {
     report_.received.add(applyChanges(scope_.state(), *AppDatabase::open(dataDir_),
                                       status_.account->calendarUrl, *result.changes));
-  } catch (const SyncError& error) {
-    result.fault = error;
-  } catch (const std::exception& error) {
-    result.fault = unexpected(error);
-  }
+  });
   status_.busy = false;
   if (result.fault) return roundEnded(result);
   send(onConflict);
@@ -294,7 +289,7 @@ void CalendarSyncRunner::send(OnConflict onConflict) {
   inBackground<RoundResult>(
       [=] {
         RoundResult result{std::nullopt, 0, 0, now, std::nullopt};
-        try {
+        result.fault = faultOf([&] {
           const std::unique_ptr<AppDatabase> database = AppDatabase::open(directory);
           HttpClient http(account.user, password);
           const SyncedCalendar calendar{account.calendarUrl, account.calendarName};
@@ -307,13 +302,11 @@ void CalendarSyncRunner::send(OnConflict onConflict) {
               result.changes = fetchChanges(*database, http, calendar);
             else
               advanceSyncToken(*database, http, calendar, changes);
-          } catch (const SyncError& error) {
-            result.fault = error;
+          } catch (const SyncError&) {
             result.waiting = sync.waitingChanges(content, now);
+            throw;
           }
-        } catch (const std::exception& error) {
-          result.fault = unexpected(error);
-        }
+        });
         return result;
       },
       [this](RoundResult result) {
