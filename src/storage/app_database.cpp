@@ -21,6 +21,9 @@ namespace {
 // The files SQLite keeps beside the database while it writes.
 constexpr const char* kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
+// Up to 256 MiB of the file read through a map of it.
+constexpr const char* kMapFile = "PRAGMA mmap_size = 268435456";
+
 std::filesystem::path withSuffix(const std::filesystem::path& file, std::string_view suffix) {
   std::filesystem::path result = file;
   result += std::string(suffix);
@@ -116,12 +119,19 @@ std::unique_ptr<AppDatabase> AppDatabase::openToRead(const std::filesystem::path
   return database;
 }
 
+// Every page a whole read touched stays mapped, and counted in the program's memory, for as long as
+// the connection lasts. Unmapped, the next read maps again what it touches, and only that.
+void AppDatabase::releaseMappedFile() {
+  connection_.execute("PRAGMA mmap_size = 0");
+  connection_.execute(kMapFile);
+}
+
 void AppDatabase::configure() {
   SqliteConnection& connection = connection_;
   connection.execute("PRAGMA foreign_keys = ON");
   // Reads map the file instead of copying each page into SQLite's cache: the first load at start-up
   // takes about half the time. Writes still go through the journal as before.
-  connection.execute("PRAGMA mmap_size = 268435456");
+  connection.execute(kMapFile);
   // SQLite takes an empty file for a new database; ours never leave one (see createDatabase).
   std::error_code sizeError;
   if (std::filesystem::file_size(file_, sizeError) == 0 && !sizeError)

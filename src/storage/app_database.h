@@ -150,6 +150,7 @@ class AppDatabase {
               std::chrono::milliseconds busyWait = kDefaultBusyWait);
   // Foreign keys, reading by mapping, and the schema created or upgraded.
   void configure();
+  void releaseMappedFile();
   bool fileReplaced() const;
   std::int64_t dataVersion();
 

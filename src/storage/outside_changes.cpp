@@ -29,6 +29,7 @@ void AppDatabase::readConsistently(const std::function<void()>& read) {
   connection_.execute("COMMIT");
   // Only now: after a failed read the change still counts as not taken in.
   seenDataVersion_ = version;
+  releaseMappedFile();
 }
 
 bool AppDatabase::changedOutside() {

@@ -1,4 +1,5 @@
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -22,6 +23,15 @@ std::vector<std::string> courseNames(AppDatabase& db) {
   return names;
 }
 
+// Whether this process has the file mapped into its memory now.
+bool mapped(const std::filesystem::path& file) {
+  const std::string name = std::filesystem::canonical(file).string();
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);)
+    if (line.ends_with(name)) return true;
+  return false;
+}
+
 class OutsideChangesTest : public ::testing::Test {
  protected:
   OutsideChangesTest() {
@@ -43,6 +53,20 @@ TEST_F(OutsideChangesTest, AnotherProgramsCommitCountsAndOwnWritesDoNot) {
 
   EXPECT_THAT(courseNames(*db), ElementsAre("Own", "Theirs"));
   EXPECT_FALSE(db->changedOutside());
+}
+
+TEST_F(OutsideChangesTest, AWholeReadLeavesNoPageOfTheFileInMemory) {
+  db->insertCourse(makeCourse("One"));
+  const std::filesystem::path file = dir.path() / AppDatabase::kFileName;
+  bool mappedWhileReading = false;
+  db->readConsistently([&] {
+    db->loadCourses();
+    mappedWhileReading = mapped(file);
+  });
+  EXPECT_TRUE(mappedWhileReading) << "the read goes through a map of the file";
+  EXPECT_FALSE(mapped(file));
+  db->insertCourse(makeCourse("Two"));
+  EXPECT_THAT(courseNames(*db), ElementsAre("One", "Two"));
 }
 
 TEST_F(OutsideChangesTest, AFilePutInThePlaceOfTheDatabaseIsOpenedInstead) {
