@@ -34,9 +34,14 @@ void GalleryShot::resize(const WindowSize& size) const {
   QApplication::processEvents();
 }
 
-void GalleryShot::saveQuestion(const QString& view, const std::function<void()>& ask) const {
-  QTimer::singleShot(300, [this, view] {
+void GalleryShot::saveQuestion(const QString& view, const std::function<void()>& ask,
+                               const std::function<void(QDialog&)>& arrange) const {
+  QTimer::singleShot(300, [this, view, arrange] {
     if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+      if (arrange) {
+        arrange(*dialog);
+        QApplication::processEvents();
+      }
       save(*dialog, fileName(view));
       dialog->reject();
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+class QDialog;
 class QWidget;
 
 #include "i18n/localized_formatting.h"
@@ -43,8 +44,10 @@ struct GalleryShot {
   QString fileName(const QString& view, const char* size = nullptr) const;
   void save(QWidget& widget, const QString& fileName) const;
   void resize(const WindowSize& size) const;
-  // Runs `ask`, which shows a modal question, takes the question's picture once it is up and dismisses it.
-  void saveQuestion(const QString& view, const std::function<void()>& ask) const;
+  // Runs `ask`, which shows a modal question, takes the question's picture once it is up (and `arrange`
+  // had its turn) and dismisses it.
+  void saveQuestion(const QString& view, const std::function<void()>& ask,
+                    const std::function<void(QDialog&)>& arrange = {}) const;
   // Lets animations of 200 ms (the side bar's fade, a sheet sliding up) finish before a picture.
   static void settle();
 };

@@ -1,6 +1,10 @@
 // The settings page at full length (over capacity, with room, and without a notification service)
-// and the questions it asks before importing a backup and before deleting everything.
+// and the questions it asks before importing a backup and before deleting everything, the last also
+// with the focus on its destructive answer.
 
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
 #include <QScrollArea>
 #include <QStackedWidget>
 
@@ -117,11 +121,17 @@ void renderSettingsViews(const GalleryShot& shot) {
     ui::confirmDestructive(scope, page, scope.i18n("Import this backup?"), QString::fromStdString(counts),
                            scope.i18n("Replace current data"));
   });
-  shot.saveQuestion(QStringLiteral("settings-delete-dialog"), [&] {
+  const auto askToDelete = [&] {
     ui::confirmDestructive(
         scope, page, scope.i18n("Delete ALL data?"),
         scope.i18n("Every course, exam, topic and session will be removed from this device."),
         scope.i18n("Delete everything"));
+  };
+  shot.saveQuestion(QStringLiteral("settings-delete-dialog"), askToDelete);
+  // Tabbed from the safe answer to the destructive one.
+  shot.saveQuestion(QStringLiteral("settings-delete-dialog-focused"), askToDelete, [](QDialog& dialog) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(dialog.focusWidget(), &tab);
   });
   shot.window.shell()->select(ui::Destination::dashboard);
 }
