@@ -1,16 +1,16 @@
 #include "sync/dav_xml.h"
 
-#include <libxml/parser.h>
-#include <libxml/tree.h>
-
 #include <memory>
 
 #include "sync/sync_error.h"
+#include "sync/xml_library.h"
 
 namespace orvane {
 namespace {
 
 using Document = std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)>;
+// A text the library made, freed by the library.
+using Text = std::unique_ptr<xmlChar, xmlFreeFunc>;
 
 bool is(const xmlNode* node, std::string_view ns, std::string_view name) {
   return node->type == XML_ELEMENT_NODE && node->ns && ns == reinterpret_cast<const char*>(node->ns->href) &&
@@ -23,7 +23,7 @@ std::string nameOf(const xmlNode* node) {
 }
 
 std::string textOf(const xmlNode* node) {
-  const std::unique_ptr<xmlChar, decltype(xmlFree)> content(xmlNodeGetContent(node), xmlFree);
+  const Text content(xmlLibrary().nodeGetContent(node), xmlLibrary().free);
   std::string text = content ? reinterpret_cast<const char*>(content.get()) : "";
   const auto begin = text.find_first_not_of(" \t\r\n");
   const auto end = text.find_last_not_of(" \t\r\n");
@@ -40,7 +40,7 @@ void collect(const xmlNode* node, DavProperty& property) {
   eachChild(node, [&](const xmlNode* child) {
     if (is(child, kDav, "href")) property.hrefs.push_back(textOf(child));
     if (is(child, kCalDav, "comp")) {
-      const std::unique_ptr<xmlChar, decltype(xmlFree)> name(xmlGetProp(child, BAD_CAST "name"), xmlFree);
+      const Text name(xmlLibrary().getProp(child, BAD_CAST "name"), xmlLibrary().free);
       if (name) property.components.emplace_back(reinterpret_cast<const char*>(name.get()));
     }
     collect(child, property);
@@ -90,10 +90,11 @@ std::string qualifiedName(std::string_view ns, std::string_view name) {
 
 DavChanges parseSyncCollection(std::string_view xml) {
   // No network and no entity expansion: the answer is outside input.
-  const Document document(xmlReadMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
-                                        XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
-                          &xmlFreeDoc);
-  const xmlNode* root = document ? xmlDocGetRootElement(document.get()) : nullptr;
+  const XmlLibrary& library = xmlLibrary();
+  const Document document(library.readMemory(xml.data(), static_cast<int>(xml.size()), nullptr, nullptr,
+                                             XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING),
+                          library.freeDoc);
+  const xmlNode* root = document ? library.docGetRootElement(document.get()) : nullptr;
   if (!root || !is(root, kDav, "multistatus"))
     throw SyncError(SyncProblem::badAnswer, "not a WebDAV multistatus");
   DavChanges changes;
@@ -110,8 +111,9 @@ std::vector<DavResource> parseMultistatus(std::string_view xml) {
 
 std::string xmlEscaped(std::string_view text) {
   const std::string input(text);
-  const std::unique_ptr<xmlChar, decltype(xmlFree)> escaped(
-      xmlEncodeSpecialChars(nullptr, reinterpret_cast<const xmlChar*>(input.c_str())), xmlFree);
+  const Text escaped(
+      xmlLibrary().encodeSpecialChars(nullptr, reinterpret_cast<const xmlChar*>(input.c_str())),
+      xmlLibrary().free);
   return escaped ? reinterpret_cast<const char*>(escaped.get()) : std::string();
 }
 

@@ -31,9 +31,10 @@ field() { dpkg-deb --field "$package" "$1"; }
 [[ $(field Version) == "$version" ]] || fail "Version: $(field Version)"
 [[ $(field Section) == education ]] || fail "Section: $(field Section)"
 [[ -n $(field Maintainer) ]] || fail "no Maintainer"
-# libcurl and libsecret are opened when calendar sync first needs them: no program's links name them.
+# libcurl, libxml2 and libsecret are opened when calendar sync first needs them: no program's links
+# name them.
 for library in libqt6widgets6 libqt6svg6 libqt6dbus6 libsqlite3-0 libicu libc6 "libcurl4 (>= 7.85)" \
-  "libsecret-1-0 (>= 0.20)"; do
+  "libxml2 (>= 2.9)" "libsecret-1-0 (>= 0.20)"; do
   [[ $(field Depends) == *"$library"* ]] || fail "Depends has no $library: $(field Depends)"
 done
 
