@@ -188,8 +188,14 @@ void SqliteStatement::reset() {
   sqlite3_reset(statement_);
 }
 
+// One call into the statement per column read: the value's own accessors neither lock nor check for
+// an error the way each column call does. The statement belongs to one thread, as its connection does.
+sqlite3_value* SqliteStatement::value(int column) const {
+  return sqlite3_column_value(statement_, column);
+}
+
 bool SqliteStatement::isNull(int column) const {
-  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+  return sqlite3_value_type(value(column)) == SQLITE_NULL;
 }
 
 void SqliteStatement::wrongType(int column, std::string_view expected) const {
@@ -198,8 +204,9 @@ void SqliteStatement::wrongType(int column, std::string_view expected) const {
 }
 
 std::int64_t SqliteStatement::requireInt(int column) const {
-  if (sqlite3_column_type(statement_, column) != SQLITE_INTEGER) wrongType(column, "an integer");
-  return sqlite3_column_int64(statement_, column);
+  sqlite3_value* const read = value(column);
+  if (sqlite3_value_type(read) != SQLITE_INTEGER) wrongType(column, "an integer");
+  return sqlite3_value_int64(read);
 }
 
 std::optional<std::int64_t> SqliteStatement::optionalInt(int column) const {
@@ -214,9 +221,11 @@ double SqliteStatement::requireReal(int column) const {
 }
 
 std::string_view SqliteStatement::requireText(int column) const {
-  if (sqlite3_column_type(statement_, column) != SQLITE_TEXT) wrongType(column, "text");
-  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_, column));
-  return std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+  sqlite3_value* const read = value(column);
+  if (sqlite3_value_type(read) != SQLITE_TEXT) wrongType(column, "text");
+  // The text first, then its length, as SQLite asks.
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(read));
+  return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(read)));
 }
 
 std::optional<std::string_view> SqliteStatement::optionalText(int column) const {

@@ -13,6 +13,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace orvane {
 
@@ -112,6 +113,7 @@ class SqliteStatement {
 
  private:
   [[noreturn]] void wrongType(int column, std::string_view expected) const;
+  sqlite3_value* value(int column) const;
   bool isNull(int column) const;
 
   SqliteConnection& connection_;
