@@ -12,13 +12,35 @@
 
 namespace orvane {
 
+namespace {
+
+constexpr std::string_view kPartialMark = ".partial-";
+
+// A point's copy while it is written: its name, then the mark and mkstemp's six letters.
+bool isPartialCopy(const std::filesystem::path& file) {
+  return file.filename().string().find(kPartialMark) != std::string::npos;
+}
+
+std::filesystem::path fileIn(const std::filesystem::path& folder, const RestorePoint& point) {
+  return folder / (point.name + RestorePoints::kFileExtension);
+}
+
+}  // namespace
+
 RestorePoints::RestorePoints(AppDatabase& database, const std::filesystem::path& dataDirectory)
     : database_(database), folder_(dataDirectory / kFolderName) {
-  // Points written by an earlier build under a looser umask.
+  // Points written by an earlier build under a looser umask are made private; copies that a program
+  // ending during them left unfinished go.
   std::error_code error;
   if (!std::filesystem::is_directory(folder_, error)) return;
   makePrivateDirectory(folder_);
-  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) keepPrivate(entry.path());
+  const auto abandonedBefore = std::filesystem::file_time_type::clock::now() - kAbandonedAfter;
+  for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+    if (isPartialCopy(entry.path()) && entry.last_write_time(error) < abandonedBefore && !error)
+      std::filesystem::remove(entry.path(), error);
+    else
+      keepPrivate(entry.path());
+  }
 }
 
 std::optional<RestorePoint> RestorePoints::takeBefore(RestorePointReason reason,
@@ -56,7 +78,7 @@ std::optional<RestorePoint> RestorePoints::take(RestorePointReason reason, Local
   makePrivateDirectory(folder_);
   // Written under a name of its own and renamed when whole, so a point's name always means a whole copy.
   const std::filesystem::path file = fileOf(point);
-  std::string partial = file.string() + ".partial-XXXXXX";
+  std::string partial = file.string() + std::string(kPartialMark) + "XXXXXX";
   const int fd = ::mkstemp(partial.data());
   if (fd < 0) throw StorageError("Could not create a restore point in " + folder_.string());
   ::close(fd);
@@ -75,14 +97,6 @@ void RestorePoints::pruneOldest() {
   const std::vector<RestorePoint> all = points();
   for (std::size_t i = kKept; i < all.size(); ++i) std::filesystem::remove(fileOf(all[i]));
 }
-
-namespace {
-
-std::filesystem::path fileIn(const std::filesystem::path& folder, const RestorePoint& point) {
-  return folder / (point.name + RestorePoints::kFileExtension);
-}
-
-}  // namespace
 
 std::vector<RestorePoint> RestorePoints::points() const {
   return pointsIn(folder_);

@@ -35,6 +35,10 @@ class RestorePoints {
   // Regenerating a plan again and again within this time needs one point, not one per run.
   static constexpr std::chrono::minutes kPlanInterval{10};
 
+  // A copy still unfinished this long after its last write was left by a program that ended during
+  // it: the copy goes when the points are next opened.
+  static constexpr std::chrono::hours kAbandonedAfter{1};
+
   // The points of `database`, kept in the folder "snapshots" of `dataDirectory` (created with the
   // first point).
   RestorePoints(AppDatabase& database, const std::filesystem::path& dataDirectory);

@@ -183,6 +183,28 @@ TEST_F(RestorePointsTest, ADamagedPointIsRefusedAndNothingChanges) {
   EXPECT_TRUE(list().back().damaged());
 }
 
+// A program that ends while it copies leaves the copy under its unfinished name; another may be
+// writing one at this moment.
+TEST_F(RestorePointsTest, AnUnfinishedCopyLeftLongAgoGoesWhenThePointsAreOpenedAgain) {
+  state.deleteAllData();
+  const std::filesystem::path folder = points.folder();
+  const auto copyLastWritten = [&](const char* name, std::filesystem::file_time_type::duration ago) {
+    std::ofstream(folder / name) << "half a database";
+    std::filesystem::last_write_time(folder / name, std::filesystem::file_time_type::clock::now() - ago);
+    return folder / name;
+  };
+  const auto abandoned = copyLastWritten("20250307-080000-delete-all.sqlite3.partial-Ab12Cd", 2h);
+  const auto unfinished = copyLastWritten("20250307-080001-delete-all.sqlite3.partial-Ef34Gh", 1min);
+  const auto otherFile = copyLastWritten("notes.txt", 2h);
+
+  RestorePoints reopened{*harness.db, harness.dir.path()};
+
+  EXPECT_FALSE(std::filesystem::exists(abandoned));
+  EXPECT_TRUE(std::filesystem::exists(unfinished));
+  EXPECT_TRUE(std::filesystem::exists(otherFile));
+  EXPECT_EQ(reopened.list().size(), 1u) << "the point itself stays";
+}
+
 TEST_F(RestorePointsTest, ANameThatNamesNoPointIsRefused) {
   state.deleteAllData();
   for (const std::string name : {"2025-03-07_080000_plan", "../quessa", "", "2025-03-07_080000_delete-all_1",
