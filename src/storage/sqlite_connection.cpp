@@ -194,43 +194,48 @@ sqlite3_value* SqliteStatement::value(int column) const {
   return sqlite3_column_value(statement_, column);
 }
 
-bool SqliteStatement::isNull(int column) const {
-  return sqlite3_value_type(value(column)) == SQLITE_NULL;
-}
-
 void SqliteStatement::wrongType(int column, std::string_view expected) const {
   throw TypeError("Column " + std::string(sqlite3_column_name(statement_, column)) + " does not hold " +
                   std::string(expected));
 }
 
-std::int64_t SqliteStatement::requireInt(int column) const {
-  sqlite3_value* const read = value(column);
+std::int64_t SqliteStatement::intIn(sqlite3_value* read, int column) const {
   if (sqlite3_value_type(read) != SQLITE_INTEGER) wrongType(column, "an integer");
   return sqlite3_value_int64(read);
 }
 
-std::optional<std::int64_t> SqliteStatement::optionalInt(int column) const {
-  if (isNull(column)) return std::nullopt;
-  return requireInt(column);
-}
-
-double SqliteStatement::requireReal(int column) const {
-  const int type = sqlite3_column_type(statement_, column);
-  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongType(column, "a number");
-  return sqlite3_column_double(statement_, column);
-}
-
-std::string_view SqliteStatement::requireText(int column) const {
-  sqlite3_value* const read = value(column);
+std::string_view SqliteStatement::textIn(sqlite3_value* read, int column) const {
   if (sqlite3_value_type(read) != SQLITE_TEXT) wrongType(column, "text");
   // The text first, then its length, as SQLite asks.
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(read));
   return std::string_view(text, static_cast<std::size_t>(sqlite3_value_bytes(read)));
 }
 
+std::int64_t SqliteStatement::requireInt(int column) const {
+  return intIn(value(column), column);
+}
+
+std::optional<std::int64_t> SqliteStatement::optionalInt(int column) const {
+  sqlite3_value* const read = value(column);
+  if (sqlite3_value_type(read) == SQLITE_NULL) return std::nullopt;
+  return intIn(read, column);
+}
+
+double SqliteStatement::requireReal(int column) const {
+  sqlite3_value* const read = value(column);
+  const int type = sqlite3_value_type(read);
+  if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) wrongType(column, "a number");
+  return sqlite3_value_double(read);
+}
+
+std::string_view SqliteStatement::requireText(int column) const {
+  return textIn(value(column), column);
+}
+
 std::optional<std::string_view> SqliteStatement::optionalText(int column) const {
-  if (isNull(column)) return std::nullopt;
-  return requireText(column);
+  sqlite3_value* const read = value(column);
+  if (sqlite3_value_type(read) == SQLITE_NULL) return std::nullopt;
+  return textIn(read, column);
 }
 
 SqliteTransaction::SqliteTransaction(SqliteConnection& connection, Kind kind)

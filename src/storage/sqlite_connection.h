@@ -113,8 +113,10 @@ class SqliteStatement {
 
  private:
   [[noreturn]] void wrongType(int column, std::string_view expected) const;
+  // A column's value is fetched once per read; its type is checked, then its content taken.
   sqlite3_value* value(int column) const;
-  bool isNull(int column) const;
+  std::int64_t intIn(sqlite3_value* read, int column) const;
+  std::string_view textIn(sqlite3_value* read, int column) const;
 
   SqliteConnection& connection_;
   sqlite3_stmt* statement_;
