@@ -23,7 +23,6 @@
 #include "ui/app_scope.h"
 #include "ui/embedded_assets.h"
 #include "ui/look_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::bench {
 namespace {
@@ -72,9 +71,7 @@ void changeWithPage(benchmark::State& run, bool paint) {
   PlannedTerm term;
   AppScope scope(term.state);
   scope.setTheme(ui::buildAppTheme(ui::Brightness::light, AppThemeFlavor::emerald));
-  ui::installLookStyle();
-  qApp->setPalette(ui::paletteFor(scope.theme()));
-  qApp->setStyleSheet(ui::styleSheetFor(scope.theme()));
+  ui::applyLook(scope.theme());
   Page page(scope);
   page.resize(1040, 800);
   page.show();

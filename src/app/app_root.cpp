@@ -22,7 +22,6 @@
 #include "ui/look_style.h"
 #include "ui/message_bar.h"
 #include "ui/page_stack.h"
-#include "ui/style_sheet.h"
 
 namespace orvane {
 
@@ -30,17 +29,12 @@ AppRoot::AppRoot(AppScope& scope, platform::SystemColorScheme& systemScheme, QWi
     : QMainWindow(parent), scope_(scope), systemScheme_(systemScheme) {
   setWindowTitle(fromUtf8(kProductName));
   setMinimumSize(360, 480);
-  ui::installLookStyle();
-  // Palette, font and theme first, so that the screens are built in their final look; the style sheet
-  // once they are built, before they are shown and polished. Under an application style sheet every
-  // widget put into a parent restyles its whole subtree, which building the screens would do for
-  // each of them.
+  // Palette, font and theme first, so that the screens are built in their final look.
   applyState();
   platform::startupMark("theme");
   shell_ = new screens::HomeShell(scope_);
   pageStack_ = new ui::PageStack(shell_);
   setCentralWidget(pageStack_);
-  qApp->setStyleSheet(ui::styleSheetFor(scope_.theme()));
   // The window opens with the page in focus, not the first button: no focus ring until Tab is used.
   shell_->pages()->setFocus();
   // A child of the window, not of the page stack: a stack shows assistive technologies its top page only.
@@ -131,9 +125,8 @@ void AppRoot::applyState() {
     return;
   if (themed_ && isVisible()) fadeFromSnapshot();
   themed_ = true;
-  qApp->setPalette(ui::paletteFor(theme));
+  ui::applyLook(theme);
   qApp->setFont(theme.text.bodyMedium.font);
-  if (pageStack_) qApp->setStyleSheet(ui::styleSheetFor(theme));
   scope_.setTheme(theme);
 }
 

@@ -21,9 +21,6 @@ void installQtBehaviour() {
        {ui::toolButtonAccessible, ui::comboBoxAccessible, ui::messageBarAccessible,
         screens::bottomNavAccessible, screens::availabilitySliderAccessible, ui::accessibleWithRole})
     QAccessible::installFactory(factory);
-  // A font or palette set on a widget is then the widget's own under the style sheet: a later polish
-  // (a new sheet for another theme, a move to another parent) takes back only what the sheet set.
-  QCoreApplication::setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
   qApp->installEventFilter(ui::newPlainTextLabelsFilter(qApp));
   qApp->installEventFilter(ui::newReturnPressesButtonsFilter(qApp));
 }

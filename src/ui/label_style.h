@@ -1,7 +1,6 @@
 #pragma once
-// The one way to give a label its type and colour. The colour goes through the palette: a style sheet
-// on a label would replace the font it was given. Nothing is set that the label has already, so a
-// refresh of a long list pays only for what changed.
+// The one way to give a label its type and colour, through its font and palette. Nothing is set that
+// the label has already, so a refresh of a long list pays only for what changed.
 
 #include <QColor>
 

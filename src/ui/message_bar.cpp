@@ -12,6 +12,7 @@
 
 #include "ui/announcement.h"
 #include "ui/app_scope.h"
+#include "ui/label_style.h"
 
 namespace orvane::ui {
 namespace {
@@ -120,6 +121,8 @@ void MessageBar::hideEvent(QHideEvent* event) {
 }
 
 void MessageBar::applyTheme() {
+  // The bar is an inverted surface: its text takes the page's colour.
+  styleText(*text_, text_->font(), scope_.theme().scheme.surface);
   close_->setText(scope_.i18n("Close"));
   close_->setAccessibleName(close_->text());
   undo_->setText(scope_.i18n("Undo"));

@@ -3,7 +3,6 @@
 #include "ui/app_scope.h"
 #include "ui/colors.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::ui {
 

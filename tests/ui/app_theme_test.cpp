@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <QFileInfo>
+#include <QComboBox>
 #include <QFrame>
-#include <QIcon>
 #include <QImage>
 #include <QLineEdit>
-#include <QRegularExpression>
+#include <QPushButton>
 
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 #include "window_fixture.h"
 
 namespace orvane {
@@ -41,22 +40,28 @@ TEST(AppTheme, DividersTakeOnePixelEitherWay) {
   EXPECT_EQ(down.maximumWidth(), 1);
 }
 
-TEST(AppTheme, TheDropDownArrowIsDrawnByTheProgramWithNoFileWritten) {
+// The style reads the theme's colours when it draws: a change of theme must reach what is on screen.
+TEST(AppTheme, ButtonsAndArrowsAreDrawnInTheThemeInEffect) {
   WindowFixture f;
+  QPushButton button(QStringLiteral("Generate"), f.window.get());
+  button.setProperty("variant", QStringLiteral("filled"));
+  QComboBox choice(f.window.get());
+  choice.addItem(QStringLiteral("Calculus"));
+  button.show();
+  choice.show();
   for (const ThemeMode mode : {ThemeMode::light, ThemeMode::dark}) {
     f.state().setThemeMode(mode);
-    const QString sheet = ui::styleSheetFor(f.scope->theme());
-    const QRegularExpressionMatch arrow =
-        QRegularExpression(QStringLiteral("down-arrow \\{ image: url\\(\"([^\"]+)\"\\)")).match(sheet);
-    ASSERT_TRUE(arrow.hasMatch());
-    EXPECT_FALSE(QFileInfo::exists(arrow.captured(1)));
-    const QImage drawn = QIcon(arrow.captured(1)).pixmap(18, 18).toImage();
-    const QImage expected =
-        ui::materialIcon(QStringLiteral("expand_more"), false, f.scope->theme().scheme.onSurfaceVariant, 18)
-            .pixmap(18, 18)
-            .toImage();
-    ASSERT_FALSE(expected.isNull());
-    EXPECT_EQ(drawn, expected);
+    QApplication::processEvents();
+    const ui::Theme& theme = f.scope->theme();
+    EXPECT_EQ(button.grab().toImage().pixelColor(button.width() / 2, 3), theme.scheme.primary);
+    const QImage field = choice.grab().toImage();
+    const QImage arrow = field.copy(field.width() - 22, 0, 22, field.height());
+    bool arrowSeen = false;
+    for (int y = 0; y < arrow.height() && !arrowSeen; ++y)
+      for (int x = 0; x < arrow.width() && !arrowSeen; ++x)
+        arrowSeen = arrow.pixelColor(x, y) == theme.scheme.onSurfaceVariant;
+    EXPECT_TRUE(arrowSeen) << "no arrow in the drop-down of the "
+                           << (mode == ThemeMode::light ? "light" : "dark") << " theme";
   }
 }
 

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QStyleOption>
 
 #include "ui/cards/pill_tag.h"
 #include "ui/label_style.h"
 #include "ui/look_style.h"
-#include "ui/style_sheet.h"
 #include "window_fixture.h"
 
 namespace orvane {
@@ -22,13 +23,22 @@ QImage drawn(QLabel& label) {
   return image;
 }
 
-// The same label as the style sheet it replaces would draw it.
+// "rgba(r, g, b, a)", with `opacity` applied to the colour's own alpha.
+QString cssColor(const QColor& color, double opacity = 1.0) {
+  return QStringLiteral("rgba(%1, %2, %3, %4)")
+      .arg(color.red())
+      .arg(color.green())
+      .arg(color.blue())
+      .arg(color.alphaF() * opacity, 0, 'f', 3);
+}
+
+// The same label as a style sheet it replaces would draw it.
 QLabel* sheetDrawn(QWidget* parent, const QString& text, const QFont& font, const QColor& color,
                    double opacity, int radius, int vertical, int horizontal) {
   auto* label = new QLabel(text, parent);
   label->setStyleSheet(
       QStringLiteral("QLabel { color: %1; background: %2; border-radius: %3px; padding: %4px %5px; }")
-          .arg(ui::cssColor(color), ui::cssColor(color, opacity))
+          .arg(cssColor(color), cssColor(color, opacity))
           .arg(radius)
           .arg(vertical)
           .arg(horizontal));
@@ -87,6 +97,37 @@ TEST(LookStyle, APillTagIsDrawnAsItsStyleSheetWas) {
   EXPECT_EQ(drawn(tag).size(), drawn(*reference).size());
   EXPECT_EQ(drawn(tag), drawn(*reference));
   delete reference;
+}
+
+// A dialog's buttons are made by its button box, and so polished, before they are given their kind.
+TEST(LookStyle, AButtonGivenItsKindAfterItsFirstPolishTakesTheKindsFontAndSize) {
+  WindowFixture f;
+  QPushButton button(QStringLiteral("Cancel"), f.window.get());
+  button.ensurePolished();
+  const QSize plain = button.sizeHint();
+  button.setProperty("variant", QStringLiteral("text"));
+  EXPECT_EQ(button.font().pixelSize(), 14);
+  EXPECT_EQ(button.font().weight(), QFont::DemiBold);
+  EXPECT_LT(button.sizeHint().height(), plain.height());
+}
+
+// What grows around a control when it takes the focus stays inside it: nothing beside it moves.
+TEST(LookStyle, TheFocusRingLeavesEveryControlItsSize) {
+  WindowFixture f;
+  for (const char* variant :
+       {"", "filled", "outlined", "text", "action", "destructive", "picker", "choice"}) {
+    QPushButton button(QStringLiteral("Connect"), f.window.get());
+    button.setProperty("variant", QString::fromLatin1(variant));
+    button.show();
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    const QSize resting = button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &button);
+    option.state |= QStyle::State_HasFocus;
+    EXPECT_EQ(button.style()->sizeFromContents(QStyle::CT_PushButton, &option, text, &button), resting)
+        << variant;
+  }
 }
 
 }  // namespace

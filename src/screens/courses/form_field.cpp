@@ -8,7 +8,7 @@
 #include "ui/announcement.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 
 namespace orvane::screens {
 
@@ -55,7 +55,7 @@ void FormField::setError(const QString& message) {
   error_->setAccessibleName(message);
   error_->setVisible(!message.isEmpty());
   edit_->setAccessibleDescription(message);
-  ui::setSheetProperty(*edit_, "error", !message.isEmpty());
+  ui::setLookProperty(*edit_, "error", !message.isEmpty());
   // Heard without moving the focus, as the message bar is.
   if (appears) ui::announce(*error_);
 }

@@ -19,9 +19,8 @@ namespace orvane::screens::dashboard {
 
 inline constexpr int kCardPadding = 20;
 
-// The look of a card, from a rule of the application's style sheet that follows the theme (a sheet of
-// the card's own would restyle its whole subtree each time it is set). For the card's constructor:
-// the rule is taken with the card's first polish.
+// The look of a card, drawn by the application's style in the theme's colours. For the card's
+// constructor: the style reads the card's kind when it polishes it.
 // A card of the theme: the container surface, a thin outline, corner radius 24.
 void styleCard(QFrame& card);
 // A highlighted card: tinted with the `action` colour.

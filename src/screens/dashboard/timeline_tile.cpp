@@ -15,7 +15,7 @@
 #include "ui/cards/session_actions.h"
 #include "ui/colors.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 
 namespace orvane::screens::dashboard {
 
@@ -86,13 +86,13 @@ class TimelineMarker : public QWidget {
 
 namespace {
 
-// `tone` names the colour in the style sheet ("accent", "muted", "current"), as `color` is for the icon.
+// `tone` names the colour the style draws it in ("accent", "muted", "current"), as `color` is for the icon.
 void styleTinyAction(QToolButton& button, const QString& icon, const QString& label, const QColor& color,
                      const QString& tone, const ui::Theme& theme) {
   button.setText(label);
   button.setAccessibleName(label);
   setMaterialIcon(button, icon, false, color, 16);
-  ui::setSheetProperty(button, "tone", tone);
+  ui::setLookProperty(button, "tone", tone);
   ui::styleText(button, theme.text.labelMedium.font, color);
 }
 
@@ -185,7 +185,7 @@ void TimelineTile::setSession(const StudySession& session, bool current, bool la
   detail_->setText(QString::fromStdString(timelineDetail(session, topic, language)));
   ui::styleText(*detail_, theme.text.bodySmall, ui::withOpacity(muted, dimmed ? 0.5 : 1.0));
 
-  ui::setSheetProperty(*this, "current", current);
+  ui::setLookProperty(*this, "current", current);
   actions_->setVisible(session.status == SessionStatus::planned);
   styleTinyAction(*done_, QStringLiteral("check"), scope_.i18n("Done"), theme.accents.accent,
                   QStringLiteral("accent"), theme);

@@ -11,7 +11,7 @@
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 
 namespace orvane::screens::progress {
 
@@ -47,7 +47,7 @@ void ExamOutlookRow::setOutlook(const ExamOutlook& outlook) {
   ui::styleText(*detail_, theme.text.bodySmall, theme.scheme.onSurfaceVariant);
   view_->setOutlook(outlook);
   // Edged in the course's colour; in the accent without a course.
-  ui::setSheetProperty(*this, "course",
+  ui::setLookProperty(*this, "course",
                        course ? QVariant(ui::courseColorSlot(course->colorIndex)) : QVariant());
   setAccessibleName(
       QStringList{title_->text(), detail_->text(), view_->accessibleName()}.join(QStringLiteral(", ")));

@@ -10,7 +10,6 @@
 #include "screens/settings/settings_rules.h"
 #include "ui/app_scope.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 namespace {

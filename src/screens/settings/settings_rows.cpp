@@ -10,7 +10,6 @@
 #include "ui/colors.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 

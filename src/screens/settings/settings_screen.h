@@ -65,7 +65,7 @@ class SettingsScreen : public QWidget {
   CalendarAccountCard* calendarAccount_;
   ui::SectionLabel* calendarAccountLabel_ = nullptr;
   DangerZoneCard* dangerZone_;
-  // Filled when first shown: fonts set before the style sheet polishes the widgets would be lost.
+  // Filled when first shown: a start that opens on another page need not fill it.
   bool stale_ = true;
 };
 

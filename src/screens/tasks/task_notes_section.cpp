@@ -31,7 +31,7 @@ std::string TaskNotesSection::notes() const {
 
 void TaskNotesSection::changeEvent(QEvent* event) {
   TaskFieldSection::changeEvent(event);
-  // The field's frame is as wide as the style draws it: a new style sheet above changes its height.
+  // The field's frame is as wide as the style draws it: another style changes its height.
   if (event->type() == QEvent::StyleChange) fit();
 }
 

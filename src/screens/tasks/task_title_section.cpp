@@ -6,7 +6,7 @@
 
 #include "ui/announcement.h"
 #include "ui/app_scope.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 
 namespace orvane::screens {
 
@@ -34,7 +34,7 @@ bool TaskTitleSection::check() {
 void TaskTitleSection::setError(bool shown) {
   if (error_->isHidden() != shown) return;
   error_->setVisible(shown);
-  ui::setSheetProperty(*edit_, "error", shown);
+  ui::setLookProperty(*edit_, "error", shown);
   edit_->setAccessibleDescription(shown ? error_->text() : QString());
   error_->setAccessibleName(error_->text());
   if (shown) ui::announce(*error_);

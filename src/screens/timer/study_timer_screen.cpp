@@ -24,7 +24,6 @@
 #include "ui/confirm_dialog.h"
 #include "ui/label_style.h"
 #include "ui/notification_palette.h"
-#include "ui/style_sheet.h"
 
 namespace orvane::screens {
 namespace {

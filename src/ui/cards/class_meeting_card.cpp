@@ -15,7 +15,7 @@
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
 #include "ui/label_style.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 
 namespace orvane::ui {
 
@@ -65,14 +65,14 @@ QString ClassMeetingCard::whereLine() const {
 void ClassMeetingCard::refresh() {
   const std::optional<Course> course = scope_.state().courseById(meeting_.courseId);
   content_->setVisible(course.has_value());
-  setSheetProperty(*this, "empty", !course);
+  setLookProperty(*this, "empty", !course);
   if (!course) {
     setAccessibleName({});
     return;
   }
   const Theme& theme = scope_.theme();
   const QColor color = courseColor(course->colorIndex);
-  setSheetProperty(*this, "course", courseColorSlot(course->colorIndex));
+  setLookProperty(*this, "course", courseColorSlot(course->colorIndex));
   styleEntryBar(*bar_, *course_, *clock_, *details_, theme, color, QString::fromStdString(course->name));
   tag_->setTag(scope_.i18n("CLASS"), color, theme.text.labelSmall.font);
 

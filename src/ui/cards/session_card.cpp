@@ -15,7 +15,7 @@
 #include "ui/course_colors.h"
 #include "ui/elided_label.h"
 #include "ui/embedded_assets.h"
-#include "ui/style_sheet.h"
+#include "ui/look_style.h"
 
 namespace orvane::ui {
 
@@ -56,7 +56,7 @@ QString SessionCard::detailLine() const {
 void SessionCard::refresh() {
   const std::optional<Course> course = scope_.state().courseById(session_.courseId);
   content_->setVisible(course.has_value());
-  setSheetProperty(*this, "empty", !course);
+  setLookProperty(*this, "empty", !course);
   if (!course) {
     setAccessibleName({});
     return;

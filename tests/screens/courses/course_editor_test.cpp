@@ -565,7 +565,7 @@ TEST(CourseEditor, TheDiscardQuestionHasTheFocusOnKeepEditingAndDiscardInTheErro
       for (auto* button : dialog->findChildren<QPushButton*>()) {
         buttons << button->text();
         if (button->text() == QStringLiteral("Discard") || button->text() == QStringLiteral("Descartar"))
-          discardFill = button->palette().color(QPalette::Button);
+          discardFill = button->grab().toImage().pixelColor(button->width() / 2, 3);
       }
       auto* safe = qobject_cast<QPushButton*>(dialog->focusWidget());
       ASSERT_NE(safe, nullptr);
@@ -584,7 +584,6 @@ TEST(CourseEditor, TheDiscardQuestionHasTheFocusOnKeepEditingAndDiscardInTheErro
       EXPECT_EQ(buttons, (QStringList{QStringLiteral("Discard"), QStringLiteral("Keep editing")}));
       EXPECT_EQ(focused, QStringLiteral("Keep editing"));
     }
-    // The style sheet fills a button with its palette's button colour.
     EXPECT_EQ(discardFill.rgba(), f.scope->theme().scheme.error.rgba());
     EXPECT_TRUE(f.editorOpen());
   }

@@ -9,7 +9,6 @@
 #include "support/modal_answer.h"
 #include "tasks_fixture.h"
 #include "ui/dialog_seam.h"
-#include "ui/style_sheet.h"
 #include "ui/window_activation.h"
 
 namespace orvane {
