@@ -360,12 +360,12 @@ std::optional<LookBox> namedFrame(const LookState& look) {
   return std::nullopt;
 }
 
+}  // namespace
+
 bool isComboList(const QWidget& widget) {
   return qobject_cast<const QAbstractItemView*>(&widget) && widget.parentWidget() &&
          widget.parentWidget()->inherits("QComboBoxPrivateContainer");
 }
-
-}  // namespace
 
 std::optional<LookBox> frameBox(const LookState& look) {
   // Labels are the most numerous frames and have no surface of their own (a pill's fill is its own).

@@ -50,6 +50,9 @@ QColor toolButtonText(const LookState& look);
 // Line edits, spin boxes, combo boxes and plain text edits.
 LookBox fieldBox(const LookState& look);
 
+// The list a combo box opens.
+bool isComboList(const QWidget& widget);
+
 // The framed surfaces (cards, rows, bars, dividers) by name and property; none for a plain frame.
 std::optional<LookBox> frameBox(const LookState& look);
 

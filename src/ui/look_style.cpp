@@ -193,6 +193,24 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
       // The whole widget: the frame's rectangle leaves out the contents margins.
       fillShape(*painter, widget->rect(), fill.value<QColor>(), widget->property(kFillRadius).toInt());
   }
+  // A combo box's list: its rows on the list's ground, the chosen one tinted, in the text's colour.
+  if (element == CE_ItemViewItem && widget && isComboList(*widget)) {
+    if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
+      QStyleOptionViewItem tinted = *row;
+      tintChosenRow(tinted.palette);
+      QProxyStyle::drawControl(element, &tinted, painter, widget);
+      return;
+    }
+  }
+  if (element == CE_MenuItem && qobject_cast<const QComboBox*>(widget)) {
+    if (const auto* row = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+      QStyleOptionMenuItem tinted = *row;
+      tintChosenRow(tinted.palette);
+      tinted.palette.setColor(QPalette::Window, row->palette.color(QPalette::AlternateBase));
+      QProxyStyle::drawControl(element, &tinted, painter, widget);
+      return;
+    }
+  }
   if (element == CE_ComboBoxLabel && widget) {
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (combo && !combo->editable) {
@@ -215,6 +233,13 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
     }
   }
   QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void LookStyle::tintChosenRow(QPalette& palette) const {
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::Highlight, colors_.primarySelection);
+    palette.setColor(group, QPalette::HighlightedText, palette.color(group, QPalette::Text));
+  }
 }
 
 void LookStyle::drawPushButton(const QStyleOptionButton& button, QPainter& painter,

@@ -55,6 +55,7 @@ class LookStyle : public QProxyStyle {
   LookState lookOf(const QWidget& widget, const QStyleOption& option) const;
   // Sizes are those of the box without focus: a focus ring never moves what is around it.
   LookState restingLookOf(const QWidget& widget, const QStyleOption& option) const;
+  void tintChosenRow(QPalette& palette) const;
   void drawPushButton(const QStyleOptionButton& button, QPainter& painter, const QWidget& widget) const;
   void drawToolButton(const QStyleOptionToolButton& button, QPainter& painter, const QWidget& widget) const;
   void drawComboBox(const QStyleOptionComboBox& combo, QPainter& painter, const QWidget& widget) const;
