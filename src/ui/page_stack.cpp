@@ -27,6 +27,9 @@ void PageStack::push(QWidget* page) {
     connect(shortcut, &QShortcut::activated, this, &PageStack::back);
   }
   page->setFocus();
+  // Laid out in full before its first frame: a scroll area sizes what it scrolls from its layout's
+  // answer, which a page just shown gives right only once the layouts below it have settled.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   Q_EMIT topChanged();
 }
 

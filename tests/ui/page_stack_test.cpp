@@ -4,6 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "screens/courses/course_edit_screen.h"
 #include "ui/bottom_sheet.h"
 #include "ui/leave_guard.h"
 #include "ui/page_stack.h"
@@ -21,6 +22,20 @@ QWidget* pageWithField(const char* name) {
   field->setObjectName(QStringLiteral("field"));
   page->setFocusProxy(field);
   return page;
+}
+
+// A long page in a scroll area, as the course editor is: its first frame must not show it squeezed.
+TEST(PageStack, APageIsLaidOutInFullByItsFirstFrame) {
+  WindowFixture f(420, 860);
+  auto* editor = new screens::CourseEditScreen(*f.scope, std::nullopt);
+  f.window->pageStack()->push(editor);
+  // The events of one frame, no more.
+  QApplication::processEvents();
+  for (const char* name : {"credits", "lecturesPerWeek"}) {
+    auto* field = editor->findChild<QLineEdit*>(QString::fromLatin1(name));
+    ASSERT_NE(field, nullptr) << name;
+    EXPECT_EQ(field->height(), field->sizeHint().height()) << name;
+  }
 }
 
 TEST(PageStack, BackClosesOnlyPagesOnTopAndGivesTheFocusBack) {
