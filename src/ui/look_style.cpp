@@ -206,7 +206,6 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
     if (const auto* row = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
       QStyleOptionMenuItem tinted = *row;
       tintChosenRow(tinted.palette);
-      tinted.palette.setColor(QPalette::Window, row->palette.color(QPalette::AlternateBase));
       QProxyStyle::drawControl(element, &tinted, painter, widget);
       return;
     }
