@@ -68,10 +68,6 @@ void drawLabelAtLeft(const QStyleOptionButton& button, QPainter& painter, const 
                      button.state & QStyle::State_Enabled, button.text, QPalette::ButtonText);
 }
 
-void fillShape(QPainter& painter, const QRect& rect, const QColor& color, int radius) {
-  paintBox(painter, rect, filledBox(color, radius));
-}
-
 // The pages' ground: a scroll area and what it scrolls are drawn in the window's colour even over a card
 // or a dialog, unless named to show what is behind them. What it scrolls takes the area's colour.
 void polishGround(QWidget& widget) {
@@ -178,38 +174,8 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
       return;
     }
   }
-  if (element == CE_ShapedFrame && widget) {
-    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
-    if (frame && (frame->frameShape == QFrame::HLine || frame->frameShape == QFrame::VLine)) {
-      painter->fillRect(option->rect, option->palette.color(QPalette::Mid));
-      return;
-    }
-    if (const std::optional<LookBox> box = frameBox(lookOf(*widget, *option))) {
-      paintBox(*painter, widget->rect(), *box);
-      return;
-    }
-    const QVariant fill = widget->property(kFillColor);
-    if (fill.isValid())
-      // The whole widget: the frame's rectangle leaves out the contents margins.
-      fillShape(*painter, widget->rect(), fill.value<QColor>(), widget->property(kFillRadius).toInt());
-  }
-  // A combo box's list: its rows on the list's ground, the chosen one tinted, in the text's colour.
-  if (element == CE_ItemViewItem && widget && isComboList(*widget)) {
-    if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(option)) {
-      QStyleOptionViewItem tinted = *row;
-      tintChosenRow(tinted.palette);
-      QProxyStyle::drawControl(element, &tinted, painter, widget);
-      return;
-    }
-  }
-  if (element == CE_MenuItem && qobject_cast<const QComboBox*>(widget)) {
-    if (const auto* row = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
-      QStyleOptionMenuItem tinted = *row;
-      tintChosenRow(tinted.palette);
-      QProxyStyle::drawControl(element, &tinted, painter, widget);
-      return;
-    }
-  }
+  if (element == CE_ShapedFrame && widget && drawSurface(*option, *painter, *widget)) return;
+  if (drawComboListRow(element, *option, *painter, widget)) return;
   if (element == CE_ComboBoxLabel && widget) {
     const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
     if (combo && !combo->editable) {
@@ -232,6 +198,46 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
     }
   }
   QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+bool LookStyle::drawSurface(const QStyleOption& option, QPainter& painter, const QWidget& widget) const {
+  const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(&option);
+  if (frame && (frame->frameShape == QFrame::HLine || frame->frameShape == QFrame::VLine)) {
+    painter.fillRect(option.rect, option.palette.color(QPalette::Mid));
+    return true;
+  }
+  if (const std::optional<LookBox> box = frameBox(lookOf(widget, option))) {
+    paintBox(painter, widget.rect(), *box);
+    return true;
+  }
+  const QVariant fill = widget.property(kFillColor);
+  if (fill.isValid())
+    // The whole widget: the frame's rectangle leaves out the contents margins.
+    paintBox(painter, widget.rect(), filledBox(fill.value<QColor>(), widget.property(kFillRadius).toInt()));
+  return false;
+}
+
+// A combo box's list, whichever way the desktop's style draws its rows: the chosen one tinted, in the
+// text's colour.
+bool LookStyle::drawComboListRow(ControlElement element, const QStyleOption& option, QPainter& painter,
+                                 const QWidget* widget) const {
+  if (element == CE_ItemViewItem && widget && isComboList(*widget)) {
+    if (const auto* row = qstyleoption_cast<const QStyleOptionViewItem*>(&option)) {
+      QStyleOptionViewItem tinted = *row;
+      tintChosenRow(tinted.palette);
+      QProxyStyle::drawControl(element, &tinted, &painter, widget);
+      return true;
+    }
+  }
+  if (element == CE_MenuItem && qobject_cast<const QComboBox*>(widget)) {
+    if (const auto* row = qstyleoption_cast<const QStyleOptionMenuItem*>(&option)) {
+      QStyleOptionMenuItem tinted = *row;
+      tintChosenRow(tinted.palette);
+      QProxyStyle::drawControl(element, &tinted, &painter, widget);
+      return true;
+    }
+  }
+  return false;
 }
 
 void LookStyle::tintChosenRow(QPalette& palette) const {

@@ -55,6 +55,10 @@ class LookStyle : public QProxyStyle {
   LookState lookOf(const QWidget& widget, const QStyleOption& option) const;
   // Sizes are those of the box without focus: a focus ring never moves what is around it.
   LookState restingLookOf(const QWidget& widget, const QStyleOption& option) const;
+  // A surface of ours, a divider or a filled label; false where the desktop's frame is to be drawn.
+  bool drawSurface(const QStyleOption& option, QPainter& painter, const QWidget& widget) const;
+  bool drawComboListRow(ControlElement element, const QStyleOption& option, QPainter& painter,
+                        const QWidget* widget) const;
   void tintChosenRow(QPalette& palette) const;
   void drawPushButton(const QStyleOptionButton& button, QPainter& painter, const QWidget& widget) const;
   void drawToolButton(const QStyleOptionToolButton& button, QPainter& painter, const QWidget& widget) const;
