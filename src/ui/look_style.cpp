@@ -123,13 +123,10 @@ void LookStyle::polish(QWidget* widget) {
     font.setPixelSize(24);
     label->setFont(font);
   }
-  if (auto* frame = qobject_cast<QFrame*>(widget); frame && !qobject_cast<QLabel*>(frame)) {
+  // A frame measures its edges again itself once polished.
+  if (auto* frame = qobject_cast<QFrame*>(widget)) {
     if (frame->frameShape() == QFrame::HLine) frame->setMaximumHeight(1);
     if (frame->frameShape() == QFrame::VLine) frame->setMaximumWidth(1);
-    QStyleOptionFrame option;
-    option.initFrom(frame);
-    // A named surface's edges are its frame: measured again now that its name and kind are known.
-    if (frameBox(lookOf(*frame, option))) frame->setFrameStyle(frame->frameStyle());
   }
   polishGround(*widget);
 }
@@ -483,6 +480,8 @@ void setLookProperty(QWidget& widget, const char* name, const QVariant& value) {
   if (!widget.testAttribute(Qt::WA_WState_Polished)) return;
   widget.style()->unpolish(&widget);
   widget.style()->polish(&widget);
+  // A surface's edges are its frame: measured again for its new kind.
+  if (auto* frame = qobject_cast<QFrame*>(&widget)) frame->setFrameStyle(frame->frameStyle());
   widget.updateGeometry();
   widget.update();
 }
