@@ -14,21 +14,13 @@ namespace orvane::ui {
 
 namespace {
 
-bool is(const QWidget& widget, const char* name) {
-  return widget.objectName() == QLatin1String(name);
-}
-
-bool propertyIs(const QWidget& widget, const char* name, const char* value) {
-  return widget.property(name).toString() == QLatin1String(value);
-}
-
 QString variantOf(const QWidget& widget) {
   return widget.property("variant").toString();
 }
 
 bool insideNamed(const QWidget& widget, const char* name) {
   for (const QWidget* parent = widget.parentWidget(); parent; parent = parent->parentWidget())
-    if (is(*parent, name)) return true;
+    if (isNamed(*parent, name)) return true;
   return false;
 }
 
@@ -82,7 +74,8 @@ void textButton(LookBox& box, const LookState& look) {
   box.edges = all(2);
   box.padding = even(4, 8);
   if (look.state & QStyle::State_HasFocus)
-    box.edge = is(look.widget, "taskDeleteButton") ? look.colors.error : look.palette.color(QPalette::Link);
+    box.edge =
+        isNamed(look.widget, "taskDeleteButton") ? look.colors.error : look.palette.color(QPalette::Link);
 }
 
 // Joined into one segmented control: only the outer corners are rounded.
@@ -97,10 +90,10 @@ Qt::Edges joinedSides(const QWidget& button) {
 // The larger buttons that float at a corner or open a list.
 void namedButton(LookBox& box, const LookState& look) {
   const QWidget& w = look.widget;
-  if (is(w, "addTaskButton")) {
+  if (isNamed(w, "addTaskButton")) {
     box.radius = 16;
     box.padding = look.state & QStyle::State_HasFocus ? QMargins(12, 10, 16, 10) : QMargins(18, 16, 22, 16);
-  } else if (is(w, "addCourse")) {
+  } else if (isNamed(w, "addCourse")) {
     box.radius = 16;
     box.padding = even(14, 20);
   }
@@ -180,7 +173,7 @@ LookBox pushButtonBox(const LookState& look) {
 QColor pushButtonText(const LookState& look) {
   const QWidget& w = look.widget;
   const QPalette& p = look.palette;
-  if (is(w, "taskDeleteButton") || is(w, "removeSessionButton")) return look.colors.error;
+  if (isNamed(w, "taskDeleteButton") || isNamed(w, "removeSessionButton")) return look.colors.error;
   // The message bar is an inverted surface: its answers take a colour that stands out on it.
   if (insideNamed(w, "messageBar")) return look.colors.messageAction;
   const QString variant = variantOf(w);
@@ -239,7 +232,7 @@ LookBox toolButtonBox(const LookState& look) {
     }
     return box;
   }
-  if (is(w, "previousSpan") || is(w, "nextSpan")) {
+  if (isNamed(w, "previousSpan") || isNamed(w, "nextSpan")) {
     LookBox box = filledBox(look.palette.color(QPalette::AlternateBase), 20);
     box.padding = all(4);
     if (focus) {
@@ -305,12 +298,12 @@ int courseSlot(const QWidget& widget) {
   return slot >= 0 && slot < kCourseColorCount ? slot : -1;
 }
 
-// Entries edged in their course's colour.
-std::optional<LookBox> courseEntry(const LookState& look) {
+// Entries edged in their course's colour: a class meeting all round, an exam's row on its left side.
+std::optional<LookBox> courseEntry(const LookState& look, bool classMeeting) {
   const QWidget& w = look.widget;
   const QPalette& p = look.palette;
   const int slot = courseSlot(w);
-  if (is(w, "classMeetingCard")) {
+  if (classMeeting) {
     if (w.property("empty").toBool()) return LookBox{};
     return card(p.color(QPalette::AlternateBase), slot < 0 ? QColor() : look.colors.courseEdge[slot], 16);
   }
@@ -322,45 +315,53 @@ std::optional<LookBox> courseEntry(const LookState& look) {
   return row;
 }
 
+// Frames are asked at each paint and measure: the name and the surface are read once.
 std::optional<LookBox> namedFrame(const LookState& look) {
   const QWidget& w = look.widget;
   const QPalette& p = look.palette;
   const LookColors& c = look.colors;
-  if (is(w, "card") || propertyIs(w, "surface", "card"))
+  const QString name = w.objectName();
+  const QString surface = w.property("surface").toString();
+  const auto is = [&name](const char* candidate) { return name == QLatin1String(candidate); };
+  if (is("card") || surface == QLatin1String("card"))
     return card(p.color(QPalette::Base), p.color(QPalette::Mid), 24);
   // A highlighted card, tinted with the action colour.
-  if (propertyIs(w, "surface", "tinted")) return card(c.tinted, c.actionBorder, 24);
-  if (is(w, "taskCard") || is(w, "courseCard")) {
+  if (surface == QLatin1String("tinted")) return card(c.tinted, c.actionBorder, 24);
+  if (is("taskCard") || is("courseCard")) {
     LookBox box = card(p.color(QPalette::Base), p.color(QPalette::Mid), 20);
-    ringWhenFocused(box, look, p.color(is(w, "taskCard") ? QPalette::Link : QPalette::Highlight));
+    ringWhenFocused(box, look, p.color(is("taskCard") ? QPalette::Link : QPalette::Highlight));
     return box;
   }
-  if (is(w, "sessionCard")) {
+  if (is("sessionCard")) {
     if (w.property("empty").toBool()) return LookBox{};
     return card(p.color(QPalette::AlternateBase), p.color(QPalette::Mid), 16);
   }
-  if (is(w, "editorRow")) {
+  if (is("editorRow")) {
     LookBox box = edgedBox(QColor(), QColor(), 1, 12);
     ringWhenFocused(box, look, p.color(QPalette::Highlight));
     return box;
   }
-  if (is(w, "capacityCheck")) return filledBox(c.surfaceContainerLow, 20);
+  if (is("capacityCheck")) return filledBox(c.surfaceContainerLow, 20);
   // The bottom sheet: rounded at the top only.
-  if (is(w, "bottomSheetPanel")) {
+  if (is("bottomSheetPanel")) {
     LookBox panel = filledBox(c.surfaceContainerLow, 28);
     panel.roundTopOnly = true;
     return panel;
   }
   // The message bar: an inverted surface, so it stands out from the page under it.
-  if (is(w, "messageBar")) return filledBox(p.color(QPalette::Text), 12);
+  if (is("messageBar")) return filledBox(p.color(QPalette::Text), 12);
   // The session going on now stands out of the day's timeline.
-  if (is(w, "timelineTile"))
+  if (is("timelineTile"))
     return w.property("current").toBool() ? filledBox(c.secondaryContainer, 14) : LookBox{};
-  if (is(w, "classMeetingCard") || is(w, "examOutlookRow")) return courseEntry(look);
+  if (is("classMeetingCard") || is("examOutlookRow")) return courseEntry(look, is("classMeetingCard"));
   return std::nullopt;
 }
 
 }  // namespace
+
+bool isNamed(const QWidget& widget, const char* name) {
+  return widget.objectName() == QLatin1String(name);
+}
 
 bool isComboList(const QWidget& widget) {
   return qobject_cast<const QAbstractItemView*>(&widget) && widget.parentWidget() &&

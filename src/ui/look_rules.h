@@ -50,6 +50,9 @@ QColor toolButtonText(const LookState& look);
 // Line edits, spin boxes, combo boxes and plain text edits.
 LookBox fieldBox(const LookState& look);
 
+// Whether `widget`'s object name is `name`: the name the look's rules pick a widget by.
+bool isNamed(const QWidget& widget, const char* name);
+
 // The list a combo box opens.
 bool isComboList(const QWidget& widget);
 

@@ -8,7 +8,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -40,10 +39,6 @@ QPointer<LookStyle>& installed() {
   return style;
 }
 
-bool named(const QWidget& widget, const char* name) {
-  return widget.objectName() == QLatin1String(name);
-}
-
 // The line edit inside a spin box or an editable combo box: its container draws the field.
 bool insideField(const QWidget* widget) {
   const QWidget* parent = widget ? widget->parentWidget() : nullptr;
@@ -73,7 +68,7 @@ void drawLabelAtLeft(const QStyleOptionButton& button, QPainter& painter, const 
 void polishGround(QWidget& widget) {
   auto* area = qobject_cast<QScrollArea*>(&widget);
   if (!area) return;
-  const bool clear = named(widget, "taskEditorScroll") || named(widget, "meetingScroll");
+  const bool clear = isNamed(widget, "taskEditorScroll") || isNamed(widget, "meetingScroll");
   if (clear) {
     area->viewport()->setAutoFillBackground(false);
     return;
@@ -117,7 +112,7 @@ void LookStyle::polish(QWidget* widget) {
     widget->setBackgroundRole(QPalette::Base);
     widget->setAutoFillBackground(true);
   }
-  if (auto* label = qobject_cast<QLabel*>(widget); label && named(*label, "dialogTitle")) {
+  if (auto* label = qobject_cast<QLabel*>(widget); label && isNamed(*label, "dialogTitle")) {
     QFont font = label->font();
     font.setFamilies({QString::fromLatin1(kDisplayFamily)});
     font.setPixelSize(24);
@@ -180,7 +175,7 @@ void LookStyle::drawControl(ControlElement element, const QStyleOption* option, 
       return;
     }
   }
-  if (element == CE_ProgressBar && widget && named(*widget, "weekProgress")) {
+  if (element == CE_ProgressBar && widget && isNamed(*widget, "weekProgress")) {
     if (const auto* bar = qstyleoption_cast<const QStyleOptionProgressBar*>(option)) {
       paintProgress(*painter, *bar, colors_);
       return;
