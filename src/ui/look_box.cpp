@@ -74,6 +74,29 @@ void strokeRing(QPainter& painter, const QRectF& rect, const LookBox& box, qreal
       outline(rect.adjusted(half, half, -half, -half), box, std::max<qreal>(0, box.radius - half)));
 }
 
+// The edge over `area`: a uniform ring (doubled or not), or widths filled inside the rounded outline where
+// the sides differ (a bar on one side).
+void paintEdges(QPainter& painter, const QRectF& area, const LookBox& box) {
+  const QMargins& e = box.edges;
+  const bool uniform = e.left() == e.top() && e.top() == e.right() && e.right() == e.bottom();
+  if (!uniform) {
+    painter.setClipPath(outline(area, box, box.radius));
+    QPainterPath ring;
+    ring.addRect(area);
+    ring.addRect(area.adjusted(e.left(), e.top(), -e.right(), -e.bottom()));
+    painter.fillPath(ring, box.edge);
+    return;
+  }
+  if (e.left() == 0) return;
+  if (!box.doubled) {
+    strokeRing(painter, area, box, e.left());
+    return;
+  }
+  const qreal line = e.left() / 3.0;
+  strokeRing(painter, area, box, line);
+  strokeRing(painter, area.adjusted(2 * line, 2 * line, -2 * line, -2 * line), inner(box, line), line);
+}
+
 }  // namespace
 
 LookBox filledBox(const QColor& fill, int radius) {
@@ -95,29 +118,7 @@ void paintBox(QPainter& painter, const QRect& rect, const LookBox& box) {
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF area(rect);
   if (shows(box.fill)) painter.fillPath(outline(area, box, box.radius), box.fill);
-  if (shows(box.edge)) {
-    const QMargins& e = box.edges;
-    if (e.left() == e.top() && e.top() == e.right() && e.right() == e.bottom()) {
-      if (e.left() > 0) {
-        if (box.doubled) {
-          const qreal line = e.left() / 3.0;
-          strokeRing(painter, area, box, line);
-          strokeRing(painter, area.adjusted(2 * line, 2 * line, -2 * line, -2 * line), inner(box, line),
-                     line);
-        } else {
-          strokeRing(painter, area, box, e.left());
-        }
-      }
-    } else {
-      // Edges of different widths (a bar on one side): the widths filled inside the rounded outline.
-      painter.setClipPath(outline(area, box, box.radius));
-      const QRectF inner = area.adjusted(e.left(), e.top(), -e.right(), -e.bottom());
-      QPainterPath ring;
-      ring.addRect(area);
-      ring.addRect(inner);
-      painter.fillPath(ring, box.edge);
-    }
-  }
+  if (shows(box.edge)) paintEdges(painter, area, box);
   painter.restore();
 }
 
