@@ -50,7 +50,7 @@ std::vector<LabelLook> labelLooks(WindowFixture& f) {
 }
 
 // A live switch of brightness and palette must leave every label as a window opened in the new look
-// shows it: the same type (a style sheet set after a font would have dropped it) and the new colour.
+// shows it: the same type (a restyle after a font was set must not drop it) and the new colour.
 // The windows take turns, since each sets the application's look. The first window of a program
 // leaves its picture-only labels in Qt's default font, which no later window does; one is opened
 // first so that the test compares the switch, whichever test ran before it.

@@ -64,7 +64,7 @@ TEST(SettingsScreen, AvailabilitySlidersMoveWithTheKeysAndReadAsWeekdayAndHours)
   EXPECT_EQ(accessibleText(monday, QAccessible::Value), QStringLiteral("2 h"));
   EXPECT_EQ(accessibleText(sunday, QAccessible::Value), QStringLiteral("Off"));
   EXPECT_EQ(f.find<QLabel>("weeklyTotal")->text(), QStringLiteral("Total: 10 h/week"));
-  // The style sheet must not undo the page's fonts, whether a label has colours of its own or not.
+  // A later polish must not undo the page's fonts, whether a label has colours of its own or not.
   EXPECT_EQ(f.find<QLabel>("weeklyTotal")->font().weight(), QFont::Bold);
   for (const QLabel* label : f.window->findChildren<QLabel*>())
     if (QStringList{QStringLiteral("Daily start time"), QStringLiteral("Session length"),
